@@ -1,0 +1,44 @@
+# Front door: `make run` starts the program, `make test` runs every test. Both install the
+# Debian packages that are missing first (as root, on Debian 12).
+
+# Every Debian package the project needs, in one place.
+PACKAGES := qt6-base-dev qt6-charts-dev qt6-svg-dev libsqlite3-dev fonts-liberation \
+            poppler-utils libgtest-dev libbenchmark-dev cmake g++ make
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test bench deps configure build format clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/bin && ./tarnel
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTARNEL_BENCH=ON
+	cmake --build $(BUILD)-bench -j $(JOBS) --target tarnel_bench
+	$(BUILD)-bench/bin/tarnel_bench
+
+format:
+	find core platform chemical environment views report tests tools bench fuzz main.cpp \
+	  -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench

@@ -1,0 +1,31 @@
+// Number and text conversions used by every window, independent of the locale: the decimal mark
+// is always "." (Qt sets the C library's locale from the environment, so printf, strtod and
+// streams are never used for numbers here).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The number spelled by the text's leading characters (after leading blanks); 0 when they spell
+// none. "12abc" gives 12, "" gives 0, "1E" gives 1. A number beyond the double range gives +-inf.
+double NumericValue(std::string_view text);
+
+// True when the whole text (leading and trailing blanks aside) is one number.
+bool IsNumeric(std::string_view text);
+
+// The plain text form: the shortest text of the value with at most 7 significant digits for a
+// single and 15 for a double ("0.5", "1000", "1E+10", "-2.5E-07").
+std::string PlainText(float value);
+std::string PlainText(double value);
+
+// Pattern formats: "0", "0.0", "0.00", "0.000", "0.0000", "#.###" and "Scientific".
+std::string FormatPattern(double value, std::string_view pattern);
+
+// The print form of the comma-separated file: "-" or " ", the number in general form with at most
+// 7 (single) or 15 (double) significant digits and a leading zero before the point, then " ".
+std::string PrintForm(float value);
+std::string PrintForm(double value);
+
+// A double narrowed to a single; nothing when it is not finite or lies beyond the single range.
+std::optional<float> ToSingle(double value);

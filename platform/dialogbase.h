@@ -1,0 +1,28 @@
+// Base of the program's dialogs: no title bar and no control box, centred on the screen when
+// shown. Esc and the window manager's close go to the window's Cancel where it has one
+// (SetCancelHandler) and are ignored where it has none.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class DialogBase : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogBase(QWidget* parent = nullptr);
+
+    // Sets the client size in twips.
+    void SetSizeTwips(int width, int height);
+    void SetCancelHandler(std::function<void()> handler) { cancelHandler_ = std::move(handler); }
+    void CentreOnScreen();
+
+    // Shows the window modally (the platform's "show modally").
+    int ShowModal();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> cancelHandler_;
+};

@@ -1,0 +1,34 @@
+// Windows that exist once, as the program's forms do: touching one loads it (constructs it),
+// Unload deletes it, and Loaded tells whether it exists. Hiding keeps the object and its contents.
+// Unload may be called from the window's own handler while it is shown modally: it hides the
+// window (which ends its exec()) and deletes it once control is back in the event loop.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+template <class T> class Form {
+public:
+    static T* Get()
+    {
+        if (!instance())
+            instance() = new T();
+        return instance();
+    }
+    static bool Loaded() { return !instance().isNull(); }
+    static void Unload()
+    {
+        if (T* w = instance()) {
+            instance().clear();
+            w->hide();
+            w->deleteLater();
+        }
+    }
+
+private:
+    static QPointer<T>& instance()
+    {
+        static QPointer<T> p;
+        return p;
+    }
+};

@@ -1,0 +1,21 @@
+// Answers modal windows in GUI tests: the action runs from a timer once a modal widget (other
+// than the ones already open) is active, so a test can drive a window that exec()s.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+// Runs `action` on the next modal widget that becomes active (polling every 10 ms, giving up
+// after `timeoutMs`). Call before the code that opens the window.
+void WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+
+// Same, but only for a modal widget of class T; the action gets it typed.
+template <class T> void WhenModalOf(std::function<void(T*)> action, int timeoutMs = 5000)
+{
+    WhenModal(
+        [action](QWidget* w) {
+            if (T* t = qobject_cast<T*>(w))
+                action(t);
+        },
+        timeoutMs);
+}
