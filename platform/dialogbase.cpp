@@ -3,6 +3,8 @@
 #include "platform/twips.h"
 
 #include <QCloseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -25,7 +27,15 @@ void DialogBase::CentreOnScreen()
     }
 }
 
-int DialogBase::ShowModal() { return exec(); }
+int DialogBase::ShowModal()
+{
+    QPointer<DialogBase> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible())
+            self->Activate();
+    });
+    return exec();
+}
 
 void DialogBase::reject()
 {

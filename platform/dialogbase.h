@@ -16,8 +16,10 @@ public:
     void SetCancelHandler(std::function<void()> handler) { cancelHandler_ = std::move(handler); }
     void CentreOnScreen();
 
-    // Shows the window modally (the platform's "show modally").
+    // Shows the window modally (the platform's "show modally"). Activate() runs once the window
+    // is on screen; a window also calls it itself after each child window it opened returns.
     int ShowModal();
+    virtual void Activate() {}
 
 protected:
     void reject() override;
