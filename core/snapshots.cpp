@@ -1,0 +1,5 @@
+#include "core/snapshots.h"
+
+void StoreRestoreChemProp() {}
+void StoreRestoreEnvProp() {}
+void StoreRestoreEmis() {}

@@ -1,0 +1,12 @@
+// The comma-separated export of the whole simulation.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The file's bytes, from the model records as Compute left them.
+QByteArray BuildSimulationCsv();
+
+// Writes the file whole or not at all: on failure an earlier file of that name is untouched and
+// `error` (when given) says why. Returns true when the file was written completely.
+bool WriteSimulationCsv(const QString& fileName, QString* error);
