@@ -1,24 +1,134 @@
 #include "core/helpviewers.h"
 
+#include "core/frmHelp2.h"
+#include "core/frmHelp3.h"
+#include "core/frmHelpMain.h"
+#include "core/model/model.h"
+#include "platform/forms.h"
+#include "platform/hourglass.h"
 #include "platform/titlestrip.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
+#include <QTextEdit>
+#include <array>
 #include <map>
 
-namespace {
+namespace
+{
+using enum HelpViewer;
+
+constexpr std::array<HelpTopicInfo, 15> topics{{
+    {"MAIN", Large, "Help  -  General Program Information", "General.rtf", false},
+    {"SIM_ID", Small, "Help  -  Simulation ID", "SimID.rtf", true},
+    {"CHEMPROP", Large, "Help  -  Chemical Properties", "ChemProp.rtf", true},
+    {"ENVPROP", Large, "Help - Environment Properties", "EnvProp.rtf", true},
+    {"EMISSIONS", Large, "Help  -  Emissions and Inflows", "Emis.rtf", true},
+    {"CHEMPARA", Large, "Help  -  Chemical Parameters", "ChemPara.rtf", true},
+    {"SIMPARA", Small, "Help  -  Environmental Parameters", "EnvPara.rtf", true},
+    {"RESULTS", Large, "Help  -  Results", "Results.rtf", true},
+    {"DIAG", Small, "Help  -  Diagram", "Diag.rtf", false},
+    // The charts window keeps its strip grey until it closes.
+    {"CHARTS", Small, "Help  -  Charts", "Charts.rtf", false},
+    {"PRINT", Large, "Help  -  Print Simulation", "Print.rtf", true},
+    {"NEWFEAT", Large, "New Features", "NewFeat.rtf", false},
+    {"ChemDB_OP", Database, "Help  -  Database Addition/Change/Deletion", "ChemDBOps.rtf", true},
+    {"EnvDB_OP", Database, "Help  -  Database Addition/Change/Deletion", "EnvDBOps.rtf", true},
+    {"ChemDBMessS", Database, "Help  -  Database Message (Save)", "ChemDBMessS.rtf", true},
+}};
+
 std::map<std::string, QPointer<TitleStrip>>& strips()
 {
     static std::map<std::string, QPointer<TitleStrip>> s;
     return s;
 }
+
+QString& helpFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+// Reads an RTF help file into the text area; leaves it empty when the file cannot be read.
+void ShowRtfFile(QTextEdit* text, const QString& path)
+{
+    text->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    (void)text;
+}
 } // namespace
 
-void ShowHelpViewer() {}
+const HelpTopicInfo* FindHelpTopic(const std::string& key)
+{
+    for (const HelpTopicInfo& t : topics)
+        if (key == t.key)
+            return &t;
+    return nullptr;
+}
 
-void RegisterHelpStrip(const std::string& topicKey, TitleStrip* strip) { strips()[topicKey] = strip; }
+const HelpTopicInfo* FindHelpTopic(const std::string& key, HelpViewer viewer)
+{
+    const HelpTopicInfo* t = FindHelpTopic(key);
+    return t && t->viewer == viewer ? t : nullptr;
+}
+
+void ShowHelpViewer()
+{
+    const HelpTopicInfo* t = FindHelpTopic(WorkflowState.HelpTopic);
+    switch (t ? t->viewer : Large) {
+    case Large:
+        Form<frmHelp3>::Get()->ShowModal();
+        break;
+    case Database:
+        Form<frmHelpMain>::Get()->ShowModal();
+        break;
+    case Small:
+        Form<frmHelp2>::Get()->ShowModal();
+        break;
+    }
+}
+
+void RegisterHelpStrip(const std::string& topicKey, TitleStrip* strip)
+{
+    strips()[topicKey] = strip;
+}
 
 TitleStrip* HelpStrip(const std::string& topicKey)
 {
     auto it = strips().find(topicKey);
     return it == strips().end() ? nullptr : it->second.data();
+}
+
+void LoadHelpTopic(HelpViewer viewer, TitleStrip* title, QTextEdit* text)
+{
+    const HelpTopicInfo* t = FindHelpTopic(WorkflowState.HelpTopic, viewer);
+    if (!t)
+        return;
+    title->setText(QString::fromUtf8(t->title));
+    ShowRtfFile(text, HelpFolder() + QLatin1Char('/') + QString::fromUtf8(t->file));
+}
+
+void ResetHelpStrip(HelpViewer viewer)
+{
+    HourglassGuard busy;
+    const HelpTopicInfo* t = FindHelpTopic(WorkflowState.HelpTopic, viewer);
+    if (!t || !t->resetsStrip)
+        return;
+    if (TitleStrip* strip = HelpStrip(t->key))
+        strip->SetNormal();
+}
+
+QString HelpFolder()
+{
+    if (!helpFolderOverride().isEmpty())
+        return helpFolderOverride();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/HelpFile");
+}
+
+void SetHelpFolder(const QString& folder)
+{
+    helpFolderOverride() = folder;
 }

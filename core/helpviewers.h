@@ -3,13 +3,47 @@
 // viewer can restore the caller's strip when it closes, whichever window instance is current.
 #pragma once
 
+#include <QString>
 #include <string>
 
+class QTextEdit;
 class TitleStrip;
 
-// Loads the viewer that WorkflowState.HelpTopic selects and shows it modally.
+// The three viewers: the large one, the database one and the small one.
+enum class HelpViewer { Large, Database, Small };
+
+// One help topic: the viewer that shows it, the viewer's title, the file under HelpFile/ and
+// whether closing the viewer puts the caller's strip back to its normal colour.
+struct HelpTopicInfo {
+    const char* key;
+    HelpViewer viewer;
+    const char* title;
+    const char* file;
+    bool resetsStrip;
+};
+
+// The topic with exactly this key (case-sensitive), or nullptr.
+const HelpTopicInfo* FindHelpTopic(const std::string& key);
+
+// The topic with this key when the given viewer shows it, or nullptr.
+const HelpTopicInfo* FindHelpTopic(const std::string& key, HelpViewer viewer);
+
+// Loads the viewer that WorkflowState.HelpTopic selects and shows it modally. A key no viewer
+// knows opens the large viewer, which shows an empty title and text and closes as usual.
 void ShowHelpViewer();
 
 // The strip restored when the viewer for this key closes; a deleted strip is simply skipped.
 void RegisterHelpStrip(const std::string& topicKey, TitleStrip* strip);
 TitleStrip* HelpStrip(const std::string& topicKey);
+
+// Shared by the viewers: sets the title and loads the text of the current key's topic when this
+// viewer shows it; otherwise leaves both empty. A file that is missing or cannot be read leaves
+// the text area empty.
+void LoadHelpTopic(HelpViewer viewer, TitleStrip* title, QTextEdit* text);
+
+// Puts the caller's strip back to its normal colour when this viewer resets it for the current key.
+void ResetHelpStrip(HelpViewer viewer);
+
+// The folder the help files are read from: HelpFile/ beside the program unless a test set another.
+QString HelpFolder();
+void SetHelpFolder(const QString& folder); // empty: back to the program's own folder
