@@ -1,0 +1,139 @@
+#include "core/model/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace
+{
+constexpr double Inf = std::numeric_limits<double>::infinity();
+}
+
+TEST(Convert, NumericValueReadsTheLeadingNumber)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"12abc", 12},
+        {"", 0},
+        {"1E", 1},
+        {"1e+", 1},
+        {"  -2.5e-3x", -2.5e-3},
+        {"+.5", 0.5},
+        {"5.", 5},
+        {"1.5.3", 1.5},
+        {"abc", 0},
+        {"-", 0},
+        {".", 0},
+        {"&H10", 0},
+        {"1,5", 1},
+        {"1E+11", 1e11},
+        {"1e400", Inf},
+        {"-1e400", -Inf},
+        {"1e-400", 0},
+        {"0e999999", 0},
+        {"1e-310", 1e-310},
+        {"298.15", 298.15},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Convert, IsNumericNeedsTheWholeTextToBeANumber)
+{
+    struct Case {
+        const char* text;
+        bool numeric;
+    };
+    const Case cases[] = {
+        {"12", true}, {" 12 ", true}, {"-1.5E+07", true}, {".5", true},    {"1e400", true},
+        {"", false},  {"   ", false}, {"12abc", false},   {"1E", false},   {".", false},
+        {"-", false}, {"1 2", false}, {"1,5", false},     {"&H10", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNumeric(c.text), c.numeric) << '"' << c.text << '"';
+}
+
+TEST(Convert, PlainTextIsTheShortestFormWithinTheDigitsOfTheKind)
+{
+    EXPECT_EQ(PlainText(25.0f), "25");
+    EXPECT_EQ(PlainText(25.0f + 273.15f), "298.15");
+    EXPECT_EQ(PlainText(298.15f), "298.15"); // 298.149993896... as held
+    EXPECT_EQ(PlainText(0.1f), "0.1");
+    EXPECT_EQ(PlainText(1.1854132f), "1.185413");
+    EXPECT_EQ(PlainText(1000.0f), "1000");
+    EXPECT_EQ(PlainText(1e11f), "1E+11");
+    EXPECT_EQ(PlainText(-2.5e-7f), "-2.5E-07");
+    EXPECT_EQ(PlainText(1234567.0f), "1234567");
+    EXPECT_EQ(PlainText(12345678.0f), "1.234568E+07");
+    EXPECT_EQ(PlainText(0.0001f), "0.0001");
+    EXPECT_EQ(PlainText(-0.0f), "0");
+    EXPECT_EQ(PlainText(0.1), "0.1");
+    EXPECT_EQ(PlainText(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(PlainText(123456789012345.0), "123456789012345");
+    EXPECT_EQ(PlainText(1e15), "1E+15");
+    EXPECT_EQ(PlainText(4.17e9), "4170000000");
+}
+
+TEST(Convert, PatternsRoundHalfAwayFromZero)
+{
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {456.7, "0", "457"},
+        {-250.4, "0", "-250"},
+        {0.5, "0.00", "0.50"},
+        {0.125, "0.00", "0.13"},
+        {2.675, "0.00", "2.68"},
+        {-99.999, "0.00", "-100.00"},
+        {9.999, "0.00", "10.00"},
+        {99.96, "0.0", "100.0"},
+        {0.0123, "0.0000", "0.0123"},
+        {1.1854132, "0.000", "1.185"},
+        {1000, "0.000", "1000.000"},
+        {-0.001, "0.00", "0.00"},
+        {1.1854132, "#.###", "1.185"},
+        {0.5, "#.###", ".5"},
+        {1.2, "#.###", "1.2"},
+        {5, "#.###", "5."},
+        {0, "#.###", "."},
+        {-0.5, "#.###", "-.5"},
+        {1e11, "Scientific", "1.00E+11"},
+        {0.00123, "Scientific", "1.23E-03"},
+        {-2.5e5, "Scientific", "-2.50E+05"},
+        {9.996, "Scientific", "1.00E+01"},
+        {0, "Scientific", "0.00E+00"},
+        {1.5e-300, "Scientific", "1.50E-300"},
+        {Inf, "0.00", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatPattern(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
+TEST(Convert, PrintFormHasASignPlaceAndATrailingBlank)
+{
+    EXPECT_EQ(PrintForm(1.0f), " 1 ");
+    EXPECT_EQ(PrintForm(128.17f), " 128.17 ");
+    EXPECT_EQ(PrintForm(-0.5f), "-0.5 ");
+    EXPECT_EQ(PrintForm(1.0 / 3.0), " 0.333333333333333 ");
+}
+
+TEST(Convert, ToSingleRefusesWhatASingleCannotHold)
+{
+    EXPECT_EQ(ToSingle(1.5), 1.5f);
+    EXPECT_EQ(ToSingle(-3e38), -3e38f);
+    EXPECT_EQ(ToSingle(static_cast<double>(FLT_MAX)), FLT_MAX);
+    EXPECT_EQ(ToSingle(1e-50), 0.0f);
+    EXPECT_FALSE(ToSingle(1e39).has_value());
+    EXPECT_FALSE(ToSingle(-1e39).has_value());
+    EXPECT_FALSE(ToSingle(Inf).has_value());
+    EXPECT_FALSE(ToSingle(std::nan("")).has_value());
+}
