@@ -1,0 +1,461 @@
+#include "platform/recordset.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace
+{
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The number a text spells as a whole (blanks around it aside), read exactly; nothing otherwise.
+std::optional<double> WholeNumber(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.front() == '+')
+        return std::nullopt;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// Column affinity from the declared type, by SQLite's own rules.
+char AffinityOf(const char* declared)
+{
+    std::string t = declared ? declared : "";
+    std::transform(t.begin(), t.end(), t.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    if (t.find("INT") != std::string::npos)
+        return 'I';
+    if (t.find("CHAR") != std::string::npos || t.find("CLOB") != std::string::npos ||
+        t.find("TEXT") != std::string::npos)
+        return 'T';
+    if (t.empty() || t.find("BLOB") != std::string::npos)
+        return 'B';
+    if (t.find("REAL") != std::string::npos || t.find("FLOA") != std::string::npos ||
+        t.find("DOUB") != std::string::npos)
+        return 'R';
+    return 'N';
+}
+
+std::string QuotedName(std::string_view name)
+{
+    std::string q = "\"";
+    for (char c : name) {
+        q += c;
+        if (c == '"')
+            q += '"';
+    }
+    return q + "\"";
+}
+
+} // namespace
+
+std::optional<double> FieldValue::Number() const
+{
+    if (const auto* i = std::get_if<int64_t>(&value))
+        return double(*i);
+    if (const auto* d = std::get_if<double>(&value))
+        return *d;
+    if (const auto* s = std::get_if<std::string>(&value))
+        return WholeNumber(*s);
+    return std::nullopt;
+}
+
+void RecordSet::DbCloser::operator()(sqlite3* db) const
+{
+    sqlite3_close(db);
+}
+void RecordSet::StmtFinalizer::operator()(sqlite3_stmt* st) const
+{
+    sqlite3_finalize(st);
+}
+
+RecordSet::RecordSet() = default;
+
+RecordSet::~RecordSet()
+{
+    // Statements first, then the connection they belong to.
+    cur_ = nullptr;
+    walk_.reset();
+    seek_.reset();
+    db_.reset();
+}
+
+void RecordSet::SetDatabaseName(std::string path)
+{
+    path_ = std::move(path);
+}
+void RecordSet::SetRecordSource(std::string table)
+{
+    table_ = std::move(table);
+}
+
+bool RecordSet::Fail(std::string reason)
+{
+    error_ = std::move(reason);
+    return false;
+}
+
+bool RecordSet::FailSql(const std::string& what)
+{
+    return Fail(what + ": " + (db_ ? sqlite3_errmsg(db_.get()) : "no database open"));
+}
+
+std::string RecordSet::QuotedTable() const
+{
+    return QuotedName(table_);
+}
+
+bool RecordSet::Connect()
+{
+    if (db_ && connectedPath_ == path_)
+        return true;
+    cur_ = nullptr;
+    walk_.reset();
+    seek_.reset();
+    db_.reset();
+    connectedPath_.clear();
+    if (path_.empty())
+        return Fail("no database file named");
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    DbPtr db(raw);
+    if (rc != SQLITE_OK)
+        return Fail(path_ + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    sqlite3_busy_timeout(db.get(), 2000);
+    db_ = std::move(db);
+    connectedPath_ = path_;
+    return true;
+}
+
+bool RecordSet::Prepare(StmtPtr& st, const std::string& sql)
+{
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
+    st.reset(raw);
+    if (rc != SQLITE_OK)
+        return FailSql("cannot read table " + table_);
+    return true;
+}
+
+bool RecordSet::ReadColumns()
+{
+    columns_.clear();
+    const int n = sqlite3_column_count(walk_.get());
+    for (int i = 1; i < n; ++i)
+        columns_.push_back({sqlite3_column_name(walk_.get(), i),
+                            AffinityOf(sqlite3_column_decltype(walk_.get(), i))});
+    return true;
+}
+
+bool RecordSet::StepWalk()
+{
+    afterDelete_ = false;
+    const int rc = sqlite3_step(cur_);
+    if (rc == SQLITE_ROW) {
+        hasRow_ = true;
+        rowid_ = sqlite3_column_int64(cur_, 0);
+        return true;
+    }
+    sqlite3_reset(cur_);
+    cur_ = nullptr;
+    hasRow_ = false;
+    if (rc == SQLITE_DONE)
+        return true;
+    return FailSql("cannot read table " + table_);
+}
+
+bool RecordSet::Open(std::string path, std::string table)
+{
+    SetDatabaseName(std::move(path));
+    SetRecordSource(std::move(table));
+    return Refresh();
+}
+
+bool RecordSet::Refresh()
+{
+    cur_ = nullptr;
+    hasRow_ = false;
+    afterDelete_ = false;
+    pending_ = Pending::None;
+    values_.clear();
+    columns_.clear();
+    walk_.reset();
+    seek_.reset();
+    if (table_.empty())
+        return Fail("no table named");
+    if (!Connect())
+        return false;
+    if (!Prepare(walk_, "SELECT rowid, * FROM " + QuotedTable() + " ORDER BY rowid"))
+        return false;
+    if (!Prepare(seek_,
+                 "SELECT rowid, * FROM " + QuotedTable() + " WHERE rowid > ?1 ORDER BY rowid"))
+        return false;
+    ReadColumns();
+    cur_ = walk_.get();
+    return StepWalk();
+}
+
+bool RecordSet::MoveFirst()
+{
+    if (!walk_)
+        return Fail("the record set is not open");
+    if (cur_)
+        sqlite3_reset(cur_);
+    sqlite3_reset(walk_.get());
+    cur_ = walk_.get();
+    return StepWalk();
+}
+
+bool RecordSet::SeekFrom(int64_t rowid, bool inclusive)
+{
+    if (cur_)
+        sqlite3_reset(cur_);
+    sqlite3_reset(seek_.get());
+    sqlite3_bind_int64(seek_.get(), 1, inclusive ? rowid - 1 : rowid);
+    cur_ = seek_.get();
+    return StepWalk();
+}
+
+bool RecordSet::MoveNext()
+{
+    if (!walk_)
+        return Fail("the record set is not open");
+    if (afterDelete_) {
+        afterDelete_ = false;
+        return SeekFrom(rowid_, false);
+    }
+    if (!hasRow_)
+        return Fail("no current row");
+    if (cur_)
+        return StepWalk();
+    return SeekFrom(rowid_, false);
+}
+
+void RecordSet::Release()
+{
+    if (cur_)
+        sqlite3_reset(cur_);
+    cur_ = nullptr;
+}
+
+int RecordSet::ColumnIndex(std::string_view name) const
+{
+    // Column names compare without regard to ASCII case, as SQL names do.
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const std::string& c = columns_[i].name;
+        if (c.size() == name.size() &&
+            std::equal(c.begin(), c.end(), name.begin(), [](unsigned char a, unsigned char b) {
+                return std::tolower(a) == std::tolower(b);
+            }))
+            return int(i);
+    }
+    return -1;
+}
+
+std::optional<int64_t> RecordSet::RowId() const
+{
+    if (!hasRow_)
+        return std::nullopt;
+    return rowid_;
+}
+
+std::optional<FieldValue> RecordSet::Field(int index)
+{
+    if (!hasRow_) {
+        Fail("no current row");
+        return std::nullopt;
+    }
+    if (index < 0 || index >= ColumnCount()) {
+        Fail("no column " + std::to_string(index) + " in table " + table_);
+        return std::nullopt;
+    }
+    if (!cur_) {
+        // The walk was released or a write came between: stand on the same row again.
+        const int64_t want = rowid_;
+        if (!SeekFrom(want, true))
+            return std::nullopt;
+        if (!hasRow_ || rowid_ != want) {
+            hasRow_ = false;
+            Release();
+            Fail("the current row is no longer in table " + table_);
+            return std::nullopt;
+        }
+    }
+    FieldValue f;
+    const int c = index + 1;
+    switch (sqlite3_column_type(cur_, c)) {
+    case SQLITE_INTEGER:
+        f.value = int64_t(sqlite3_column_int64(cur_, c));
+        break;
+    case SQLITE_FLOAT:
+        f.value = sqlite3_column_double(cur_, c);
+        break;
+    case SQLITE_NULL:
+        break;
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(cur_, c));
+        f.value = std::string(p ? p : "", size_t(sqlite3_column_bytes(cur_, c)));
+    }
+    }
+    return f;
+}
+
+std::optional<FieldValue> RecordSet::Field(std::string_view name)
+{
+    const int i = ColumnIndex(name);
+    if (i < 0) {
+        Fail("no column " + std::string(name) + " in table " + table_);
+        return std::nullopt;
+    }
+    return Field(i);
+}
+
+bool RecordSet::AddNew()
+{
+    if (!walk_)
+        return Fail("the record set is not open");
+    pending_ = Pending::Add;
+    values_.clear();
+    return true;
+}
+
+bool RecordSet::Edit()
+{
+    if (!walk_)
+        return Fail("the record set is not open");
+    if (!hasRow_)
+        return Fail("no current row to change");
+    pending_ = Pending::Edit;
+    values_.clear();
+    return true;
+}
+
+bool RecordSet::SetField(std::string_view name, std::string text)
+{
+    if (pending_ == Pending::None)
+        return Fail("no new or changed row begun");
+    const int i = ColumnIndex(name);
+    if (i < 0)
+        return Fail("no column " + std::string(name) + " in table " + table_);
+    for (auto& [col, val] : values_)
+        if (col == i) {
+            val = std::move(text);
+            return true;
+        }
+    values_.emplace_back(i, std::move(text));
+    return true;
+}
+
+void RecordSet::CancelUpdate()
+{
+    pending_ = Pending::None;
+    values_.clear();
+}
+
+bool RecordSet::Update()
+{
+    if (pending_ == Pending::None)
+        return Fail("no new or changed row begun");
+    const Pending kind = pending_;
+    auto values = std::move(values_);
+    CancelUpdate();
+    if (kind == Pending::Edit && !hasRow_)
+        return Fail("no current row to change");
+    if (kind == Pending::Edit && values.empty())
+        return true;
+
+    std::string sql;
+    if (kind == Pending::Add) {
+        sql = "INSERT INTO " + QuotedTable();
+        if (values.empty()) {
+            sql += " DEFAULT VALUES";
+        } else {
+            std::string names, marks;
+            for (size_t k = 0; k < values.size(); ++k) {
+                names += (k ? ", " : "") + QuotedName(columns_[size_t(values[k].first)].name);
+                marks += (k ? ", ?" : "?") + std::to_string(k + 1);
+            }
+            sql += " (" + names + ") VALUES (" + marks + ")";
+        }
+    } else {
+        sql = "UPDATE " + QuotedTable() + " SET ";
+        for (size_t k = 0; k < values.size(); ++k)
+            sql += (k ? ", " : "") + QuotedName(columns_[size_t(values[k].first)].name) + " = ?" +
+                   std::to_string(k + 1);
+        sql += " WHERE rowid = ?" + std::to_string(values.size() + 1);
+    }
+
+    // The walk's read lock must not stand in the way of the write.
+    Release();
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
+    StmtPtr st(raw);
+    if (rc != SQLITE_OK)
+        return FailSql("cannot write table " + table_);
+    for (size_t k = 0; k < values.size(); ++k) {
+        const Column& col = columns_[size_t(values[k].first)];
+        const std::string& text = values[k].second;
+        const int at = int(k + 1);
+        if (col.affinity == 'T' || col.affinity == 'B') {
+            sqlite3_bind_text(st.get(), at, text.data(), int(text.size()), SQLITE_TRANSIENT);
+            continue;
+        }
+        const std::optional<double> v = WholeNumber(text);
+        if (!v)
+            return Fail("column " + col.name + " cannot take the text \"" + text + "\"");
+        if (col.affinity == 'I') {
+            if (*v != double(int64_t(*v)))
+                return Fail("column " + col.name + " cannot take the text \"" + text + "\"");
+            sqlite3_bind_int64(st.get(), at, int64_t(*v));
+        } else {
+            sqlite3_bind_double(st.get(), at, *v);
+        }
+    }
+    if (kind == Pending::Edit)
+        sqlite3_bind_int64(st.get(), int(values.size() + 1), rowid_);
+    if (sqlite3_step(st.get()) != SQLITE_DONE)
+        return FailSql("cannot write table " + table_);
+    if (kind == Pending::Edit && sqlite3_changes(db_.get()) != 1)
+        return Fail("the current row is no longer in table " + table_);
+    return true;
+}
+
+bool RecordSet::Delete()
+{
+    if (!walk_)
+        return Fail("the record set is not open");
+    if (!hasRow_)
+        return Fail("no current row to delete");
+    Release();
+    const std::string sql = "DELETE FROM " + QuotedTable() + " WHERE rowid = ?1";
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
+    StmtPtr st(raw);
+    if (rc != SQLITE_OK)
+        return FailSql("cannot write table " + table_);
+    sqlite3_bind_int64(st.get(), 1, rowid_);
+    if (sqlite3_step(st.get()) != SQLITE_DONE)
+        return FailSql("cannot write table " + table_);
+    if (sqlite3_changes(db_.get()) != 1)
+        return Fail("the current row is no longer in table " + table_);
+    // No current row now; a MoveNext goes on with the row after the deleted one.
+    hasRow_ = false;
+    afterDelete_ = true;
+    return true;
+}

@@ -1,0 +1,126 @@
+// A record set over one SQLite table: the rows in rowid order with a current row, walked with
+// MoveFirst / MoveNext until EndOfTable, read by column name or position, and changed with
+// AddNew / Edit, SetField, Update and Delete.
+//
+// - The database is opened read-write and never created: a missing file is an error.
+// - Every operation reports failure by its return value; LastError() then gives the reason
+//   (SQLite's message where SQLite refused). Nothing reports success after a failure.
+// - Every write is one statement with bound parameters on the current row (by its rowid): all
+//   or nothing. Values are handed over as text; a numeric column takes only a text that is a
+//   number as a whole (blanks around it aside), otherwise the write fails and changes nothing.
+// - Refresh reads the table anew from the file and makes the first row current. The walk streams
+//   rows from the file; Release() ends an unfinished walk's read lock while keeping the current
+//   row, and a later MoveNext goes on after it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One column's value of the current row.
+struct FieldValue {
+    // Null, a whole number, a real number or a text, as the file holds it.
+    std::variant<std::monostate, int64_t, double, std::string> value;
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
+    // The number held; a text gives the number it spells as a whole, else nothing; null nothing.
+    std::optional<double> Number() const;
+    // The text held; numbers give nothing (the window formats them itself); null nothing.
+    const std::string* Text() const { return std::get_if<std::string>(&value); }
+};
+
+class RecordSet
+{
+public:
+    RecordSet();
+    ~RecordSet();
+    RecordSet(const RecordSet&) = delete;
+    RecordSet& operator=(const RecordSet&) = delete;
+
+    // Where the rows come from. Changing either takes effect at the next Refresh.
+    void SetDatabaseName(std::string path);
+    void SetRecordSource(std::string table);
+    const std::string& DatabaseName() const { return path_; }
+    const std::string& RecordSource() const { return table_; }
+
+    // SetDatabaseName, SetRecordSource, then Refresh.
+    bool Open(std::string path, std::string table);
+    // Reads the table again from the file; the first row becomes current (none when empty).
+    bool Refresh();
+    bool MoveFirst();
+    bool MoveNext();
+    // True when there is no current row: past the last row, an empty table, or nothing read.
+    bool EndOfTable() const { return !hasRow_; }
+    // Ends a walk's read lock; the current row stays current.
+    void Release();
+
+    // Columns of the table as the last Refresh found them (rowid not counted).
+    int ColumnCount() const { return int(columns_.size()); }
+    const std::string& ColumnName(int index) const { return columns_.at(size_t(index)).name; }
+    int ColumnIndex(std::string_view name) const; // -1 when the table has no such column
+
+    // Reads a column of the current row; nothing when there is no current row or no such
+    // column (LastError says which).
+    std::optional<FieldValue> Field(int index);
+    std::optional<FieldValue> Field(std::string_view name);
+    std::optional<int64_t> RowId() const;
+
+    // Starts a new row / a change of the current row; SetField collects values until Update
+    // writes them in one statement. CancelUpdate drops them.
+    bool AddNew();
+    bool Edit();
+    bool SetField(std::string_view name, std::string text);
+    bool Update();
+    void CancelUpdate();
+    // Deletes the current row; afterwards there is no current row until the next move.
+    bool Delete();
+
+    const std::string& LastError() const { return error_; }
+
+private:
+    struct Column {
+        std::string name;
+        char affinity = 'B'; // 'I' integer, 'R' real, 'N' numeric, 'T' text, 'B' none
+    };
+    struct DbCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StmtFinalizer {
+        void operator()(sqlite3_stmt* st) const;
+    };
+    using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
+    using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+    enum class Pending { None, Add, Edit };
+
+    bool Fail(std::string reason);
+    bool FailSql(const std::string& what);
+    bool Connect();
+    bool Prepare(StmtPtr& st, const std::string& sql);
+    bool StepWalk();
+    bool SeekFrom(int64_t rowid, bool inclusive);
+    bool ReadColumns();
+    std::string QuotedTable() const;
+
+    std::string path_;
+    std::string table_;
+    std::string connectedPath_;
+    DbPtr db_;
+    StmtPtr walk_;                // streams the rows of the table from the first one
+    StmtPtr seek_;                // streams the rows after a given rowid (after Release or a write)
+    sqlite3_stmt* cur_ = nullptr; // the one of the two that stands on the current row
+    bool hasRow_ = false;
+    bool afterDelete_ = false; // a MoveNext goes on after the deleted row
+    int64_t rowid_ = 0;
+    std::vector<Column> columns_;
+    Pending pending_ = Pending::None;
+    std::vector<std::pair<int, std::string>> values_;
+    std::string error_;
+};

@@ -1,0 +1,245 @@
+#include "platform/recordset.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+// A scratch database with a small table: a name column, an integer and two reals.
+class RecordSetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath("t.db").toStdString();
+        Exec("CREATE TABLE T (Name TEXT, Kind INTEGER, A REAL, B REAL) STRICT;"
+             "INSERT INTO T VALUES ('first', 1, 1.5, NULL);"
+             "INSERT INTO T VALUES ('second', 2, 2.5, 3);"
+             "INSERT INTO T VALUES ('third', 3, 0.1, 4);");
+    }
+
+    void Exec(const std::string& sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        char* err = nullptr;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+        EXPECT_EQ(rc, SQLITE_OK) << (err ? err : "");
+        sqlite3_free(err);
+        sqlite3_close(db);
+    }
+
+    // Every row as "name|kind|a|b" in rowid order, read through a fresh record set.
+    std::vector<std::string> Rows()
+    {
+        RecordSet rs;
+        EXPECT_TRUE(rs.Open(path_, "T")) << rs.LastError();
+        std::vector<std::string> out;
+        for (; !rs.EndOfTable(); rs.MoveNext()) {
+            std::string line;
+            for (int c = 0; c < rs.ColumnCount(); ++c) {
+                const auto f = rs.Field(c);
+                if (c)
+                    line += "|";
+                if (!f || f->IsNull())
+                    line += "null";
+                else if (f->Text())
+                    line += *f->Text();
+                else
+                    line += std::to_string(*f->Number());
+            }
+            out.push_back(line);
+        }
+        return out;
+    }
+
+    std::string Bytes()
+    {
+        std::ifstream in(path_, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    QTemporaryDir dir_;
+    std::string path_;
+};
+
+TEST_F(RecordSetTest, WalksRowsInRowidOrderAndReadsByNameOrPosition)
+{
+    Exec("UPDATE T SET rowid = 10 WHERE Name = 'first';"); // first row now last in rowid order
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(path_, "T")) << rs.LastError();
+    ASSERT_EQ(rs.ColumnCount(), 4);
+    EXPECT_EQ(rs.ColumnIndex("kind"), 1);
+    EXPECT_EQ(rs.ColumnIndex("nope"), -1);
+
+    std::vector<std::string> names;
+    while (!rs.EndOfTable()) {
+        names.push_back(*rs.Field(0)->Text());
+        ASSERT_TRUE(rs.MoveNext());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"second", "third", "first"}));
+    EXPECT_FALSE(rs.Field(0)) << "past the last row there is nothing to read";
+    EXPECT_FALSE(rs.MoveNext());
+
+    ASSERT_TRUE(rs.MoveFirst());
+    EXPECT_EQ(*rs.Field("Name")->Text(), "second");
+    EXPECT_EQ(rs.Field("Kind")->Number(), 2.0);
+    EXPECT_EQ(rs.Field("B")->Number(), 3.0);
+    EXPECT_FALSE(rs.Field("Missing"));
+    EXPECT_NE(rs.LastError().find("Missing"), std::string::npos);
+
+    rs.Release(); // a walk standing on a row holds a read lock until released
+    Exec("DELETE FROM T;");
+    ASSERT_TRUE(rs.Refresh());
+    EXPECT_TRUE(rs.EndOfTable());
+    EXPECT_TRUE(rs.MoveFirst());
+    EXPECT_TRUE(rs.EndOfTable());
+}
+
+TEST_F(RecordSetTest, MissingOrBadFileIsReportedAndNeverCreated)
+{
+    RecordSet rs;
+    const std::string missing = dir_.filePath("none.db").toStdString();
+    EXPECT_FALSE(rs.Open(missing, "T"));
+    EXPECT_NE(rs.LastError().find("unable to open"), std::string::npos) << rs.LastError();
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_TRUE(rs.EndOfTable());
+    EXPECT_FALSE(rs.MoveNext());
+    EXPECT_FALSE(rs.AddNew());
+
+    EXPECT_FALSE(rs.Open(path_, "NoSuchTable"));
+    EXPECT_NE(rs.LastError().find("no such table"), std::string::npos) << rs.LastError();
+
+    const std::string junk = dir_.filePath("junk.db").toStdString();
+    std::ofstream(junk) << "this is not a database, only some text that fills a page or so";
+    EXPECT_FALSE(rs.Open(junk, "T"));
+    EXPECT_FALSE(rs.LastError().empty());
+}
+
+TEST_F(RecordSetTest, WritesAreBoundAndLandOnTheCurrentRow)
+{
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(path_, "T"));
+    // Texts that would break a statement built from them go in as plain values.
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(rs.SetField("Name", "p,p'-DDT"));
+    ASSERT_TRUE(rs.SetField("Kind", "1"));
+    ASSERT_TRUE(rs.SetField("A", "1.00E+11"));
+    ASSERT_TRUE(rs.Update()) << rs.LastError();
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(rs.SetField("Name", "x'); DROP TABLE T; --"));
+    ASSERT_TRUE(rs.SetField("A", " 5.000 "));
+    ASSERT_TRUE(rs.Update()) << rs.LastError();
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(rs.SetField("Name", "SECOND")); // differs from a stored name only in case
+    ASSERT_TRUE(rs.Update()) << rs.LastError();
+
+    // Change the second row, then delete the third: each touches only its own row.
+    ASSERT_TRUE(rs.Refresh());
+    ASSERT_TRUE(rs.MoveNext());
+    ASSERT_TRUE(rs.Edit());
+    ASSERT_TRUE(rs.SetField("B", "-2.5E-07"));
+    ASSERT_TRUE(rs.SetField("Name", "Second"));
+    ASSERT_TRUE(rs.Update()) << rs.LastError();
+    ASSERT_TRUE(rs.MoveNext());
+    ASSERT_TRUE(rs.Delete()) << rs.LastError();
+    EXPECT_TRUE(rs.EndOfTable());
+    ASSERT_TRUE(rs.MoveNext()) << "the walk goes on after the deleted row";
+    EXPECT_EQ(*rs.Field(0)->Text(), "p,p'-DDT");
+    EXPECT_EQ(rs.Field("A")->Number(), 1e11);
+
+    EXPECT_EQ(Rows(), (std::vector<std::string>{
+                          "first|1.000000|1.500000|null",
+                          "Second|2.000000|2.500000|-0.000000",
+                          "p,p'-DDT|1.000000|100000000000.000000|null",
+                          "x'); DROP TABLE T; --|null|5.000000|null",
+                          "SECOND|null|null|null",
+                      }));
+    RecordSet check;
+    ASSERT_TRUE(check.Open(path_, "T"));
+    ASSERT_TRUE(check.MoveNext());
+    EXPECT_EQ(check.Field("B")->Number(), -2.5e-07) << "numbers read back exactly as written";
+}
+
+TEST_F(RecordSetTest, RefusedWritesChangeNothingAndSaySo)
+{
+    const std::string before = Bytes();
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(path_, "T"));
+
+    struct Case {
+        const char* column;
+        const char* text;
+    } cases[] = {{"A", "abc"},   {"A", "12abc"},  {"A", ""},
+                 {"A", "1E400"}, {"Kind", "2.5"}, {"A", "inf"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(rs.Edit());
+        ASSERT_TRUE(rs.SetField("Name", "changed"));
+        ASSERT_TRUE(rs.SetField(c.column, c.text));
+        EXPECT_FALSE(rs.Update()) << c.column << " took \"" << c.text << "\"";
+        EXPECT_NE(rs.LastError().find(c.column), std::string::npos) << rs.LastError();
+        ASSERT_TRUE(rs.AddNew());
+        ASSERT_TRUE(rs.SetField(c.column, c.text));
+        EXPECT_FALSE(rs.Update());
+    }
+    EXPECT_FALSE(rs.SetField("Name", "x")) << "no row begun after a failed update";
+    EXPECT_FALSE(rs.Edit() && rs.SetField("Nope", "1"));
+    rs.CancelUpdate();
+    EXPECT_EQ(Bytes(), before);
+
+    // A write the database itself refuses is reported with the database's reason.
+    rs.Release();
+    Exec("CREATE TRIGGER refuse BEFORE DELETE ON T BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+    const std::string guarded = Bytes();
+    ASSERT_TRUE(rs.Refresh());
+    EXPECT_FALSE(rs.Delete());
+    EXPECT_NE(rs.LastError().find("kept"), std::string::npos) << rs.LastError();
+    EXPECT_EQ(Bytes(), guarded);
+}
+
+TEST_F(RecordSetTest, ReadOnlyFileRefusesWritesWithSqlitesReason)
+{
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read |
+                                            std::filesystem::perms::group_read);
+    if (std::ofstream(path_, std::ios::app))
+        GTEST_SKIP() << "running as a user who can write a read-only file";
+    const std::string before = Bytes();
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(path_, "T")) << "a read-only file can still be read";
+    ASSERT_TRUE(rs.Edit());
+    ASSERT_TRUE(rs.SetField("A", "9"));
+    EXPECT_FALSE(rs.Update());
+    EXPECT_NE(rs.LastError().find("readonly"), std::string::npos) << rs.LastError();
+    EXPECT_FALSE(rs.Delete());
+    ASSERT_TRUE(rs.AddNew());
+    EXPECT_FALSE(rs.Update());
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(RecordSetTest, ReleasedWalkKeepsItsRowAndLetsOthersWrite)
+{
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(path_, "T"));
+    ASSERT_TRUE(rs.MoveNext());
+    rs.Release();
+    Exec("UPDATE T SET A = 7 WHERE Name = 'second';"); // another connection writes meanwhile
+    EXPECT_EQ(rs.Field("A")->Number(), 7.0);
+    ASSERT_TRUE(rs.MoveNext());
+    EXPECT_EQ(*rs.Field(0)->Text(), "third");
+    rs.Release();
+    Exec("DELETE FROM T WHERE Name = 'third';");
+    EXPECT_FALSE(rs.Field(0)) << "a row deleted elsewhere is not read as another row";
+    EXPECT_TRUE(rs.EndOfTable());
+}
+
+} // namespace
