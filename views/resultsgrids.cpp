@@ -1,0 +1,288 @@
+#include "views/resultsgrids.h"
+
+#include "core/model/format.h"
+
+namespace
+{
+// Row captions of the per-compartment grids, in display order; the compartments carried by air
+// or water are indented under them.
+constexpr std::array<const char*, 7> kCompartmentNames{
+    "Air", "  Aerosol", "Water", "  Susp. Particles", "  Fish", "Soil", "Sediment"};
+
+std::string Cubic(const ResultRecords& r)
+{
+    return "m" + r.setup.CubedSign;
+}
+
+// D values and VZ products are relative to water for a type 2 chemical.
+bool RelativeToWater(const ResultRecords& r)
+{
+    return r.chem.ChemType == 2;
+}
+
+std::string DValueUnit(const ResultRecords& r)
+{
+    return RelativeToWater(r) ? Cubic(r) + "/h" : std::string("mol/Pa.h");
+}
+
+// Share of all losses in per cent; 0 when nothing is lost.
+double TotalShare(double part, double totalLoss, bool percentFirst)
+{
+    if (totalLoss == 0)
+        return 0;
+    return percentFirst ? part * 100 / totalLoss : part / totalLoss * 100;
+}
+
+bool IsChoice(int index)
+{
+    return index == 0 || index == 1;
+}
+} // namespace
+
+std::string FugacityLine(const ResultRecords& r)
+{
+    if (r.chem.ChemType == 2)
+        return "Aquivalence:  " + FormatValue(r.part.Fugacity) + " mol/" + Cubic(r);
+    return "Fugacity:  " + FormatValue(r.part.Fugacity) + " Pa";
+}
+
+std::array<GridTexts, 3> MassBalanceTexts(const ResultRecords& r, int unit)
+{
+    const EmisParamsRec& e = r.emis;
+    const MassBalanceRec& m = r.mass;
+    const bool kg = unit == 0;
+    std::array<GridTexts, 3> t{GridTexts(4, 5), GridTexts(6, 5), GridTexts(2, 3)};
+
+    GridTexts& in = t[0];
+    in.Set(0, 1, "Emission");
+    in.Set(0, 2, "Inflow Air");
+    in.Set(0, 3, "Inflow Water");
+    in.Set(0, 4, "Total");
+    in.Set(3, 0, "Concentration");
+    in.Set(3, 1, "-");
+    in.Set(3, 2, FormatValue(e.InflowConcNg[1]) + " ng/" + Cubic(r));
+    in.Set(3, 3, FormatValue(e.InflowConcNg[2]) + " ng/L");
+    in.Set(3, 4, "-");
+
+    GridTexts& loss = t[1];
+    loss.Set(0, 1, "Loss Rate");
+    loss.Set(0, 2, "D Value ");
+    loss.Set(0, 3, "Res. Time");
+    loss.Set(0, 4, "Res. Time");
+    loss.Set(1, 2, DValueUnit(r));
+    loss.Set(1, 3, "h");
+    loss.Set(1, 4, "d");
+    loss.Set(2, 0, "Advection");
+    loss.Set(3, 0, "Reaction");
+    loss.Set(4, 0, "Overall");
+    loss.Set(2, 2, FormatValue(m.TotalDAdv));
+    loss.Set(3, 2, FormatValue(m.TotalDReact));
+    loss.Set(4, 2, FormatValue(m.TotalD));
+    loss.Set(2, 3, FormatValue(m.ResTimeAdvH));
+    loss.Set(3, 3, FormatValue(m.ResTimeReactH));
+    loss.Set(4, 3, FormatValue(m.ResTimeOverallH));
+    loss.Set(2, 4, FormatValue(m.ResTimeAdvD));
+    loss.Set(3, 4, FormatValue(m.ResTimeReactD));
+    loss.Set(4, 4, FormatValue(m.ResTimeOverallD));
+
+    GridTexts& tot = t[2];
+    tot.Set(0, 0, "Total of VZ Products");
+    tot.Set(0, 1, FormatValue(m.TotalVZ));
+    tot.Set(0, 2, r.chem.ChemType == 1 || r.chem.ChemType == 3 ? std::string("mol/Pa") : Cubic(r));
+
+    if (!IsChoice(unit))
+        return t;
+    const std::string concUnit = kg ? " kg/" + Cubic(r) : " mol/" + Cubic(r);
+    in.Set(1, 0, kg ? "Rate  (kg/h)" : "Rate   (mol/h)");
+    in.Set(1, 1, kg ? FormatValue(e.EmisRateKg) : FormatValue(e.EmisRateMol));
+    in.Set(1, 2, kg ? FormatValue(m.InflowRateKg[1]) : FormatValue(m.InflowRateMol[1]));
+    in.Set(1, 3, kg ? FormatValue(m.InflowRateKg[2]) : FormatValue(m.InflowRateMol[2]));
+    in.Set(1, 4, kg ? FormatValue(m.TotalInputRateKg) : FormatValue(m.TotalInputRateMol));
+    in.Set(2, 0, "Concentration");
+    in.Set(2, 1, "-");
+    in.Set(2, 2,
+           (kg ? FormatValue(e.InflowConcKg[1]) : FormatValue(e.InflowConcMol[1])) + concUnit);
+    in.Set(2, 3,
+           (kg ? FormatValue(e.InflowConcKg[2]) : FormatValue(e.InflowConcMol[2])) + concUnit);
+    in.Set(2, 4, "-");
+
+    loss.Set(1, 1, kg ? "kg/h" : "mol/h");
+    loss.Set(2, 1, FormatValue(kg ? m.TotalAdvRateKg : m.TotalAdvRateMol));
+    loss.Set(3, 1, FormatValue(kg ? m.TotalReactRateKg : m.TotalReactRateMol));
+    loss.Set(4, 1, FormatValue(kg ? m.TotalLossRateKg : m.TotalLossRateMol));
+
+    tot.Set(1, 0, "Total Amount of Chemical in System");
+    tot.Set(1, 1, FormatValue(kg ? m.TotalAmountKg : m.TotalAmountMol));
+    tot.Set(1, 2, kg ? "kg" : "mol");
+    return t;
+}
+
+bool MassBalanceUnitCell(int grid, int row, int col)
+{
+    switch (grid) {
+    case 0:
+        return row == 1 || row == 2;
+    case 1:
+        return col == 1 && row >= 1 && row <= 4;
+    case 2:
+        return row == 1;
+    default:
+        return false;
+    }
+}
+
+GridTexts PhasePropertiesTexts(const ResultRecords& r, int concAmt)
+{
+    const PartitionResultsRec& p = r.part;
+    GridTexts t(9, 8);
+    t.Set(0, 1, "Z Value");
+    t.Set(0, 2, "VZ");
+    t.Set(0, 3, "Amount");
+    t.Set(0, 4, "Amount");
+    t.Set(0, 5, "Conc.");
+    t.Set(0, 6, "Conc.");
+    t.Set(1, 1, RelativeToWater(r) ? std::string("Dimensionless") : "mol/" + Cubic(r) + ".Pa");
+    t.Set(1, 2, RelativeToWater(r) ? Cubic(r) : std::string("mol/Pa"));
+    t.Set(1, 4, "%");
+    t.Set(1, 6, "Alt. Units");
+    // Unit of the trace concentration in column 6, per display row.
+    const std::array<std::string, 7> traceUnit{" ng/" + Cubic(r), " ng/g", " ng/L", " ng/g",
+                                               " ng/g ww",        " ng/g", " ng/g"};
+    for (int k = 0; k < 7; ++k) {
+        const int row = k + 2;
+        const int c = DisplayOrder[size_t(k)];
+        t.Set(row, 0, kCompartmentNames[size_t(k)]);
+        t.Set(row, 1, FormatValue(p.Z[size_t(c)]));
+        t.Set(row, 2, FormatValue(p.VZ[size_t(c)]));
+        t.Set(row, 4, FormatValue(p.AmountPct[size_t(c)]));
+        t.Set(row, 6, FormatValue(p.ConcNg[size_t(c)]));
+        t.Set(row, 7, traceUnit[size_t(k)]);
+    }
+    if (!IsChoice(concAmt))
+        return t;
+    const bool mass = concAmt == 0;
+    t.Set(1, 3, mass ? "kg" : "mol");
+    t.Set(1, 5, mass ? "g/" + Cubic(r) : "mol/" + Cubic(r));
+    for (int k = 0; k < 7; ++k) {
+        const size_t c = size_t(DisplayOrder[size_t(k)]);
+        t.Set(k + 2, 3, FormatValue(mass ? p.AmountKg[c] : p.AmountMol[c]));
+        t.Set(k + 2, 5, FormatValue(mass ? p.ConcG[c] : p.ConcMol[c]));
+    }
+    return t;
+}
+
+bool PhasePropertiesUnitCell(int row, int col)
+{
+    return (col == 3 || col == 5) && row >= 1 && row <= 8;
+}
+
+namespace
+{
+// The frame the advection and reaction grids share: captions, units row, TOTAL row.
+GridTexts LossGrid(const ResultRecords& r, const char* timeHeading, const char* col2Heading,
+                   std::string col2Unit, const char* shareHeading)
+{
+    GridTexts t(11, 6);
+    t.Set(0, 1, timeHeading);
+    t.Set(0, 2, col2Heading);
+    t.Set(0, 3, "D Value");
+    t.Set(0, 4, "Rate");
+    t.Set(0, 5, shareHeading);
+    t.Set(1, 2, std::move(col2Unit));
+    t.Set(1, 3, DValueUnit(r));
+    t.Set(1, 5, "Losses");
+    for (int k = 0; k < 7; ++k)
+        t.Set(k + 2, 0, kCompartmentNames[size_t(k)]);
+    t.Set(10, 0, "TOTAL");
+    t.Set(10, 2, "-");
+    t.Set(10, 3, "-");
+    return t;
+}
+
+constexpr int kSoilRow = 7;
+} // namespace
+
+GridTexts AdvectionTexts(const ResultRecords& r, int resTime, int rate)
+{
+    const LossResultsRec& l = r.loss;
+    GridTexts t = LossGrid(r, "Res. Time", "Flow Rate", Cubic(r) + "/h", "% of Total");
+    for (int k = 0; k < 7; ++k) {
+        const int row = k + 2;
+        const size_t c = size_t(DisplayOrder[size_t(k)]);
+        // Soil has no advection.
+        const bool soil = row == kSoilRow;
+        t.Set(row, 2, soil ? std::string("-") : FormatValue(l.FlowRate[c]));
+        t.Set(row, 3, soil ? std::string("-") : FormatValue(l.DAdv[c]));
+        t.Set(row, 5, soil ? std::string("-") : FormatValue(l.AdvPct[c]));
+    }
+    t.Set(10, 5, FormatValue(TotalShare(r.mass.TotalAdvRateKg, r.mass.TotalLossRateKg, true)));
+
+    // The residence time of a row is that of the medium carrying it: air for aerosol, water for
+    // suspended particles and fish, burial for sediment.
+    static constexpr std::array<int, 7> kMedium{1, 1, 2, 2, 2, 0, 4};
+    if (IsChoice(resTime)) {
+        t.Set(1, 1, resTime == 0 ? "h" : "d");
+        for (int k = 0; k < 7; ++k) {
+            const size_t slot = size_t(kMedium[size_t(k)]);
+            if (slot == 0)
+                t.Set(k + 2, 1, "-");
+            else if (resTime == 0)
+                t.Set(k + 2, 1, FormatValue(r.env.ResTimeH[slot]));
+            else
+                t.Set(k + 2, 1, FormatValue(std::string_view(r.env.ResTimeD[slot])));
+        }
+        t.Set(10, 1, "-");
+    }
+    if (IsChoice(rate)) {
+        const bool kg = rate == 0;
+        t.Set(1, 4, kg ? "kg/h" : "mol/h");
+        for (int k = 0; k < 7; ++k) {
+            const size_t c = size_t(DisplayOrder[size_t(k)]);
+            t.Set(k + 2, 4,
+                  k + 2 == kSoilRow ? std::string("-")
+                                    : FormatValue(kg ? l.AdvRateKg[c] : l.AdvRateMol[c]));
+        }
+        t.Set(10, 4, FormatValue(kg ? r.mass.TotalAdvRateKg : r.mass.TotalAdvRateMol));
+    }
+    return t;
+}
+
+GridTexts ReactionTexts(const ResultRecords& r, int halfLife, int rate)
+{
+    const LossResultsRec& l = r.loss;
+    GridTexts t = LossGrid(r, "Half-Life", "Rate Constant", "1/h", "% of Total ");
+    for (int k = 0; k < 7; ++k) {
+        const size_t c = size_t(DisplayOrder[size_t(k)]);
+        t.Set(k + 2, 2, FormatValue(l.RateConst[c]));
+        t.Set(k + 2, 3, FormatValue(l.DReact[c]));
+        t.Set(k + 2, 5, FormatValue(l.ReactPct[c]));
+    }
+    t.Set(10, 5, FormatValue(TotalShare(r.mass.TotalReactRateKg, r.mass.TotalLossRateKg, false)));
+    if (IsChoice(halfLife)) {
+        t.Set(1, 1, halfLife == 0 ? "h" : "d");
+        for (int k = 0; k < 7; ++k) {
+            const size_t c = size_t(DisplayOrder[size_t(k)]);
+            t.Set(k + 2, 1, FormatValue(halfLife == 0 ? r.chem.HalfLifeH[c] : r.chem.HalfLifeD[c]));
+        }
+        t.Set(10, 1, "-");
+    }
+    if (IsChoice(rate)) {
+        const bool kg = rate == 0;
+        t.Set(1, 4, kg ? "kg/h" : "mol/h");
+        for (int k = 0; k < 7; ++k) {
+            const size_t c = size_t(DisplayOrder[size_t(k)]);
+            t.Set(k + 2, 4, FormatValue(kg ? l.ReactRateKg[c] : l.ReactRateMol[c]));
+        }
+        t.Set(10, 4, FormatValue(kg ? r.mass.TotalReactRateKg : r.mass.TotalReactRateMol));
+    }
+    return t;
+}
+
+bool LossTimeCell(int row, int col)
+{
+    return col == 1 && ((row >= 1 && row <= 8) || row == 10);
+}
+bool LossRateCell(int row, int col)
+{
+    return col == 4 && ((row >= 1 && row <= 8) || row == 10);
+}
