@@ -1,12 +1,12 @@
-// Tarnel: the program starts with its splash window.
+// Tarnel: the program starts with its splash window, which opens the main window.
+#include "core/frmSplash.h"
+#include "platform/forms.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("Tarnel"));
-    placeholder.resize(320, 120);
-    placeholder.show();
+    Form<frmSplash>::Get()->show();
     return app.exec();
 }

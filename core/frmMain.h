@@ -1,0 +1,107 @@
+// The main window: the four input steps, Compute, the five output views, the calculation text
+// and the simulation and program tools. The state of a simulation is the state of its controls:
+// which buttons and frames are enabled, which step markers are visible and which picture the
+// first marker shows.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The desktop size in pixels as "<width>x<height>", e.g. "1024x768".
+std::string ScreenResolution();
+
+class frmMain : public QWidget
+{
+    Q_OBJECT
+public:
+    frmMain();
+
+    // Start-up values of ProgramSetup and WorkflowState; run once by the load.
+    void ProgInitialize();
+    // Moves the two large frames, Compute and the right-hand frames to the layout of the
+    // desktop size; any size that is not listed keeps the design layout.
+    void ResolutionDisplay(const std::string& resolution = ScreenResolution());
+    // Writes the simulation as a comma-separated file under the hourglass. On failure a message
+    // box names the file and the reason; returns true only when the file was written completely.
+    bool SaveFile(const QString& fileName);
+
+    // Shows the window as the splash's timer does: restored at the top left with the design
+    // size, then maximised.
+    void ShowAtStart();
+
+    // Click handlers of every button.
+    void cmdUseID_Click();
+    void cmdChemP_Click();
+    void cmdEnvP_Click();
+    void cmdEmis_Click();
+    void cmdRunSm_Click();
+    void cmdChemParam_Click();
+    void cmdSimParam_Click();
+    void cmdResults_Click();
+    void cmdDiag_Click();
+    void cmdCharts_Click();
+    void cmdCalcs_Click();
+    void cmdNewSm_Click();
+    void cmdPrint_Click();
+    void cmdFile_Click();
+    void cmdAbout_Click();
+    void cmdHelp_Click();
+    void cmdQuit_Click();
+
+    // Enables or disables the outputs (fmOutpt and its five buttons) and the simulation tools
+    // (Frame3 and its three buttons), frame and buttons alike.
+    void SetOutputsEnabled(bool enabled);
+
+    // True while Image1 shows the check picture (step 1 accepted).
+    bool Image1ShowsCheck() const;
+
+    // The save dialog's answer: given the dialog as Save To File set it up, returns the chosen
+    // file name, or an empty text when cancelled. Tests replace it; nullptr restores the dialog.
+    using SaveNameSource = std::function<QString(QFileDialog&)>;
+    static void SetSaveNameSource(SaveNameSource source);
+
+    QGroupBox* fmInputs;
+    QPushButton* cmdUseID;
+    QPushButton* cmdChemP;
+    QPushButton* cmdEnvP;
+    QPushButton* cmdEmis;
+    QLabel* Image1;
+    QLabel* Image2;
+    QLabel* Image3;
+    QLabel* Image4;
+    QLabel* Image6; // hidden: holds the check picture
+    QLabel* Image7; // hidden: holds the point picture
+    QPushButton* cmdRunSm;
+    QGroupBox* fmOutpt;
+    QPushButton* cmdChemParam;
+    QPushButton* cmdSimParam;
+    QPushButton* cmdResults;
+    QPushButton* cmdDiag;
+    QPushButton* cmdCharts;
+    QGroupBox* fmCalc;
+    QPushButton* cmdCalcs;
+    QGroupBox* Frame3;
+    QPushButton* cmdNewSm;
+    QPushButton* cmdPrint;
+    QPushButton* cmdFile;
+    QGroupBox* Frame2;
+    QPushButton* cmdAbout;
+    QPushButton* cmdHelp;
+    QPushButton* cmdQuit;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SetStartState();
+    // Asks the Quit question; on OK unloads the window and ends the program.
+    bool Quit();
+    void OpeningStep();
+};

@@ -1,0 +1,14 @@
+// The fonts of the window layouts: the platform's sans font at the size the layouts name
+// (8.25 pt is the windows' default).
+#pragma once
+
+#include <QFont>
+
+inline QFont SansFont(double pointSize = 8.25, bool bold = false)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
