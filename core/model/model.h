@@ -37,11 +37,15 @@ struct ProgramSetupRec {
     std::string MicroSign;
     std::string ChemDBPath;
     std::string EnvDBPath;
+
+    bool operator==(const ProgramSetupRec&) const = default;
 };
 
 struct SimulationIdRec {
     std::string SimName;
     std::string SimComments;
+
+    bool operator==(const SimulationIdRec&) const = default;
 };
 
 struct ChemParamsRec {
@@ -80,6 +84,8 @@ struct ChemParamsRec {
     double KSedWater = 0;
     double KSuspWater = 0;
     double KFishWater = 0;
+
+    bool operator==(const ChemParamsRec&) const = default;
 };
 
 struct EnvParamsRec {
@@ -90,6 +96,8 @@ struct EnvParamsRec {
     float FishLipid = 0;
     FlowSingle ResTimeH{};
     FlowText ResTimeD{};
+
+    bool operator==(const EnvParamsRec&) const = default;
 };
 
 struct EmisParamsRec {
@@ -98,6 +106,8 @@ struct EmisParamsRec {
     float EmisRateMol = 0;
     FlowSingle InflowConcMol{};
     FlowSingle InflowConcKg{};
+
+    bool operator==(const EmisParamsRec&) const = default;
 };
 
 struct PartitionResultsRec {
@@ -112,6 +122,8 @@ struct PartitionResultsRec {
     CompDouble AmountKg{};
     CompDouble AmountPct{};
     CompSingle DiagConcNg{};
+
+    bool operator==(const PartitionResultsRec&) const = default;
 };
 
 struct LossResultsRec {
@@ -125,6 +137,8 @@ struct LossResultsRec {
     CompDouble ReactRateKg{};
     CompDouble AdvPct{};
     CompDouble ReactPct{};
+
+    bool operator==(const LossResultsRec&) const = default;
 };
 
 struct MassBalanceRec {
@@ -150,6 +164,8 @@ struct MassBalanceRec {
     float ResTimeReactD = 0;
     float ResTimeAdvD = 0;
     float ResTimeOverallD = 0;
+
+    bool operator==(const MassBalanceRec&) const = default;
 };
 
 struct WorkflowStateRec {
@@ -165,6 +181,8 @@ struct WorkflowStateRec {
     bool EnvNameFound = false;
     std::string MsgAnswer;
     std::string MsgAnswerContinue;
+
+    bool operator==(const WorkflowStateRec&) const = default;
 };
 
 extern ProgramSetupRec ProgramSetup;
