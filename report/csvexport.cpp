@@ -1,10 +1,346 @@
 #include "report/csvexport.h"
 
-QByteArray BuildSimulationCsv() { return {}; }
+#include "core/model/convert.h"
+#include "core/model/model.h"
 
-bool WriteSimulationCsv(const QString&, QString* error)
+#include <QLocale>
+#include <QSaveFile>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
 {
+
+// Number cells. Each takes exactly its own precision: a single is never widened to a double (nor
+// a double narrowed), so a mismatch with the record's kind does not compile.
+std::string S(float v)
+{
+    return PrintForm(v);
+}
+std::string S(double) = delete;
+std::string D(double v)
+{
+    return PrintForm(v);
+}
+std::string D(float) = delete;
+
+// A text cell as stored, quoted only when it would otherwise split or break its line.
+std::string T(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string T(const QString& text)
+{
+    return T(text.toStdString());
+}
+
+// The locale's long time form without the time zone, which the time of day does not need.
+QString TimeText(const QTime& time)
+{
+    const QString pattern = QLocale().timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (QChar c : pattern) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't')
+            kept += c;
+    }
+    return QLocale().toString(time, kept.trimmed());
+}
+
+class Lines
+{
+public:
+    void Add(std::string line) { lines_.push_back(std::move(line)); }
+    void Empty(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            lines_.emplace_back();
+    }
+    // CR LF between lines; the last line ends without a line break.
+    QByteArray Join() const
+    {
+        std::string out;
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            if (i > 0)
+                out += "\r\n";
+            out += lines_[i];
+        }
+        return QByteArray::fromStdString(out);
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+struct Row {
+    const char* label;
+    int slot;         // compartment
+    int resSlot;      // residence-time slot of that compartment
+    const char* unit; // unit cell of the phase-property row, after the cubed sign when it has one
+};
+
+// Display order, with each compartment's residence-time slot and concentration unit.
+constexpr Row kRows[7] = {
+    {"Air,", Air, 1, ",ng/m"},           {"  Aerosol,", Aerosol, 1, ",ng/g"},
+    {"Water,", Water, 2, ",ng/L"},       {"  Susp. Particles,", SuspendedParticles, 2, ",ng/g"},
+    {"  Fish,", Fish, 2, ",ng/g ww"},    {"Soil,", Soil, 0, ",ng/g"},
+    {"Sediment,", Sediment, 4, ",ng/g"},
+};
+
+double Share(double part, double total)
+{
+    return total == 0 ? 0.0 : part * 100 / total;
+}
+
+void HeadAndChemical(Lines& out, const QDateTime& now)
+{
+    const ChemParamsRec& c = ChemParams;
+    const std::string& deg = ProgramSetup.DegreeSign;
+    const std::string& cub = ProgramSetup.CubedSign;
+
+    out.Add("Tarnel Model");
+    out.Add(T(ProgramSetup.VersionText) + ", " + T(ProgramSetup.VersionDate));
+    out.Empty();
+    if (!SimulationId.SimName.empty())
+        out.Add("Simulation ID: ," + T(SimulationId.SimName));
+    if (!SimulationId.SimComments.empty())
+        out.Add("Addition Description/Comments:," + T(SimulationId.SimComments));
+    out.Add("Date:," + T(QLocale().toString(now.date(), QLocale::ShortFormat)) + ",Time:," +
+            T(TimeText(now.time())));
+    out.Empty();
+    out.Add("CHEMICAL NAME: ," + T(c.ChemName));
+    out.Add("ENVIRONMENT NAME: ," + T(EnvParams.EnvName));
+    out.Empty(2);
+    out.Add("CHEMICAL PARAMETERS ,");
+    out.Empty();
+    out.Add("Chemical Type ," + S(c.ChemType) + ",");
+    out.Empty();
+    out.Add("Molar Mass," + S(c.MolMass) + ",g/mol");
+    out.Add("Data Temperature," + S(c.DataTemp) + "," + deg + "C," + S(c.DataTempK) + ",K");
+    out.Empty();
+    if (c.ChemType == 1) {
+        const bool solid = c.MeltPoint > c.DataTemp;
+        out.Add("Henry's Law Constant," + S(c.HenryConst) + ",Pa.m" + cub + "/mol");
+        out.Empty();
+        out.Add("log Kow," + S(c.LogKow) + ",");
+        out.Empty();
+        out.Add("Water Solubility," + S(c.Solubility) + ",g/m" + cub + "," + S(c.SolubilityMol) +
+                ",mol/m" + cub);
+        out.Empty();
+        out.Add("Vapour Pressure," + S(c.VapPress) + ",Pa");
+        out.Add("    Melting Point," + S(c.MeltPoint) + "," + deg + "C," + S(c.MeltPointK) + ",K");
+        out.Add("   Fugacity Ratio ," + (solid ? S(c.FugacityRatio) : std::string("1")) + ",");
+        out.Add("   Sub-cooled Liquid VP ," + S(solid ? c.SubCooledVP : c.VapPress) + ",");
+    }
+    out.Empty();
+    out.Add("Half-Lives");
+    out.Add(",h,d");
+    for (const Row& r : kRows)
+        out.Add(r.label + S(c.HalfLifeH[r.slot]) + "," + S(c.HalfLifeD[r.slot]));
+    out.Empty(2);
+    out.Add("Partition Coefficients,");
+    if (c.ChemType == 1) {
+        out.Add(",,Dimensionless,L/kg");
+        out.Add("Log Octanol-Water,log Kow," + S(c.LogKow) + ",-");
+        out.Add("Octanol-Water,Kow," + S(c.Kow) + ",-");
+        out.Add("Organic Carbon-Water,Koc,-," + S(c.Koc) + ",");
+        out.Add("Air-Water,Kaw," + D(c.Kaw) + ",-");
+        out.Add("Soil Solids-Water,," + D(c.KSoilWater) + "," + D(c.KdSoil) + ",");
+        out.Add("Sediment Solids-Water,," + D(c.KSedWater) + "," + D(c.KdSed) + ",");
+        out.Add("Susp. Particles-Water,," + D(c.KSuspWater) + "," + D(c.KdSusp) + ",");
+        out.Add("Fish-Water,Kfw," + S(c.Kfw) + "," + D(c.KdFish) + ",");
+        out.Add("Aerosol-Air,Kqa," + D(c.Kqa) + ",-");
+    } else if (c.ChemType == 2) {
+        out.Add(",,Dimensionless,L/kg");
+        out.Add("Air-Water,Kaw," + D(c.Kaw) + ",-");
+        out.Add("Aerosol-Water,Kqw," + D(c.Kqw) + ",-");
+        out.Add("Susp. Particles-Water,," + D(c.KSuspWater) + "," + D(c.KdSusp));
+        out.Add("Fish-Water,Kfw," + D(c.KFishWater) + "," + D(c.KdFish));
+        out.Add("Soil Solids-Water,," + D(c.KSoilWater) + "," + D(c.KdSoil));
+        out.Add("Sediment Solids-Water,," + D(c.KSedWater) + "," + D(c.KdSed));
+        out.Add("Aerosol-Air,Kqa," + D(c.Kqa) + ",-");
+    } else if (c.ChemType == 3) {
+        out.Add(",,Dimensionless");
+        out.Add("Aerosol-Air,Kqa," + D(c.Kqa));
+        out.Add("Water-Air,Kwa," + D(c.Kwa));
+        out.Add("Susp. Particles-Air,," + D(c.KSuspAir));
+        out.Add("Fish-Air,Kfa," + D(c.Kfa));
+        out.Add("Soil-Air,," + D(c.KSoilAir));
+        out.Add("Sediment-Air,," + D(c.KSedAir));
+    }
+    out.Empty(2);
+}
+
+void Environment(Lines& out)
+{
+    const EnvParamsRec& e = EnvParams;
+    const std::string& cub = ProgramSetup.CubedSign;
+    const auto res = [&e](int slot) { return S(e.ResTimeH[slot]) + "," + T(e.ResTimeD[slot]); };
+    const auto volDens = [&e](int slot) { return S(e.Volume[slot]) + "," + S(e.Density[slot]); };
+
+    out.Add("ENVIRONMENTAL PARAMETERS,");
+    out.Empty();
+    out.Add(",Volume,Density,Organic,Res. Time,Res. Time");
+    out.Add(",m" + cub + ",kg/m" + cub + ",Carbon g/g,h,d");
+    out.Add("Air," + volDens(Air) + ",-," + res(1));
+    out.Add("  Aerosol," + volDens(Aerosol) + ",-," + res(1));
+    out.Add("Water," + volDens(Water) + ",-," + res(2));
+    out.Add("  Susp. Particles," + volDens(SuspendedParticles) + "," +
+            S(e.OrgCarbon[SuspendedParticles]) + "," + res(2));
+    out.Add("  Fish," + volDens(Fish) + "," + S(e.FishLipid) + "," + res(2));
+    out.Add("Soil," + volDens(Soil) + "," + S(e.OrgCarbon[Soil]) + ",-,-");
+    out.Add("Sediment," + volDens(Sediment) + "," + S(e.OrgCarbon[Sediment]) + "," + res(4));
+    out.Empty(2);
+}
+
+void Results(Lines& out)
+{
+    const bool type2 = ChemParams.ChemType == 2;
+    const std::string& cub = ProgramSetup.CubedSign;
+    const EmisParamsRec& em = EmisParams;
+    const MassBalanceRec& m = MassBalance;
+    const PartitionResultsRec& p = PartitionResults;
+    const std::string fugacity = type2 ? "Aquivalence," + D(p.Fugacity) + ",mol/m" + cub
+                                       : "Fugacity," + D(p.Fugacity) + ",Pa";
+
+    out.Add("RESULTS,");
+    out.Empty();
+    out.Add(fugacity);
+    out.Empty();
+    out.Add("Mass Balance,");
+    out.Empty();
+    out.Add(",Emission,Inflow Air,,Inflow Water,,Total");
+    out.Add("Rate  (kg/h)," + S(em.EmisRateKg) + "," + S(m.InflowRateKg[1]) + ",," +
+            S(m.InflowRateKg[2]) + ",," + D(m.TotalInputRateKg));
+    out.Add("Rate  (mol/h)," + S(em.EmisRateMol) + "," + S(m.InflowRateMol[1]) + ",," +
+            S(m.InflowRateMol[2]) + ",," + D(m.TotalInputRateMol));
+    out.Add("Concentration,-," + S(em.InflowConcKg[1]) + ",kg/m" + cub + "," +
+            S(em.InflowConcKg[2]) + ",kg/m" + cub + ",-");
+    out.Add("Concentration,-," + S(em.InflowConcMol[1]) + ",mol/m" + cub + "," +
+            S(em.InflowConcMol[2]) + ",mol/m" + cub + ",-");
+    out.Add("Concentration,-," + S(em.InflowConcNg[1]) + ",ng/m" + cub + "," +
+            S(em.InflowConcNg[2]) + ",ng/L,-");
+    out.Empty();
+    out.Add(",Loss Rate,Loss Rate,D Value,Res. Time,Res. Time");
+    out.Add(type2 ? ",kg/h,mol/h,m" + cub + "/h,h,d" : std::string(",kg/h,mol/h,mol/Pa.h,h,d"));
+    out.Add("Advection," + D(m.TotalAdvRateKg) + "," + D(m.TotalAdvRateMol) + "," + D(m.TotalDAdv) +
+            "," + S(m.ResTimeAdvH) + "," + S(m.ResTimeAdvD));
+    out.Add("Reaction," + D(m.TotalReactRateKg) + "," + D(m.TotalReactRateMol) + "," +
+            D(m.TotalDReact) + "," + S(m.ResTimeReactH) + "," + S(m.ResTimeReactD));
+    out.Add("Overall," + D(m.TotalLossRateKg) + "," + D(m.TotalLossRateMol) + "," + D(m.TotalD) +
+            "," + S(m.ResTimeOverallH) + "," + S(m.ResTimeOverallD));
+    out.Empty();
+    out.Add("Total of VZ Products," + D(m.TotalVZ) + (type2 ? ",m" + cub : std::string(",mol/Pa")));
+    out.Add("Total Amount of Chemical in System," + D(m.TotalAmountKg) + ",kg," +
+            D(m.TotalAmountMol) + ",mol");
+    out.Empty(2);
+    out.Add("Phase Properties,");
+    out.Empty();
+    out.Add(",Z Value,VZ,Amount,Amount,Amount,Concentration,Concentration,Concentration,");
+    out.Add((type2 ? ",Dimensionless,m" + cub : ",mol/m" + cub + ".Pa,mol/Pa") + ",kg,mol,%,g/m" +
+            cub + ",mol/m" + cub + ",Alt. Units");
+    for (const Row& r : kRows) {
+        const int i = r.slot;
+        out.Add(r.label + D(p.Z[i]) + "," + D(p.VZ[i]) + "," + D(p.AmountKg[i]) + "," +
+                D(p.AmountMol[i]) + "," + D(p.AmountPct[i]) + "," + D(p.ConcG[i]) + "," +
+                D(p.ConcMol[i]) + "," + D(p.ConcNg[i]) + r.unit + (i == Air ? cub : ""));
+    }
+    out.Empty();
+    out.Add(fugacity);
+    out.Empty(2);
+}
+
+void AdvectionAndReaction(Lines& out)
+{
+    const bool type2 = ChemParams.ChemType == 2;
+    const std::string& cub = ProgramSetup.CubedSign;
+    const LossResultsRec& l = LossResults;
+    const MassBalanceRec& m = MassBalance;
+    const EnvParamsRec& e = EnvParams;
+    const ChemParamsRec& c = ChemParams;
+
+    out.Add("Advection,");
+    out.Empty();
+    out.Add(",Res. Time,Res. Time,Flow Rate,D Values,Rate,Rate,% of Total,");
+    out.Add(",h,d,m" + cub + "/h," + (type2 ? "m" + cub + "/h" : std::string("mol/Pa.h")) +
+            ",kg/h,mol/h,Losses");
+    for (const Row& r : kRows) {
+        const int i = r.slot;
+        if (i == Soil) {
+            out.Add("Soil,-,-,-,-,-,-,-");
+            continue;
+        }
+        out.Add(r.label + S(e.ResTimeH[r.resSlot]) + "," + T(e.ResTimeD[r.resSlot]) + "," +
+                D(l.FlowRate[i]) + "," + D(l.DAdv[i]) + "," + D(l.AdvRateKg[i]) + "," +
+                D(l.AdvRateMol[i]) + "," + D(l.AdvPct[i]));
+    }
+    out.Empty();
+    out.Add("TOTAL,-,-,-,-," + D(m.TotalAdvRateKg) + "," + D(m.TotalAdvRateMol) + "," +
+            D(Share(m.TotalAdvRateKg, m.TotalLossRateKg)));
+    out.Empty();
+    out.Add("Reaction,");
+    out.Empty();
+    out.Add(",Half-Life,Half-Life,Rate Constant,D Value,Rate,Rate,% of Total");
+    out.Add(",h,d,1/h," + (type2 ? "m" + cub + "/h" : std::string("mol/Pa.h")) +
+            ",kg/h,mol/h,Losses");
+    for (const Row& r : kRows) {
+        const int i = r.slot;
+        out.Add(r.label + S(c.HalfLifeH[i]) + "," + S(c.HalfLifeD[i]) + "," + D(l.RateConst[i]) +
+                "," + D(l.DReact[i]) + "," + D(l.ReactRateKg[i]) + "," + D(l.ReactRateMol[i]) +
+                "," + D(l.ReactPct[i]));
+    }
+    out.Empty();
+    out.Add("TOTAL,-,-,-,-," + D(m.TotalReactRateKg) + "," + D(m.TotalReactRateMol) + "," +
+            D(Share(m.TotalReactRateKg, m.TotalLossRateKg)));
+}
+
+} // namespace
+
+QByteArray BuildSimulationCsv()
+{
+    return BuildSimulationCsv(QDateTime::currentDateTime());
+}
+
+QByteArray BuildSimulationCsv(const QDateTime& now)
+{
+    Lines out;
+    HeadAndChemical(out, now);
+    Environment(out);
+    Results(out);
+    AdvectionAndReaction(out);
+    return out.Join();
+}
+
+bool WriteSimulationCsv(const QString& fileName, QString* error)
+{
+    const QByteArray bytes = BuildSimulationCsv();
+    QSaveFile file(fileName);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else if (file.write(bytes) != bytes.size()) {
+        reason = file.errorString(); // taken before cancelling, which replaces it
+        file.cancelWriting();
+    } else if (!file.commit()) { // replaces the earlier file only once every byte is on disk
+        reason = file.errorString();
+    } else {
+        return true;
+    }
     if (error)
-        *error = QStringLiteral("The export is not available yet.");
+        *error = reason;
     return false;
 }
