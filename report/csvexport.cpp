@@ -329,18 +329,29 @@ bool WriteSimulationCsv(const QString& fileName, QString* error)
 {
     const QByteArray bytes = BuildSimulationCsv();
     QSaveFile file(fileName);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else if (file.write(bytes) != bytes.size()) {
-        reason = file.errorString(); // taken before cancelling, which replaces it
-        file.cancelWriting();
-    } else if (!file.commit()) { // replaces the earlier file only once every byte is on disk
-        reason = file.errorString();
-    } else {
-        return true;
+    // Unbuffered, so that a failing write (a full disk) is seen here: a failure while a buffer is
+    // flushed is not seen by commit(), which would then put a cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = file.errorString();
+        return false;
     }
-    if (error)
-        *error = reason;
-    return false;
+    // A write may store fewer bytes than asked; the next one then reports why it stops.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            if (error)
+                *error = file.errorString(); // taken before cancelling, which replaces it
+            file.cancelWriting();
+            return false;
+        }
+        done += n;
+    }
+    // Replaces the earlier file only now that every byte is written.
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
 }
