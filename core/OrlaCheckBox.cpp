@@ -154,7 +154,7 @@ void OrlaCheckBox::paintEvent(QPaintEvent*)
 void OrlaCheckBox::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
-    QWidget::mousePressEvent(event);
+    event->accept();
 }
 
 void OrlaCheckBox::mouseReleaseEvent(QMouseEvent* event)
@@ -162,6 +162,7 @@ void OrlaCheckBox::mouseReleaseEvent(QMouseEvent* event)
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
+    event->accept();
     if (!click || !enabled_)
         return;
     value_ = value_ == 0 ? 1 : 0;

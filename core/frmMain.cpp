@@ -5,6 +5,7 @@
 #include "core/frmSimID.h"
 #include "core/frmSplash.h"
 #include "core/helpviewers.h"
+#include "core/model/messages.h"
 #include "core/model/model.h"
 #include "core/snapshots.h"
 #include "platform/fonts.h"
@@ -114,7 +115,7 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window)
     // The window's icon is the one the splash loaded; the main window loads no icon of its own.
     if (Form<frmSplash>::Loaded())
         setWindowIcon(Form<frmSplash>::Get()->windowIcon());
-    // MESSAGES: InitMessages() (lands with the message table).
+    InitMessages();
     move(0, 0);
     resize(TwipsToPixels(DesignWidth), TwipsToPixels(DesignHeight));
 
@@ -366,7 +367,31 @@ void frmMain::cmdCalcs_Click()
 
 void frmMain::cmdNewSm_Click()
 {
-    // NEW SIMULATION question (lands with the message table).
+    const int answer = MsgBox(MessageTable.MsgNewSimulation, MessageTable.StyleQuestionOKCancel,
+                              MessageTable.TtlNewSimulation);
+    WorkflowState.MsgAnswer = answer == 1 ? "1" : "2";
+    if (WorkflowState.MsgAnswer != "1") {
+        cmdPrint->setFocus();
+        return;
+    }
+    SetHourglass();
+    cmdUseID->setEnabled(true);
+    cmdChemP->setEnabled(false);
+    cmdEmis->setEnabled(false);
+    cmdEnvP->setEnabled(false);
+    cmdRunSm->setEnabled(false);
+    SetOutputsEnabled(false);
+    Image1->setPixmap(Image7->pixmap());
+    Image2->hide();
+    Image3->hide();
+    Image4->hide();
+    Form<frmSimID>::Unload();
+    // WINDOW frmChemProp: Form<frmChemProp>::Unload();
+    // WINDOW frmEnvProp: Form<frmEnvProp>::Unload();
+    // WINDOW frmEmis: Form<frmEmis>::Unload();
+    // WINDOW frmPrint: Form<frmPrint>::Unload();
+    cmdUseID->setFocus();
+    RestorePointer();
 }
 
 void frmMain::cmdPrint_Click()
@@ -443,8 +468,15 @@ void frmMain::cmdHelp_Click()
 
 bool frmMain::Quit()
 {
-    // QUIT question (lands with the message table).
-    return false;
+    const int answer = MsgBox(" Do you wish to exit the Tarnel Program? ",
+                              MessageTable.StyleQuestionOKCancel, MessageTable.TtlProgramExit);
+    WorkflowState.MsgAnswer = answer == 1 ? "1" : "2";
+    if (WorkflowState.MsgAnswer != "1")
+        return false;
+    // The program ends at once; the hidden input windows end with it.
+    Form<frmMain>::Unload();
+    QCoreApplication::exit(0);
+    return true;
 }
 
 void frmMain::cmdQuit_Click()

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -147,6 +148,129 @@ TEST_F(MainWindow, LayoutFollowsTheDesktopSize)
     const std::string screen = ScreenResolution();
     EXPECT_NE(screen.find('x'), std::string::npos);
     EXPECT_EQ(screen.find(' '), std::string::npos);
+}
+
+// Accepting steps 2 to 4 as their windows' O&K does it (their windows are tested with them).
+void AcceptStep(frmMain* m, int step)
+{
+    QPushButton* next[] = {m->cmdEnvP, m->cmdEmis, m->cmdRunSm};
+    QLabel* marker[] = {m->Image2, m->Image3, m->Image4};
+    next[step - 2]->setEnabled(true);
+    marker[step - 2]->show();
+    next[step - 2]->setFocus();
+}
+
+void AcceptIdentity(const QString& name, const QString& comments)
+{
+    WhenModalOf<frmSimID>([=](frmSimID* w) {
+        w->txtSimName->setText(name);
+        w->txtComments->setText(comments);
+        QTest::keyClick(w->txtComments, Qt::Key_Return); // Enter presses O&K
+    });
+}
+
+TEST_F(MainWindow, StepSequenceEnablesAndMovesTheFocus)
+{
+    struct Step {
+        const char* what;
+        std::function<void(frmMain*)> act;
+        const char* usable;
+        const char* markers;
+        QPushButton* frmMain::*focus;
+    };
+    const Step steps[] = {
+        {"identity",
+         [](frmMain* m) {
+             AcceptIdentity("Run 7", "lake");
+             m->cmdUseID_Click();
+         },
+         "11000000001000111", "C---", &frmMain::cmdChemP},
+        {"chemical", [](frmMain* m) { AcceptStep(m, 2); }, "11100000001000111", "CC--",
+         &frmMain::cmdEnvP},
+        {"environment", [](frmMain* m) { AcceptStep(m, 3); }, "11110000001000111", "CCC-",
+         &frmMain::cmdEmis},
+        {"emissions", [](frmMain* m) { AcceptStep(m, 4); }, "11111000001000111", "CCCC",
+         &frmMain::cmdRunSm},
+        {"compute", [](frmMain* m) { m->cmdRunSm_Click(); }, "11111111111111111", "CCCC",
+         &frmMain::cmdChemParam},
+        {"re-open identity",
+         [](frmMain* m) {
+             AcceptIdentity("Run 8", "");
+             m->cmdUseID_Click();
+         },
+         "11111000001000111", "CCCC", &frmMain::cmdChemP},
+        {"compute again", [](frmMain* m) { m->cmdRunSm_Click(); }, "11111111111111111", "CCCC",
+         &frmMain::cmdChemParam},
+        {"re-open emissions", [](frmMain* m) { m->cmdEmis_Click(); }, "11111000001000111", "CCCC",
+         nullptr},
+        {"compute once more", [](frmMain* m) { m->cmdRunSm_Click(); }, "11111111111111111", "CCCC",
+         &frmMain::cmdChemParam},
+        {"new simulation, cancel",
+         [](frmMain* m) {
+             MsgBoxLog::StartScript({2});
+             m->cmdNewSm_Click();
+         },
+         "11111111111111111", "CCCC", &frmMain::cmdPrint},
+        {"new simulation, OK",
+         [](frmMain* m) {
+             MsgBoxLog::StartScript({1});
+             m->cmdNewSm_Click();
+         },
+         "10000000001000111", "P---", &frmMain::cmdUseID},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act(main);
+        EXPECT_EQ(Usable(), s.usable);
+        EXPECT_EQ(Markers(), s.markers);
+        if (s.focus) {
+            EXPECT_EQ(main->focusWidget(), main->*s.focus);
+        }
+    }
+    EXPECT_EQ(SimulationId.SimName, "Run 8");
+    EXPECT_EQ(SimulationId.SimComments, "");
+    // New Simulation unloads the identity dialog and clears no record.
+    EXPECT_FALSE(Form<frmSimID>::Loaded());
+    EXPECT_EQ(SimulationId.SimName, "Run 8");
+    EXPECT_EQ(WorkflowState.MsgAnswer, "1");
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].style, 33);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, " New Simulation ");
+}
+
+TEST_F(MainWindow, QuitAndTheSystemCloseAskTheSameQuestion)
+{
+    struct Case {
+        const char* what;
+        bool bySystemBox;
+        int answer;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"Quit, Cancel", false, 2, false},
+        {"close box, Cancel", true, 2, false},
+        {"close box, OK", true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main = Form<frmMain>::Get();
+        main->show();
+        MsgBoxLog::StartScript({c.answer});
+        if (c.bySystemBox)
+            main->close();
+        else
+            main->cmdQuit_Click();
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+        EXPECT_EQ(MsgBoxLog::Shown()[0].text, " Do you wish to exit the Tarnel Program? ");
+        EXPECT_EQ(MsgBoxLog::Shown()[0].title, " Program Exit ");
+        EXPECT_EQ(MsgBoxLog::Shown()[0].style, 33);
+        EXPECT_EQ(WorkflowState.MsgAnswer, c.answer == 1 ? "1" : "2");
+        EXPECT_EQ(Form<frmMain>::Loaded(), !c.ends);
+        if (!c.ends) {
+            EXPECT_TRUE(main->isVisible());
+        }
+        Flush();
+    }
 }
 
 } // namespace
