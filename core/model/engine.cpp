@@ -18,8 +18,10 @@ constexpr double W(float value)
 // Rounds a double result once to single precision. A value beyond the single range becomes an
 // infinity of its sign (and NaN stays NaN) instead of an undefined out-of-range conversion; the
 // finiteness check at the end of ComputeModel then refuses it.
-float Single(double value)
+inline float Single(double value)
 {
+    if (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))
+        return static_cast<float>(value); // in range: the plain conversion rounds to nearest
     if (const auto single = ToSingle(value))
         return *single;
     if (value > 0)
