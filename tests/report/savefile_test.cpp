@@ -1,0 +1,146 @@
+// Save To File on the main window: the file is written after Compute, the counter counts only
+// complete saves, and a failed save leaves the earlier file as it was and says why.
+#include "core/frmMain.h"
+#include "core/model/engine.h"
+#include "platform/forms.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "report/csvexport.h"
+#include "tests/report/fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QList<QByteArray> LinesOf(const QByteArray& bytes)
+{
+    return bytes.split('\n');
+}
+
+// Runs as an unprivileged user for its lifetime when the tests run as root, whom a read-only
+// folder does not stop.
+class Unprivileged
+{
+public:
+    Unprivileged()
+    {
+        if (geteuid() == 0)
+            dropped_ = seteuid(65534) == 0;
+    }
+    ~Unprivileged()
+    {
+        if (dropped_)
+            (void)seteuid(0);
+    }
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+
+private:
+    bool dropped_ = false;
+};
+
+class SaveToFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        main = Form<frmMain>::Get();
+        FillSimulation(1);
+        SimulationId.SimComments = "Lake, first try";
+        ASSERT_EQ(ComputeModel(), ComputeStatus::Ok);
+        MsgBoxLog::StartScript();
+    }
+    void TearDown() override
+    {
+        frmMain::SetSaveNameSource(nullptr);
+        MsgBoxLog::StopScript();
+        Form<frmMain>::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetModelState();
+    }
+    void SaveAs(const QString& name)
+    {
+        frmMain::SetSaveNameSource([name](QFileDialog&) { return name; });
+        main->cmdFile_Click();
+    }
+
+    QTemporaryDir dir;
+    frmMain* main = nullptr;
+};
+
+TEST_F(SaveToFile, WritesTheComputedSimulationAndCountsTheSave)
+{
+    const QString name = dir.filePath("Sim1.csv");
+    SaveAs(name);
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    EXPECT_EQ(WorkflowState.SimFileNo, 2);
+    EXPECT_FALSE(HourglassShown());
+    const QByteArray first = ReadAll(name);
+    EXPECT_TRUE(first.startsWith("Tarnel Model\r\n"));
+    EXPECT_TRUE(first.contains("\r\nAddition Description/Comments:,\"Lake, first try\"\r\n"));
+    // The file is the export of the records, dated when it was written.
+    QList<QByteArray> saved = LinesOf(first), built = LinesOf(BuildSimulationCsv());
+    ASSERT_EQ(saved.size(), 131);
+    ASSERT_EQ(built.size(), 131);
+    EXPECT_TRUE(saved[5].startsWith("Date:,"));
+    saved.removeAt(5);
+    built.removeAt(5);
+    EXPECT_EQ(saved, built);
+
+    // Saving again to the same name replaces the file: a shorter simulation leaves nothing over.
+    SimulationId = {};
+    ChemParams.ChemType = 2;
+    ASSERT_EQ(ComputeModel(), ComputeStatus::Ok);
+    SaveAs(name);
+    EXPECT_EQ(WorkflowState.SimFileNo, 3);
+    EXPECT_EQ(LinesOf(ReadAll(name)).size(), 117);
+}
+
+TEST_F(SaveToFile, FailureInAReadOnlyFolderKeepsTheFileAndTheCounter)
+{
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+    const QString folder = dir.filePath("readonly");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString name = folder + "/Sim1.csv";
+    const QByteArray old = "earlier file\r\n";
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    ASSERT_EQ(chmod(name.toLocal8Bit().constData(), 0666), 0);
+    ASSERT_EQ(chmod(folder.toLocal8Bit().constData(), 0555), 0);
+
+    {
+        Unprivileged user;
+        SaveAs(name);
+    }
+    chmod(folder.toLocal8Bit().constData(), 0755);
+
+    EXPECT_EQ(ReadAll(name), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Sim1.csv"});
+    EXPECT_EQ(WorkflowState.SimFileNo, 1);
+    EXPECT_FALSE(HourglassShown());
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    const std::string text = MsgBoxLog::Shown()[0].text;
+    const std::string shownName = QDir::toNativeSeparators(name).toStdString();
+    ASSERT_NE(text.find(shownName), std::string::npos) << text;
+    EXPECT_GT(text.size(), text.find(shownName) + shownName.size() + 4) << "no reason: " << text;
+}
+
+} // namespace
