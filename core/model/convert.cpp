@@ -294,6 +294,11 @@ std::string PlainText(double value)
     return General(value, 15);
 }
 
+std::string PlainText(int value)
+{
+    return std::to_string(value);
+}
+
 std::string FormatPattern(double value, std::string_view pattern)
 {
     if (!std::isfinite(value))
@@ -320,6 +325,11 @@ std::string PrintForm(double value)
 {
     const std::string text = PlainText(std::fabs(value));
     return (value < 0 ? "-" : " ") + text + " ";
+}
+
+std::string PrintForm(int value)
+{
+    return PrintForm(static_cast<double>(value));
 }
 
 std::optional<float> ToSingle(double value)

@@ -18,6 +18,7 @@ bool IsNumeric(std::string_view text);
 // single and 15 for a double ("0.5", "1000", "1E+10", "-2.5E-07").
 std::string PlainText(float value);
 std::string PlainText(double value);
+std::string PlainText(int value); // an integer (a 16-bit one promotes to int): all its digits
 
 // Pattern formats: "0", "0.0", "0.00", "0.000", "0.0000", "#.###" and "Scientific".
 std::string FormatPattern(double value, std::string_view pattern);
@@ -26,6 +27,7 @@ std::string FormatPattern(double value, std::string_view pattern);
 // 7 (single) or 15 (double) significant digits and a leading zero before the point, then " ".
 std::string PrintForm(float value);
 std::string PrintForm(double value);
+std::string PrintForm(int value);
 
 // A double narrowed to a single; nothing when it is not finite or lies beyond the single range.
 std::optional<float> ToSingle(double value);

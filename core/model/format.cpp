@@ -40,6 +40,11 @@ std::string FormatValue(float value)
     return FormatValue(static_cast<double>(value));
 }
 
+std::string FormatValue(int value)
+{
+    return FormatValue(static_cast<double>(value));
+}
+
 std::string FormatValue(std::string_view text)
 {
     if (!IsNumeric(text))

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -136,4 +137,12 @@ TEST(Convert, ToSingleRefusesWhatASingleCannotHold)
     EXPECT_FALSE(ToSingle(-1e39).has_value());
     EXPECT_FALSE(ToSingle(Inf).has_value());
     EXPECT_FALSE(ToSingle(std::nan("")).has_value());
+}
+
+TEST(Convert, IntegersNeedNoCast)
+{
+    const int16_t fileNo = 12;
+    EXPECT_EQ(PlainText(fileNo), "12");
+    EXPECT_EQ(PlainText(-32768), "-32768");
+    EXPECT_EQ(PrintForm(1), " 1 ");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 // Each band with its limits; a single is compared as the double it widens to.
@@ -36,6 +37,7 @@ TEST(FormatValue, SinglesAndTexts)
     EXPECT_EQ(FormatValue(0.1f), "0.100");     // 0.10000000149
     EXPECT_EQ(FormatValue(-0.01f), "-1.00E-02");
     EXPECT_EQ(FormatValue(1.1854132f), "1.19");
+    EXPECT_EQ(FormatValue(int16_t{250}), "250");
     EXPECT_EQ(FormatValue(std::string_view("0")), "0");
     EXPECT_EQ(FormatValue(std::string_view("4170000000")), "4.17E+09");
     EXPECT_EQ(FormatValue(std::string_view("4.17E+09")), "4.17E+09");
