@@ -2,12 +2,50 @@
 
 #include "platform/twips.h"
 
+#include <QFontDatabase>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace
 {
 const std::string kEmpty;
+
+// Draws a cell's background and its text two pixels in from the cell's edges, never elided; the
+// view draws the grid lines.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const QVariant back = index.data(Qt::BackgroundRole);
+        if (back.canConvert<QBrush>())
+            painter->fillRect(option.rect, back.value<QBrush>());
+        const QVariant align = index.data(Qt::TextAlignmentRole);
+        const Qt::Alignment a =
+            align.isValid() ? Qt::Alignment(align.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(option.rect.adjusted(2, 0, -2, 0), int(a) | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+};
+
+// The grids' face: Liberation Sans, narrow enough for the longest texts of the fixed column
+// widths; the platform's sans where it is not installed.
+QFont GridFont()
+{
+    const QString face = QStringLiteral("Liberation Sans");
+    QFont f = QFontDatabase::hasFamily(face) ? QFont(face) : QFont();
+    f.setPointSizeF(8.25);
+    return f;
+}
 
 // Pixel sizes of consecutive spans given in twips, rounded at the running sums so that the
 // pixels add up to the rounded total.
@@ -60,10 +98,8 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setAutoScroll(false);
-    QFont f = font();
-    f.setPointSizeF(8.25);
-    f.setBold(false);
-    setFont(f);
+    setFont(GridFont());
+    setItemDelegate(new CellDelegate(this));
 }
 
 void Grid::SetRows(int rows)

@@ -1,0 +1,265 @@
+#include "views/frmResults.h"
+
+#include "core/frmHelp3.h"
+#include "core/model/model.h"
+#include "platform/colour.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/titlestrip.h"
+#include "tests/support/modal.h"
+#include "views/resultsgrids.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+// Every text of every grid of the window, grid by grid.
+using Snapshot = std::vector<std::vector<QString>>;
+
+std::vector<Grid*> Grids(frmResults* w)
+{
+    return {w->grdEmiss[0], w->grdEmiss[1],  w->grdEmiss[2],
+            w->grdPPC,      w->grdAdvection, w->grdReaction};
+}
+
+Snapshot Take(frmResults* w)
+{
+    Snapshot s;
+    for (Grid* g : Grids(w)) {
+        std::vector<QString> cells;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                cells.push_back(g->Text(r, c));
+        s.push_back(cells);
+    }
+    return s;
+}
+
+void ExpectGridShows(Grid* g, const GridTexts& t, const char* what)
+{
+    ASSERT_EQ(g->rowCount(), t.Rows()) << what;
+    ASSERT_EQ(g->columnCount(), t.Cols()) << what;
+    for (int r = 0; r < t.Rows(); ++r)
+        for (int c = 0; c < t.Cols(); ++c)
+            EXPECT_EQ(g->Text(r, c).toStdString(), t.At(r, c))
+                << what << " row " << r << " col " << c;
+}
+
+void Unload()
+{
+    Form<frmResults>::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class ResultsWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetModelState();
+        ProgramSetup.CubedSign = "³";
+        ChemParams.ChemName = "Benzene";
+        ChemParams.ChemType = 2;
+        EnvParams.EnvName = "EQC Standard";
+        PartitionResults.Fugacity = 0.5;
+        for (int c = 1; c <= 7; ++c) {
+            PartitionResults.AmountKg[c] = c;
+            PartitionResults.AmountMol[c] = c * 10;
+            LossResults.AdvRateKg[c] = LossResults.ReactRateKg[c] = c;
+            LossResults.AdvRateMol[c] = LossResults.ReactRateMol[c] = c * 10;
+            ChemParams.HalfLifeH[c] = 24;
+            ChemParams.HalfLifeD[c] = 1;
+        }
+        EnvParams.ResTimeH = {0, 24, 48, 0, 72};
+        EnvParams.ResTimeD = {"", "1", "2", "", "3"};
+        MassBalance.TotalAmountKg = 5;
+        MassBalance.TotalAmountMol = 50;
+        MassBalance.TotalLossRateKg = 2;
+        MassBalance.TotalLossRateMol = 20;
+    }
+    void TearDown() override { Unload(); }
+};
+} // namespace
+
+TEST_F(ResultsWindow, LoadShowsTheRecordsWithTheFirstUnitsAndTab)
+{
+    frmResults* w = Form<frmResults>::Get();
+    EXPECT_EQ(w->Label1->text(), "Tarnel  Results ");
+    EXPECT_EQ(w->lblChemName->text(), "Benzene");
+    EXPECT_EQ(w->lblEnvName->text(), "EQC Standard");
+    EXPECT_EQ(w->lblFugacity->text(), "Aquivalence:  0.500 mol/m³");
+    EXPECT_EQ(w->Label2->text(), w->lblFugacity->text());
+    EXPECT_EQ(w->SSTab1->currentIndex(), 0);
+    for (auto* group : {&w->optUnits, &w->optUnitConcAmt, &w->optUnitAdvResTime, &w->optUnitAdvRate,
+                        &w->optUnitReactHalfLife, &w->optUnitReactRate}) {
+        EXPECT_TRUE((*group)[0]->isChecked()) << (*group)[0]->text().toStdString();
+        EXPECT_FALSE((*group)[1]->isChecked());
+    }
+    const auto mb = MassBalanceTexts({}, 0);
+    for (int i = 0; i < 3; ++i)
+        ExpectGridShows(w->grdEmiss[size_t(i)], mb[size_t(i)], "grdEmiss");
+    ExpectGridShows(w->grdPPC, PhasePropertiesTexts({}, 0), "grdPPC");
+    ExpectGridShows(w->grdAdvection, AdvectionTexts({}, 0, 0), "grdAdvection");
+    ExpectGridShows(w->grdReaction, ReactionTexts({}, 0, 0), "grdReaction");
+    EXPECT_EQ(w->grdPPC->BackColour(), w->palette().color(QPalette::Window));
+}
+
+// Each group rewrites only its own cells of its own grid; choosing the first option again gives
+// the texts of the opening, and an index other than 0 or 1 changes nothing.
+TEST_F(ResultsWindow, EachSwitchRewritesOnlyItsOwnCells)
+{
+    struct Case {
+        const char* name;
+        std::function<std::array<QRadioButton*, 2>(frmResults*)> group;
+        std::function<void(frmResults*, int)> click;
+        std::vector<size_t> grids;
+        std::function<bool(int, int)> owned;
+    };
+    const std::vector<Case> cases{
+        {"units",
+         [](frmResults* w) { return w->optUnits; },
+         &frmResults::optUnits_Click,
+         {0, 1, 2},
+         nullptr},
+        {"conc",
+         [](frmResults* w) { return w->optUnitConcAmt; },
+         &frmResults::optUnitConcAmt_Click,
+         {3},
+         PhasePropertiesUnitCell},
+        {"adv time",
+         [](frmResults* w) { return w->optUnitAdvResTime; },
+         &frmResults::optUnitAdvResTime_Click,
+         {4},
+         LossTimeCell},
+        {"adv rate",
+         [](frmResults* w) { return w->optUnitAdvRate; },
+         &frmResults::optUnitAdvRate_Click,
+         {4},
+         LossRateCell},
+        {"react time",
+         [](frmResults* w) { return w->optUnitReactHalfLife; },
+         &frmResults::optUnitReactHalfLife_Click,
+         {5},
+         LossTimeCell},
+        {"react rate",
+         [](frmResults* w) { return w->optUnitReactRate; },
+         &frmResults::optUnitReactRate_Click,
+         {5},
+         LossRateCell},
+    };
+    frmResults* w = Form<frmResults>::Get();
+    const Snapshot opening = Take(w);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.group(w)[1]->click();
+        const Snapshot after = Take(w);
+        bool changed = false;
+        for (size_t g = 0; g < opening.size(); ++g) {
+            const bool mine = std::find(k.grids.begin(), k.grids.end(), g) != k.grids.end();
+            const int cols = Grids(w)[g]->columnCount();
+            for (size_t i = 0; i < opening[g].size(); ++i) {
+                const bool owned = mine && (!k.owned || k.owned(int(i) / cols, int(i) % cols));
+                if (!owned) {
+                    EXPECT_EQ(after[g][i], opening[g][i]) << "grid " << g << " cell " << i;
+                }
+                changed |= after[g][i] != opening[g][i];
+            }
+        }
+        EXPECT_TRUE(changed);
+        k.click(w, 2);
+        EXPECT_EQ(Take(w), after);
+        k.group(w)[0]->click();
+        EXPECT_EQ(Take(w), opening);
+    }
+}
+
+TEST_F(ResultsWindow, ReopeningStartsAgainWithTheFirstOptionsAndTab)
+{
+    frmResults* w = Form<frmResults>::Get();
+    const Snapshot opening = Take(w);
+    w->optUnits[1]->click();
+    w->optUnitAdvResTime[1]->click();
+    w->SSTab1->setCurrentIndex(2);
+    w->cmdRE_OK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Form<frmResults>::Loaded());
+
+    w = Form<frmResults>::Get();
+    EXPECT_TRUE(w->optUnits[0]->isChecked());
+    EXPECT_TRUE(w->optUnitAdvResTime[0]->isChecked());
+    EXPECT_EQ(w->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(Take(w), opening);
+}
+
+// Every grid and unit frame lies whole inside its page, below Qt's tab bar.
+TEST_F(ResultsWindow, NothingIsHiddenUnderTheTabBarOrCutOff)
+{
+    frmResults* w = Form<frmResults>::Get();
+    w->show();
+    QTabWidget* pane = w->SSTab1;
+    const QRect tabBar(pane->tabBar()->mapTo(pane, QPoint(0, 0)), pane->tabBar()->size());
+    for (int tab = 0; tab < pane->count(); ++tab) {
+        pane->setCurrentIndex(tab);
+        QWidget* page = pane->widget(tab);
+        const QRect pageArea(page->mapTo(pane, QPoint(0, 0)), page->size());
+        const auto children = page->findChildren<QWidget*>();
+        int placed = 0;
+        for (QWidget* c : children) {
+            if (!qobject_cast<Grid*>(c) && !qobject_cast<QGroupBox*>(c))
+                continue;
+            const QRect r(c->mapTo(pane, QPoint(0, 0)), c->size());
+            EXPECT_TRUE(pageArea.contains(r))
+                << "tab " << tab << " " << c->metaObject()->className();
+            EXPECT_FALSE(r.intersects(tabBar)) << "tab " << tab;
+            ++placed;
+        }
+        EXPECT_GE(placed, 2) << "tab " << tab;
+    }
+    // The phase properties grid is placed 840 twips (56 px) below the pane's top edge.
+    EXPECT_EQ(w->grdPPC->mapTo(pane, QPoint(0, 0)), QPoint(8, 56));
+}
+
+TEST_F(ResultsWindow, HelpGreysTheStripUntilTheViewerCloses)
+{
+    frmResults* w = Form<frmResults>::Get();
+    bool greyWhileOpen = false;
+    std::string topicWhileOpen;
+    WhenModalOf<frmHelp3>([&](frmHelp3* h) {
+        greyWhileOpen = w->Label1->IsGrey();
+        topicWhileOpen = WorkflowState.HelpTopic;
+        h->cmdClose_Click();
+    });
+    w->cmdRE_Help_Click();
+    EXPECT_TRUE(greyWhileOpen);
+    EXPECT_EQ(topicWhileOpen, "RESULTS");
+    EXPECT_EQ(w->Label1->BackColor(), TitleStripColour);
+    EXPECT_EQ(WorkflowState.HelpTopic, "");
+    EXPECT_EQ(w->focusWidget(), w->cmdRE_OK);
+}
+
+// O&K holds the focus and is the default button: Enter closes the window at once.
+TEST_F(ResultsWindow, EnterClosesTheWindow)
+{
+    frmResults* w = Form<frmResults>::Get();
+    bool okHadFocus = false;
+    WhenModalOf<frmResults>([&](frmResults* r) {
+        okHadFocus = r->focusWidget() == r->cmdRE_OK;
+        QTest::keyClick(r, Qt::Key_Return);
+    });
+    w->ShowModal();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(okHadFocus);
+    EXPECT_FALSE(Form<frmResults>::Loaded());
+}

@@ -1,0 +1,8 @@
+#include "views/envname.h"
+
+#include "core/model/model.h"
+
+QString ShownEnvName()
+{
+    return QString::fromStdString(EnvParams.EnvName);
+}

@@ -1,0 +1,331 @@
+#include "views/frmResults.h"
+
+#include "core/helpviewers.h"
+#include "core/model/model.h"
+#include "platform/forms.h"
+#include "platform/grid.h"
+#include "platform/hourglass.h"
+#include "platform/titlestrip.h"
+#include "platform/twips.h"
+#include "views/envname.h"
+#include "views/panepage.h"
+#include "views/resultsgrids.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace
+{
+QFont SansFont(double points, bool bold)
+{
+    QFont f = QApplication::font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, double points)
+{
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(SansFont(points, true));
+    PlaceTwips(l, left, top, width, height);
+    return l;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top, int width,
+                     int height)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setFont(SansFont(8.25, true));
+    PlaceTwips(f, left, top, width, height);
+    return f;
+}
+
+// The two options of one unit group; each runs the group's handler with its index when chosen.
+std::array<QRadioButton*, 2> MakeOptions(QGroupBox* frame, const QString& first, QRect firstTwips,
+                                         const QString& second, QRect secondTwips,
+                                         frmResults* window, void (frmResults::*handler)(int))
+{
+    std::array<QRadioButton*, 2> opts{new QRadioButton(first, frame),
+                                      new QRadioButton(second, frame)};
+    const std::array<QRect, 2> places{firstTwips, secondTwips};
+    for (int i = 0; i < 2; ++i) {
+        opts[size_t(i)]->setFont(SansFont(8.25, false));
+        const QRect& p = places[size_t(i)];
+        PlaceTwips(opts[size_t(i)], p.x(), p.y(), p.width(), p.height());
+        QObject::connect(opts[size_t(i)], &QRadioButton::toggled, window,
+                         [window, handler, i](bool on) {
+                             if (on)
+                                 (window->*handler)(i);
+                         });
+    }
+    return opts;
+}
+
+Grid* MakeGrid(QWidget* canvas, int left, int top)
+{
+    auto* g = new Grid(canvas);
+    g->MoveTwips(left, top);
+    return g;
+}
+
+// The advection and reaction grids share one layout: eleven rows with a thin spacer row above
+// the TOTAL row, six columns, the value columns right-aligned.
+void LayOutLossGrid(Grid* g)
+{
+    g->SetRows(11);
+    g->SetCols(6);
+    g->SetColWidth(0, 1600);
+    for (int c = 1; c <= 5; ++c)
+        g->SetColWidth(c, 1200);
+    for (int r = 0; r <= 10; ++r)
+        g->SetRowHeight(r, r == 9 ? 100 : 250);
+    g->SetWidthTwips(7600);
+    g->SetHeightTwips(2600);
+    for (int c = 1; c <= 5; ++c)
+        g->SetColRight(c);
+}
+
+bool IsChoice(int index)
+{
+    return index == 0 || index == 1;
+}
+} // namespace
+
+frmResults::frmResults(QWidget* parent) : DialogBase(parent)
+{
+    HourglassGuard hourglass;
+    setFont(SansFont(8.25, false));
+    SetSizeTwips(9750, 6600);
+
+    Label1 = new TitleStrip(QStringLiteral("Tarnel  Results "), this);
+    Label1->setFont(SansFont(9.75, true));
+    PlaceTwips(Label1, 0, 0, 9795, 255);
+    RegisterHelpStrip("RESULTS", Label1);
+
+    Frame1 = MakeFrame(this, QString(), 240, 360, 3015, 615);
+    lblChemName = MakeLabel(Frame1, 120, 240, 2775, 255, 9.75);
+    Frame7 = MakeFrame(this, QString(), 3480, 360, 2775, 615);
+    lblFugacity = MakeLabel(Frame7, 0, 240, 2760, 255, 8.25);
+    lblFugacity->setAutoFillBackground(false);
+    Frame2 = MakeFrame(this, QString(), 6480, 360, 3015, 615);
+    lblEnvName = MakeLabel(Frame2, 120, 240, 2775, 255, 9.75);
+
+    cmdRE_OK = new QPushButton(QStringLiteral("O&K"), this);
+    cmdRE_OK->setFont(SansFont(8.25, true));
+    cmdRE_OK->setDefault(true);
+    PlaceTwips(cmdRE_OK, 7320, 6120, 975, 375);
+    cmdRE_Help = new QPushButton(QStringLiteral("&Help"), this);
+    cmdRE_Help->setFont(SansFont(8.25, true));
+    PlaceTwips(cmdRE_Help, 8520, 6120, 975, 375);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setFont(SansFont(8.25, false));
+    PlaceTwips(SSTab1, 240, 1200, 9255, 4695);
+    std::array<PanePage*, 4> pages{};
+    const std::array<QString, 4> captions{
+        QStringLiteral("&Mass Balance"), QStringLiteral("&Phase Properties"),
+        QStringLiteral("&Advection"), QStringLiteral("&Reaction")};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i] = new PanePage(SSTab1);
+        SSTab1->addTab(pages[i], captions[i]);
+    }
+
+    // Mass balance.
+    QWidget* pane = pages[0]->Canvas();
+    grdEmiss = {MakeGrid(pane, 1200, 600), MakeGrid(pane, 1200, 2040), MakeGrid(pane, 1200, 3840)};
+    fmUnitsEmis = MakeFrame(pane, QStringLiteral("Units"), 7800, 3720, 1335, 855);
+    optUnits =
+        MakeOptions(fmUnitsEmis, QStringLiteral("kg"), {360, 240, 615, 255}, QStringLiteral("mol"),
+                    {360, 480, 735, 255}, this, &frmResults::optUnits_Click);
+
+    // Phase properties.
+    pane = pages[1]->Canvas();
+    grdPPC = MakeGrid(pane, 120, 840);
+    Label2 = MakeLabel(pane, 120, 3240, 3255, 255, 8.25);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fmUnitsCA = MakeFrame(pane, QStringLiteral("Units for Conc. && Amt."), 6960, 3720, 2175, 855);
+    optUnitConcAmt = MakeOptions(fmUnitsCA, QStringLiteral("g/m³, kg"), {120, 240, 1215, 255},
+                                 QStringLiteral("mol/m³, mol"), {120, 480, 1335, 255}, this,
+                                 &frmResults::optUnitConcAmt_Click);
+
+    // Advection.
+    pane = pages[2]->Canvas();
+    grdAdvection = MakeGrid(pane, 720, 840);
+    Frame3 = MakeFrame(pane, QStringLiteral("Units for Res. Times"), 5640, 3720, 1935, 855);
+    optUnitAdvResTime =
+        MakeOptions(Frame3, QStringLiteral("hours"), {120, 240, 855, 255}, QStringLiteral("days"),
+                    {120, 480, 855, 255}, this, &frmResults::optUnitAdvResTime_Click);
+    Frame4 = MakeFrame(pane, QStringLiteral("Units for Rate"), 7680, 3720, 1455, 855);
+    optUnitAdvRate =
+        MakeOptions(Frame4, QStringLiteral("kg/h"), {120, 240, 855, 255}, QStringLiteral("mol/h"),
+                    {120, 480, 855, 195}, this, &frmResults::optUnitAdvRate_Click);
+
+    // Reaction.
+    pane = pages[3]->Canvas();
+    grdReaction = MakeGrid(pane, 720, 840);
+    Frame5 = MakeFrame(pane, QStringLiteral("Units for Half-Lives"), 5760, 3720, 1935, 855);
+    optUnitReactHalfLife =
+        MakeOptions(Frame5, QStringLiteral("hours"), {120, 240, 855, 255}, QStringLiteral("days"),
+                    {120, 480, 855, 195}, this, &frmResults::optUnitReactHalfLife_Click);
+    Frame6 = MakeFrame(pane, QStringLiteral("Units"), 7800, 3720, 1335, 855);
+    optUnitReactRate =
+        MakeOptions(Frame6, QStringLiteral("kg/h"), {120, 240, 735, 255}, QStringLiteral("mol/h"),
+                    {120, 480, 855, 255}, this, &frmResults::optUnitReactRate_Click);
+
+    QWidget::setTabOrder(cmdRE_OK, cmdRE_Help);
+    QWidget::setTabOrder(cmdRE_Help, SSTab1);
+    connect(cmdRE_OK, &QPushButton::clicked, this, &frmResults::cmdRE_OK_Click);
+    connect(cmdRE_Help, &QPushButton::clicked, this, &frmResults::cmdRE_Help_Click);
+
+    // Load: the texts above the tabs, the grids, option 0 of every unit group, the first tab.
+    CentreOnScreen();
+    lblChemName->setText(QString::fromStdString(ChemParams.ChemName));
+    lblEnvName->setText(ShownEnvName());
+    lblFugacity->setText(QString::fromStdString(FugacityLine()));
+    LoadGrdPPC();
+    SetGridBackground(grdPPC);
+    LoadGrdAdvection();
+    SetGridBackground(grdAdvection);
+    LoadGrdReaction();
+    SetGridBackground(grdReaction);
+    LoadGrdEmiss();
+    for (Grid* g : grdEmiss)
+        SetGridBackground(g);
+    for (auto* group : {&optUnitConcAmt, &optUnitAdvResTime, &optUnitAdvRate, &optUnitReactHalfLife,
+                        &optUnitReactRate, &optUnits})
+        (*group)[0]->setChecked(true);
+    SSTab1->setCurrentIndex(0);
+    cmdRE_OK->setFocus();
+}
+
+void frmResults::SetGridBackground(Grid* grid)
+{
+    grid->SetBackColour(palette().color(QPalette::Window));
+}
+
+void frmResults::LoadGrdPPC()
+{
+    SetGridBackground(grdPPC);
+    grdPPC->SetRows(9);
+    grdPPC->SetCols(8);
+    grdPPC->SetColWidth(0, 1250);
+    for (int c = 1; c <= 6; ++c)
+        grdPPC->SetColWidth(c, 1170);
+    grdPPC->SetColWidth(7, 840);
+    grdPPC->SetWidthTwips(9100);
+    grdPPC->SetHeightTwips(grdPPC->RowHeightTwips(0) * 9 - 25);
+    for (int c = 1; c <= 6; ++c)
+        grdPPC->SetColRight(c);
+    grdPPC->Write(PhasePropertiesTexts({}, -1),
+                  [](int r, int c) { return !PhasePropertiesUnitCell(r, c); });
+    Label2->setText(QString::fromStdString(FugacityLine()));
+}
+
+void frmResults::LoadGrdAdvection()
+{
+    LayOutLossGrid(grdAdvection);
+    grdAdvection->Write(AdvectionTexts({}, -1, -1),
+                        [](int r, int c) { return !LossTimeCell(r, c) && !LossRateCell(r, c); });
+}
+
+void frmResults::LoadGrdReaction()
+{
+    LayOutLossGrid(grdReaction);
+    grdReaction->Write(ReactionTexts({}, -1, -1),
+                       [](int r, int c) { return !LossTimeCell(r, c) && !LossRateCell(r, c); });
+}
+
+void frmResults::LoadGrdEmiss()
+{
+    const std::array<int, 3> rows{4, 6, 2};
+    const std::array<int, 3> cols{5, 5, 3};
+    const std::array<int, 3> widths{6750, 6750, 4650};
+    for (size_t i = 0; i < 3; ++i) {
+        Grid* g = grdEmiss[i];
+        g->SetRows(rows[i]);
+        g->SetCols(cols[i]);
+        for (int c = 0; c < cols[i]; ++c)
+            g->SetColWidth(c, 1350);
+    }
+    grdEmiss[2]->SetColWidth(0, 2700);
+    grdEmiss[2]->SetColWidth(2, 600);
+    for (size_t i = 0; i < 3; ++i) {
+        Grid* g = grdEmiss[i];
+        g->SetWidthTwips(widths[i]);
+        g->SetHeightTwips(g->RowHeightTwips(0) * rows[i]);
+    }
+    for (int c = 1; c <= 4; ++c) {
+        grdEmiss[0]->SetColRight(c);
+        grdEmiss[1]->SetColRight(c);
+    }
+    grdEmiss[2]->SetColRight(1);
+    const std::array<GridTexts, 3> texts = MassBalanceTexts({}, -1);
+    for (int i = 0; i < 3; ++i)
+        grdEmiss[size_t(i)]->Write(texts[size_t(i)],
+                                   [i](int r, int c) { return !MassBalanceUnitCell(i, r, c); });
+}
+
+void frmResults::optUnits_Click(int index)
+{
+    if (!IsChoice(index))
+        return;
+    const std::array<GridTexts, 3> texts = MassBalanceTexts({}, index);
+    for (int i = 0; i < 3; ++i)
+        grdEmiss[size_t(i)]->Write(texts[size_t(i)],
+                                   [i](int r, int c) { return MassBalanceUnitCell(i, r, c); });
+}
+
+void frmResults::optUnitConcAmt_Click(int index)
+{
+    if (IsChoice(index))
+        grdPPC->Write(PhasePropertiesTexts({}, index), PhasePropertiesUnitCell);
+}
+
+void frmResults::optUnitAdvResTime_Click(int index)
+{
+    if (IsChoice(index))
+        grdAdvection->Write(AdvectionTexts({}, index, -1), LossTimeCell);
+}
+
+void frmResults::optUnitAdvRate_Click(int index)
+{
+    if (IsChoice(index))
+        grdAdvection->Write(AdvectionTexts({}, -1, index), LossRateCell);
+}
+
+void frmResults::optUnitReactHalfLife_Click(int index)
+{
+    if (IsChoice(index))
+        grdReaction->Write(ReactionTexts({}, index, -1), LossTimeCell);
+}
+
+void frmResults::optUnitReactRate_Click(int index)
+{
+    if (IsChoice(index))
+        grdReaction->Write(ReactionTexts({}, -1, index), LossRateCell);
+}
+
+void frmResults::cmdRE_Help_Click()
+{
+    Label1->SetGrey();
+    WorkflowState.HelpTopic = "RESULTS";
+    ShowHelpViewer();
+    cmdRE_OK->setFocus();
+}
+
+void frmResults::cmdRE_OK_Click()
+{
+    Form<frmResults>::Unload();
+}
+
+void frmResults::Activate()
+{
+    cmdRE_OK->setFocus();
+}

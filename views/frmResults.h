@@ -1,0 +1,78 @@
+// The results window: the chemical, the fugacity line and the environment above four tabs of
+// grids (mass balance, phase properties, advection, reaction), each with its unit switches.
+// Loading it fills every grid from the records; O&K unloads it.
+#pragma once
+
+#include "platform/dialogbase.h"
+
+#include <array>
+
+class Grid;
+class GridTexts;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class TitleStrip;
+
+class frmResults : public DialogBase
+{
+    Q_OBJECT
+public:
+    explicit frmResults(QWidget* parent = nullptr);
+
+    void LoadGrdPPC();
+    void LoadGrdAdvection();
+    void LoadGrdReaction();
+    void LoadGrdEmiss();
+
+    // Unit switches: index 0 or 1 rewrites the cells of the group's grid that depend on it;
+    // any other index changes nothing.
+    void optUnits_Click(int index);
+    void optUnitConcAmt_Click(int index);
+    void optUnitAdvResTime_Click(int index);
+    void optUnitAdvRate_Click(int index);
+    void optUnitReactHalfLife_Click(int index);
+    void optUnitReactRate_Click(int index);
+
+    void cmdRE_Help_Click();
+    void cmdRE_OK_Click();
+
+    void Activate() override;
+
+    TitleStrip* Label1;
+    QGroupBox* Frame1;
+    QLabel* lblChemName;
+    QGroupBox* Frame7;
+    QLabel* lblFugacity;
+    QGroupBox* Frame2;
+    QLabel* lblEnvName;
+    QTabWidget* SSTab1;
+    QPushButton* cmdRE_OK;
+    QPushButton* cmdRE_Help;
+
+    std::array<Grid*, 3> grdEmiss;
+    QGroupBox* fmUnitsEmis;
+    std::array<QRadioButton*, 2> optUnits;
+
+    Grid* grdPPC;
+    QLabel* Label2;
+    QGroupBox* fmUnitsCA;
+    std::array<QRadioButton*, 2> optUnitConcAmt;
+
+    Grid* grdAdvection;
+    QGroupBox* Frame3;
+    std::array<QRadioButton*, 2> optUnitAdvResTime;
+    QGroupBox* Frame4;
+    std::array<QRadioButton*, 2> optUnitAdvRate;
+
+    Grid* grdReaction;
+    QGroupBox* Frame5;
+    std::array<QRadioButton*, 2> optUnitReactHalfLife;
+    QGroupBox* Frame6;
+    std::array<QRadioButton*, 2> optUnitReactRate;
+
+private:
+    void SetGridBackground(Grid* grid);
+};
