@@ -2,6 +2,7 @@
 
 #include "core/helpviewers.h"
 #include "core/model/model.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/titlestrip.h"
@@ -17,10 +18,7 @@ frmHelp2::frmHelp2()
     SetSizeTwips(6405, 4710);
 
     Label1 = new TitleStrip(QString(), this);
-    QFont stripFont = Label1->font();
-    stripFont.setPointSizeF(9.75);
-    stripFont.setBold(true);
-    Label1->setFont(stripFont);
+    Label1->setFont(SansFont(9.75, true));
     PlaceTwips(Label1, 0, 0, 6375, 255);
 
     RichTextBox1 = new QTextEdit(this);
@@ -28,10 +26,7 @@ frmHelp2::frmHelp2()
     PlaceTwips(RichTextBox1, 0, 240, 6375, 3855);
 
     Command1 = new QPushButton(QStringLiteral("C&lose"), this);
-    QFont buttonFont = Command1->font();
-    buttonFont.setPointSizeF(8.25);
-    buttonFont.setBold(true);
-    Command1->setFont(buttonFont);
+    Command1->setFont(SansFont(8.25, true));
     Command1->setDefault(true);
     PlaceTwips(Command1, 2760, 4200, 855, 375);
     connect(Command1, &QPushButton::clicked, this, &frmHelp2::Command1_Click);

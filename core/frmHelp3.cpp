@@ -2,6 +2,7 @@
 
 #include "core/helpviewers.h"
 #include "core/model/model.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/titlestrip.h"
@@ -17,10 +18,7 @@ frmHelp3::frmHelp3()
     SetSizeTwips(9030, 6360);
 
     Label1 = new TitleStrip(QString(), this);
-    QFont stripFont = Label1->font();
-    stripFont.setPointSizeF(9.75);
-    stripFont.setBold(true);
-    Label1->setFont(stripFont);
+    Label1->setFont(SansFont(9.75, true));
     PlaceTwips(Label1, 0, -15, 9015, 255);
 
     RichTextBox1 = new QTextEdit(this);
@@ -28,10 +26,7 @@ frmHelp3::frmHelp3()
     PlaceTwips(RichTextBox1, 0, 240, 9000, 5490);
 
     cmdClose = new QPushButton(QStringLiteral("C&lose"), this);
-    QFont buttonFont = cmdClose->font();
-    buttonFont.setPointSizeF(8.25);
-    buttonFont.setBold(true);
-    cmdClose->setFont(buttonFont);
+    cmdClose->setFont(SansFont(8.25, true));
     cmdClose->setDefault(true);
     PlaceTwips(cmdClose, 4170, 5880, 855, 375);
     connect(cmdClose, &QPushButton::clicked, this, &frmHelp3::cmdClose_Click);

@@ -2,6 +2,7 @@
 
 #include "core/helpviewers.h"
 #include "core/model/model.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/titlestrip.h"
@@ -17,10 +18,7 @@ frmHelpMain::frmHelpMain()
     SetSizeTwips(8895, 6195);
 
     Label1 = new TitleStrip(QString(), this);
-    QFont stripFont = Label1->font();
-    stripFont.setPointSizeF(9.75);
-    stripFont.setBold(true);
-    Label1->setFont(stripFont);
+    Label1->setFont(SansFont(9.75, true));
     PlaceTwips(Label1, 0, 0, 8910, 255);
 
     RichTextBox1 = new QTextEdit(this);
@@ -28,10 +26,7 @@ frmHelpMain::frmHelpMain()
     PlaceTwips(RichTextBox1, 0, 240, 8910, 5280);
 
     Command1 = new QPushButton(QStringLiteral("C&lose"), this);
-    QFont buttonFont = Command1->font();
-    buttonFont.setPointSizeF(9.75);
-    buttonFont.setBold(true);
-    Command1->setFont(buttonFont);
+    Command1->setFont(SansFont(9.75, true));
     Command1->setDefault(true);
     PlaceTwips(Command1, 3945, 5685, 855, 375);
     connect(Command1, &QPushButton::clicked, this, &frmHelpMain::Command1_Click);

@@ -6,11 +6,13 @@
 #include "core/model/model.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/rtf.h"
 #include "platform/titlestrip.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <array>
 #include <map>
@@ -50,14 +52,19 @@ QString& helpFolderOverride()
     return folder;
 }
 
-// Reads an RTF help file into the text area; leaves it empty when the file cannot be read.
+// Reads an RTF help file into the text area. A file that cannot be read, or that is not RTF at
+// all, leaves the text area empty.
 void ShowRtfFile(QTextEdit* text, const QString& path)
 {
     text->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    (void)text;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError || !content.trimmed().startsWith("{\\rtf"))
+        return;
+    RtfToDocument(content, *text->document());
+    text->moveCursor(QTextCursor::Start); // open at the top of the text
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "core/model/model.h"
 #include "platform/colour.h"
 #include "platform/forms.h"
+#include "platform/rtf.h"
 #include "platform/titlestrip.h"
 #include "tests/support/modal.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -108,6 +110,10 @@ TEST_F(HelpViewers, EveryKeyOpensItsViewerAndRestoresItsCallersStrip)
 
         EXPECT_EQ(seen.viewer, QString::fromLatin1(c.viewer));
         EXPECT_EQ(seen.title, QString::fromUtf8(c.title));
+        QTextDocument expected;
+        ASSERT_TRUE(LoadRtfFile(QStringLiteral(TARNEL_BIN_DIR "/HelpFile/") + c.file, expected));
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(seen.text, expected.toPlainText());
         EXPECT_TRUE(seen.closeHasFocus);
         EXPECT_TRUE(seen.closedByEnter);
         EXPECT_TRUE(WorkflowState.HelpTopic.empty());
@@ -168,8 +174,8 @@ TEST_F(HelpViewers, UnknownKeyShowsAnEmptyViewerThatCloses)
     }
 }
 
-// A help file that is missing or is not RTF: the viewer shows its title over an empty text area
-// and closes normally.
+// A help file that is missing, cannot be read or is not RTF: the viewer shows its title over an
+// empty text area and closes normally.
 TEST_F(HelpViewers, MissingOrBrokenFileShowsEmptyText)
 {
     QTemporaryDir dir;
@@ -178,7 +184,8 @@ TEST_F(HelpViewers, MissingOrBrokenFileShowsEmptyText)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not an rtf file {\\b unbalanced");
     broken.close();
-    SetHelpFolder(dir.path());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("SimID.rtf"))); // a folder, not a file
+    SetHelpFolder(dir.path());                                        // ChemDBMessS.rtf is missing
 
     for (const std::string key : {"CHEMPROP", "SIM_ID", "ChemDBMessS"}) {
         SCOPED_TRACE(key);
