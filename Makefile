@@ -8,7 +8,7 @@ PACKAGES := qt6-base-dev qt6-charts-dev qt6-svg-dev libsqlite3-dev fonts-liberat
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench deps configure build format clean
+.PHONY: run test bench fuzz deps configure build format clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -36,9 +36,19 @@ bench: deps
 	cmake --build $(BUILD)-bench -j $(JOBS) --target tarnel_bench
 	$(BUILD)-bench/bin/tarnel_bench
 
+# The RTF reader's fuzz target (libFuzzer needs clang, installed here when missing).
+FUZZ_SECONDS ?= 60
+fuzz:
+	@command -v clang++ >/dev/null 2>&1 || { apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang; }
+	cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	mkdir -p $(BUILD)-fuzz/corpus && cp fuzz/seeds/* HelpFile/*.rtf $(BUILD)-fuzz/corpus/
+	$(BUILD)-fuzz/rtf_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(BUILD)-fuzz/corpus
+
 format:
 	find core platform chemical environment views report tests tools bench fuzz main.cpp \
 	  -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

@@ -477,9 +477,8 @@ private:
         case Dest::Text:
             if (c == '\t') {
                 Emit('\t');
-            } else if (c >= 0x20 || escaped) {
-                if (c != 0)
-                    Emit(FromAnsi(c));
+            } else if (c >= 0x20) {
+                Emit(FromAnsi(c)); // other control characters, escaped or not, are dropped
             }
             return;
         }
