@@ -5,6 +5,7 @@
 #include "core/frmSimID.h"
 #include "core/frmSplash.h"
 #include "core/helpviewers.h"
+#include "core/model/engine.h"
 #include "core/model/messages.h"
 #include "core/model/model.h"
 #include "core/snapshots.h"
@@ -318,7 +319,22 @@ void frmMain::cmdRunSm_Click()
 {
     SetHourglass();
     SetOutputsEnabled(true);
-    // COMPUTE: ComputeModel() and its status (lands with the engine).
+    const ComputeStatus status = ComputeModel();
+    if (status != ComputeStatus::Ok) {
+        // Results that are not numbers are never shown: the outputs stay disabled.
+        SetOutputsEnabled(false);
+        RestorePointer();
+        const std::string text =
+            status == ComputeStatus::BadChemType
+                ? "The chemical type must be 1, 2 or 3.\r\nOpen Chemical Properties, check the "
+                  "chemical and press OK, then Compute again."
+                : "The calculation did not give finite results (a division by zero or a number "
+                  "too large).\r\nCheck the chemical, environment and emission values, then "
+                  "Compute again.";
+        MsgBox(text, MessageTable.StyleExclamation, "Cannot Compute");
+        cmdRunSm->setFocus();
+        return;
+    }
     cmdChemParam->setFocus();
     RestorePointer();
 }

@@ -150,6 +150,24 @@ TEST_F(MainWindow, LayoutFollowsTheDesktopSize)
     EXPECT_EQ(screen.find(' '), std::string::npos);
 }
 
+// A small accepted simulation: a type-2 chemical in a plain environment.
+void AcceptedSimulation()
+{
+    ChemParams.ChemName = "test chemical";
+    ChemParams.ChemType = 2;
+    ChemParams.MolMass = 200;
+    ChemParams.Kaw = 0.01;
+    ChemParams.Kqw = 1e5;
+    ChemParams.KdSoil = ChemParams.KdSed = ChemParams.KdSusp = ChemParams.KdFish = 10;
+    for (int i = 1; i <= 7; ++i) {
+        ChemParams.HalfLifeH[i] = 100;
+        EnvParams.Volume[i] = 1e6f * i;
+        EnvParams.Density[i] = 1000;
+    }
+    EnvParams.ResTimeH = {0, 100, 1000, 0, 50000};
+    EmisParams.EmisRateKg = 1000;
+}
+
 // Accepting steps 2 to 4 as their windows' O&K does it (their windows are tested with them).
 void AcceptStep(frmMain* m, int step)
 {
@@ -171,6 +189,7 @@ void AcceptIdentity(const QString& name, const QString& comments)
 
 TEST_F(MainWindow, StepSequenceEnablesAndMovesTheFocus)
 {
+    AcceptedSimulation();
     struct Step {
         const char* what;
         std::function<void(frmMain*)> act;
@@ -236,6 +255,35 @@ TEST_F(MainWindow, StepSequenceEnablesAndMovesTheFocus)
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
     EXPECT_EQ(MsgBoxLog::Shown()[0].style, 33);
     EXPECT_EQ(MsgBoxLog::Shown()[0].title, " New Simulation ");
+}
+
+TEST_F(MainWindow, ComputeRefusesResultsThatAreNotNumbers)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"chemical type 4", [] { ChemParams.ChemType = 4; }, "chemical type must be 1, 2 or 3"},
+        {"zero half-life", [] { ChemParams.HalfLifeH[3] = 0; }, "did not give finite results"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AcceptedSimulation();
+        for (int step = 2; step <= 4; ++step)
+            AcceptStep(main, step);
+        main->cmdRunSm_Click();
+        ASSERT_TRUE(main->cmdResults->isEnabled());
+        c.spoil();
+        MsgBoxLog::StartScript();
+        main->cmdRunSm_Click();
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+        EXPECT_EQ(MsgBoxLog::Shown()[0].style, 48);
+        EXPECT_NE(MsgBoxLog::Shown()[0].text.find(c.says), std::string::npos);
+        EXPECT_EQ(Usable(), "10111000001000111") << "outputs and simulation tools stay disabled";
+        EXPECT_EQ(main->focusWidget(), main->cmdRunSm);
+    }
 }
 
 TEST_F(MainWindow, QuitAndTheSystemCloseAskTheSameQuestion)

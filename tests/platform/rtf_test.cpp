@@ -10,9 +10,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace {
+namespace
+{
 
-std::string Text(std::string_view rtfText) { return rtf::PlainText(rtf::Parse(rtfText)); }
+std::string Text(std::string_view rtfText)
+{
+    return rtf::PlainText(rtf::Parse(rtfText));
+}
 
 TEST(RtfReader, TextOfGoodInput)
 {
@@ -22,15 +26,19 @@ TEST(RtfReader, TextOfGoodInput)
         std::string text;
     };
     const Case cases[] = {
-        {"paragraphs", R"({\rtf1\ansi{\fonttbl{\f0\fswiss Arial;}}\f0 One\par Two\par})", "One\nTwo"},
+        {"paragraphs", R"({\rtf1\ansi{\fonttbl{\f0\fswiss Arial;}}\f0 One\par Two\par})",
+         "One\nTwo"},
         {"escaped braces and backslash", R"({\rtf1 a\{b\}c\\d})", "a{b}c\\d"},
-        {"ANSI hex escapes", R"({\rtf1 m\'b3 \'b0C \'e9t\'e9 \'80})", "m\u00B3 \u00B0C \u00E9t\u00E9 \u20AC"},
+        {"ANSI hex escapes", R"({\rtf1 m\'b3 \'b0C \'e9t\'e9 \'80})",
+         "m\u00B3 \u00B0C \u00E9t\u00E9 \u20AC"},
         {"Unicode with fallback", R"({\rtf1 \u961?\u8722?x \uc0\u931 y})", "\u03C1\u2212x \u03A3y"},
         {"surrogate pair", R"({\rtf1 \u-10179?\u-8704?})", "\U0001F600"},
         {"negative Unicode below BMP surrogates", R"({\rtf1 \u-4064?})", "\uF020"},
-        {"symbols", R"({\rtf1 a\~b\emdash c\bullet\lquote q\rquote})", "a\u00A0b\u2014c\u2022\u2018q\u2019"},
+        {"symbols", R"({\rtf1 a\~b\emdash c\bullet\lquote q\rquote})",
+         "a\u00A0b\u2014c\u2022\u2018q\u2019"},
         {"line and tab", R"({\rtf1 a\line b\tab c})", "a\u2028b\tc"},
-        {"skipped destinations", R"({\rtf1{\info{\title T}}{\*\generator G;}{\stylesheet{\s0 N;}}x{\*\unknown y}z})", "xz"},
+        {"skipped destinations",
+         R"({\rtf1{\info{\title T}}{\*\generator G;}{\stylesheet{\s0 N;}}x{\*\unknown y}z})", "xz"},
         {"raw line breaks ignored", "{\\rtf1 a\r\nb\n}", "ab"},
         {"backslash-newline is a paragraph", "{\\rtf1 a\\\nb}", "a\nb"},
         {"binary data skipped", "{\\rtf1 a\\bin3 }{}b}", "ab"},
@@ -49,7 +57,8 @@ TEST(RtfReader, SurvivesBrokenInput)
         std::string text;
     };
     const std::string deep = std::string(200000, '{') + "x" + std::string(200000, '}');
-    const std::string shallow = std::string(rtf::MaxDepth - 1, '{') + "x" + std::string(rtf::MaxDepth - 1, '}');
+    const std::string shallow =
+        std::string(rtf::MaxDepth - 1, '{') + "x" + std::string(rtf::MaxDepth - 1, '}');
     const Case cases[] = {
         {"empty", "", ""},
         {"unclosed group", R"({\rtf1 abc)", "abc"},
@@ -74,14 +83,19 @@ TEST(RtfReader, SurvivesBrokenInput)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Text(c.in), c.text);
     }
-    EXPECT_EQ(rtf::Parse(R"({\rtf1\fs99999999999999999999 x})").paragraphs[0].runs[0].format.sizeHalfPoints, 400);
+    EXPECT_EQ(rtf::Parse(R"({\rtf1\fs99999999999999999999 x})")
+                  .paragraphs[0]
+                  .runs[0]
+                  .format.sizeHalfPoints,
+              400);
 }
 
 TEST(RtfReader, FormatsReachTheDocument)
 {
-    const QByteArray in = R"({\rtf1\ansi{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}})"
-                          R"({\colortbl;\red0\green64\blue64;}\f0\fs20 plain {\b bold} {\i\cf1 it}\par)"
-                          R"(\pard\qc\f1\fs28 m{\super 3} Z{\sub 1}\par})";
+    const QByteArray in =
+        R"({\rtf1\ansi{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}})"
+        R"({\colortbl;\red0\green64\blue64;}\f0\fs20 plain {\b bold} {\i\cf1 it}\par)"
+        R"(\pard\qc\f1\fs28 m{\super 3} Z{\sub 1}\par})";
     QTextDocument doc;
     RtfToDocument(in, doc);
     ASSERT_EQ(doc.blockCount(), 2);
@@ -97,10 +111,14 @@ TEST(RtfReader, FormatsReachTheDocument)
     EXPECT_TRUE(formatAt(int(all.indexOf("bold"))).font().bold());
     EXPECT_TRUE(formatAt(int(all.indexOf("it"))).fontItalic());
     EXPECT_EQ(formatAt(int(all.indexOf("it"))).foreground().color(), QColor(0, 64, 64));
-    EXPECT_EQ(formatAt(int(all.indexOf("3"))).verticalAlignment(), QTextCharFormat::AlignSuperScript);
-    EXPECT_EQ(formatAt(int(all.lastIndexOf("1"))).verticalAlignment(), QTextCharFormat::AlignSubScript);
-    EXPECT_EQ(formatAt(int(all.indexOf("m"))).fontFamilies().toStringList().value(0), "Liberation Serif");
-    EXPECT_EQ(doc.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(formatAt(int(all.indexOf("3"))).verticalAlignment(),
+              QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(formatAt(int(all.lastIndexOf("1"))).verticalAlignment(),
+              QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(formatAt(int(all.indexOf("m"))).fontFamilies().toStringList().value(0),
+              "Liberation Serif");
+    EXPECT_EQ(doc.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
 }
 
 TEST(RtfReader, ProgramsCalculationTextReads)
