@@ -15,6 +15,7 @@
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "report/csvexport.h"
+#include "views/frmResults.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -357,7 +358,7 @@ void frmMain::cmdResults_Click()
 {
     SetHourglass();
     RestorePointer();
-    // WINDOW frmResults: Form<frmResults>::Get()->ShowModal();
+    Form<frmResults>::Get()->ShowModal();
 }
 
 void frmMain::cmdDiag_Click()

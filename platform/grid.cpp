@@ -1,8 +1,8 @@
 #include "platform/grid.h"
 
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -36,16 +36,6 @@ public:
         painter->restore();
     }
 };
-
-// The grids' face: Liberation Sans, narrow enough for the longest texts of the fixed column
-// widths; the platform's sans where it is not installed.
-QFont GridFont()
-{
-    const QString face = QStringLiteral("Liberation Sans");
-    QFont f = QFontDatabase::hasFamily(face) ? QFont(face) : QFont();
-    f.setPointSizeF(8.25);
-    return f;
-}
 
 // Pixel sizes of consecutive spans given in twips, rounded at the running sums so that the
 // pixels add up to the rounded total.
@@ -98,7 +88,7 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setAutoScroll(false);
-    setFont(GridFont());
+    setFont(SansFont(8.25));
     setItemDelegate(new CellDelegate(this));
 }
 

@@ -1,7 +1,9 @@
 #include "views/frmResults.h"
 
+#include "core/frmMain.h"
 #include "core/helpviewers.h"
 #include "core/model/model.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
 #include "platform/hourglass.h"
@@ -11,7 +13,6 @@
 #include "views/panepage.h"
 #include "views/resultsgrids.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,14 +21,6 @@
 
 namespace
 {
-QFont SansFont(double points, bool bold)
-{
-    QFont f = QApplication::font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, double points)
 {
     auto* l = new QLabel(parent);
@@ -323,6 +316,8 @@ void frmResults::cmdRE_Help_Click()
 void frmResults::cmdRE_OK_Click()
 {
     Form<frmResults>::Unload();
+    if (Form<frmMain>::Loaded())
+        Form<frmMain>::Get()->cmdDiag->setFocus();
 }
 
 void frmResults::Activate()

@@ -1,12 +1,14 @@
 #include "views/frmResults.h"
 
 #include "core/frmHelp3.h"
+#include "core/frmMain.h"
 #include "core/model/model.h"
 #include "platform/colour.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
 #include "platform/titlestrip.h"
 #include "tests/support/modal.h"
+#include "tests/views/computed.h"
 #include "views/resultsgrids.h"
 
 #include <QApplication>
@@ -262,4 +264,37 @@ TEST_F(ResultsWindow, EnterClosesTheWindow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(okHadFocus);
     EXPECT_FALSE(Form<frmResults>::Loaded());
+}
+
+// The main window's Results opens the window on a computed simulation; O&K passes the focus to
+// Diagram. Every value cell of every grid shows a number.
+TEST(ResultsFromMainWindow, OpensOnTheComputedSimulationAndOkFocusesDiagram)
+{
+    frmMain* main = Form<frmMain>::Get();
+    ASSERT_EQ(ComputeBenzene(), ComputeStatus::Ok);
+    main->SetOutputsEnabled(true);
+    bool filled = false;
+    WhenModalOf<frmResults>([&](frmResults* w) {
+        filled = true;
+        for (Grid* g : Grids(w))
+            for (int r = 1; r < g->rowCount(); ++r)
+                for (int c = 1; c < g->columnCount(); ++c) {
+                    const bool spacer = g->rowCount() == 11 && r == 9;
+                    const bool blank =
+                        spacer || (g == w->grdEmiss[1] && r == 5) || (g == w->grdPPC && c == 7);
+                    if (!blank && g->Text(r, c).isEmpty()) {
+                        filled = false;
+                        ADD_FAILURE() << "empty cell " << r << "," << c;
+                    }
+                }
+        EXPECT_EQ(w->lblFugacity->text().left(11), "Fugacity:  ");
+        w->cmdRE_OK->click();
+    });
+    main->cmdResults->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(filled);
+    EXPECT_FALSE(Form<frmResults>::Loaded());
+    EXPECT_EQ(main->focusWidget(), main->cmdDiag);
+    Form<frmMain>::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
