@@ -1,5 +1,6 @@
 #include "core/frmMain.h"
 
+#include "chemical/frmChemProp.h"
 #include "core/frmAbout.h"
 #include "core/frmCalcs.h"
 #include "core/frmSimID.h"
@@ -288,7 +289,7 @@ void frmMain::cmdChemP_Click()
         StoreRestoreChemProp();
     }
     RestorePointer();
-    // WINDOW frmChemProp: Form<frmChemProp>::Get()->ShowModal();
+    Form<frmChemProp>::Get()->ShowModal();
 }
 
 void frmMain::cmdEnvP_Click()

@@ -1,0 +1,40 @@
+// Helpers of the chemical windows for table Chemicals: its column names in the windows' order,
+// reading a column as the text a box shows, name comparison, and the database messages.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class RecordSet;
+
+inline constexpr const char* ChemTable = "Chemicals";
+
+// Half-life columns in the display order of the boxes txtHL(0..6).
+inline constexpr std::array<const char*, 7> HalfLifeColumns{
+    "HLAir_h", "HLAer_h", "HLWater_h", "HLSusSed_h", "HLFish_h", "HLSoil_h", "HLSed_h"};
+// Columns of each type, in the order of the boxes txtChemT1Data / T2 / T3.
+inline constexpr std::array<const char*, 4> Type1Columns{"LogKow", "S", "VP", "MP"};
+inline constexpr std::array<const char*, 6> Type2Columns{"Kaw",      "Kaer_wat",  "Kpart_wat",
+                                                         "BCF_Fish", "Ksoil_wat", "Ksed_wat"};
+inline constexpr std::array<const char*, 6> Type3Columns{"Kaer_air",  "Kwat_air",  "Kpart_air",
+                                                         "KFish_air", "Ksoil_air", "Ksed_air"};
+
+// A column of the current row in the plain text form of its value; nothing for a null, a
+// missing column or no current row.
+std::optional<std::string> ColumnText(RecordSet& rs, int index);
+std::optional<std::string> ColumnText(RecordSet& rs, std::string_view name);
+// A column of the current row as a number (a text column by its numeric value); nothing for a
+// null, a missing column or no current row.
+std::optional<double> ColumnNumber(RecordSet& rs, std::string_view name);
+
+// Names equal when lower-cased (the chemical search ignores letter case).
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
+// Opens the record set on the chemical database (ProgramSetup.ChemDBPath, table Chemicals).
+// On failure a message box names the database and the reason, and false is returned.
+bool OpenChemDB(RecordSet& rs);
+// Message boxes naming the chemical database and the reason a read or a write failed.
+void ReportChemDBRead(const std::string& reason);
+void ReportChemDBWrite(const std::string& reason);

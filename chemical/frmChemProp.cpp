@@ -1,0 +1,1063 @@
+#include "chemical/frmChemProp.h"
+
+#include "chemical/UpdateChemProp.h"
+#include "chemical/chemdb.h"
+#include "chemical/frmConfirmChem.h"
+#include "chemical/frmDBMessage.h"
+#include "core/OrlaCheckBox.h"
+#include "core/frmMain.h"
+#include "core/helpviewers.h"
+#include "core/model/convert.h"
+#include "core/model/messages.h"
+#include "core/model/model.h"
+#include "core/snapshots.h"
+#include "platform/colour.h"
+#include "platform/fonts.h"
+#include "platform/forms.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/titlestrip.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+constexpr double NegligibleHalfLife = 1e11;
+
+// Releases the record set's read lock when a command ends, whichever way it ends.
+class ReleaseGuard
+{
+public:
+    explicit ReleaseGuard(RecordSet& rs) : rs_(rs) {}
+    ~ReleaseGuard() { rs_.Release(); }
+    ReleaseGuard(const ReleaseGuard&) = delete;
+    ReleaseGuard& operator=(const ReleaseGuard&) = delete;
+
+private:
+    RecordSet& rs_;
+};
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// The number of a box rounded to single precision, as the checks hold it: beyond the single
+// range it becomes an infinity, below the smallest single it becomes zero with its sign.
+float ToTestValue(double v)
+{
+    if (std::isnan(v))
+        return std::numeric_limits<float>::quiet_NaN();
+    if (std::fabs(v) > double(std::numeric_limits<float>::max())) {
+        // Values that still round to the largest single keep it; the rest overflow.
+        const float f = static_cast<float>(std::clamp(v, -1e39, 1e39));
+        return std::isinf(f) ? f
+                             : (v > 0 ? std::numeric_limits<float>::infinity()
+                                      : -std::numeric_limits<float>::infinity());
+    }
+    return static_cast<float>(v);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int l, int t, int w, int h,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* lbl = new QLabel(text, parent);
+    lbl->setAlignment(align);
+    PlaceTwips(lbl, l, t, w, h);
+    return lbl;
+}
+
+QLineEdit* MakeBox(QWidget* parent, int l, int t, int w = 975)
+{
+    auto* box = new QLineEdit(parent);
+    PlaceTwips(box, l, t, w, 315);
+    return box;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int l, int t, int w, int h)
+{
+    auto* fr = new QGroupBox(caption, parent);
+    if (!caption.isEmpty()) {
+        QFont f = fr->font();
+        f.setBold(true);
+        fr->setFont(f);
+    }
+    PlaceTwips(fr, l, t, w, h);
+    return fr;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int l, int t, int w, int h,
+                        bool bold)
+{
+    auto* b = new QPushButton(caption, parent);
+    if (bold) {
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+    }
+    b->setAutoDefault(false);
+    PlaceTwips(b, l, t, w, h);
+    return b;
+}
+
+// Children of a bold frame keep the normal weight.
+void PlainWeight(QWidget* w)
+{
+    QFont f = w->font();
+    f.setBold(false);
+    w->setFont(f);
+}
+
+} // namespace
+
+std::string BoxText(const QLineEdit* box)
+{
+    return box->text().toStdString();
+}
+std::string BoxText(const QComboBox* box)
+{
+    return box->currentText().toStdString();
+}
+
+void SetFieldHighlight(QWidget* box, bool refused)
+{
+    QWidget* target = box;
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+        target = combo->lineEdit();
+    QPalette p = target->palette();
+    p.setColor(QPalette::Base, refused ? BgrColour(FieldErrorColour)
+                                       : target->style()->standardPalette().color(QPalette::Base));
+    target->setPalette(p);
+}
+
+bool FieldHighlighted(const QWidget* box)
+{
+    const QWidget* target = box;
+    if (auto* combo = qobject_cast<const QComboBox*>(box); combo && combo->lineEdit())
+        target = combo->lineEdit();
+    return target->palette().color(QPalette::Base) == BgrColour(FieldErrorColour);
+}
+
+frmChemProp::frmChemProp()
+{
+    BuildControls();
+    ConnectHandlers();
+    SetCancelHandler([this] { cdmCPCanc_Click(); });
+    RegisterHelpStrip("CHEMPROP", Label1);
+}
+
+void frmChemProp::BuildControls()
+{
+    SetSizeTwips(8535, 6420);
+    setFont(SansFont());
+
+    Label1 = new TitleStrip("Chemical Properties", this);
+    Label1->setFont(SansFont(9.75, true));
+    PlaceTwips(Label1, 0, 0, 8535, 300);
+
+    Label2 = MakeLabel(this, "Chemical Name", 120, 420, 1400, 255);
+    cboChemName = new QComboBox(this);
+    cboChemName->setEditable(true);
+    cboChemName->setInsertPolicy(QComboBox::NoInsert);
+    cboChemName->setCompleter(nullptr);
+    cboChemName->setMaxVisibleItems(12);
+    PlaceTwips(cboChemName, 1560, 360, 2895, 330);
+
+    Label3 = MakeLabel(this, "Chemical Type", 120, 840, 1400, 255);
+    lblChemType = MakeLabel(this, "", 1560, 840, 600, 255);
+    const int optLeft[3] = {1560, 2520, 3480};
+    for (int i = 0; i < 3; ++i) {
+        optChemType[size_t(i)] = new QRadioButton(QString("Type %1").arg(i + 1), this);
+        PlaceTwips(optChemType[size_t(i)], optLeft[i], 810, 900, 300);
+        optChemType[size_t(i)]->hide();
+    }
+    cmdNewChem = MakeButton(this, "&New Chemical", 6960, 360, 1455, 375, false);
+
+    Frame2 = MakeFrame(this, "", 120, 1080, 4215, 1335);
+    Label6 = MakeLabel(Frame2, "Molar Mass (g/mol)", 120, 300, 2880, 315);
+    txtMolMass = MakeBox(Frame2, 3120, 300);
+    lblDataTemp = MakeLabel(Frame2, "Data Temperature (\u00b0C)", 120, 780, 2880, 315);
+    txtDataTemp = MakeBox(Frame2, 3120, 780);
+
+    Frame1 = MakeFrame(this, "Reaction Half-Lives (h)", 120, 2520, 4215, 3780);
+    const char* hlCaptions[7] = {"Air",     "   Aerosol", "Water",   "   Susp. Particles",
+                                 "   Fish", "Soil",       "Sediment"};
+    for (int i = 0; i < 7; ++i) {
+        const int top = 330 + 480 * i;
+        const size_t k = size_t(i);
+        lblHL[k] = MakeLabel(Frame1, hlCaptions[i], 120, top, 1680, 315);
+        txtHL[k] = MakeBox(Frame1, 1860, top, 960);
+        chkHL[k] = new OrlaCheckBox(Frame1);
+        chkHL[k]->setBackColor(0xFFFFFF);
+        PlaceTwips(chkHL[k], 3000, top + 30, 255, 255);
+        lblNegligible[k] = MakeLabel(Frame1, "Negligible", 3315, top, 855, 315);
+        for (QWidget* w : {static_cast<QWidget*>(lblHL[k]), static_cast<QWidget*>(txtHL[k]),
+                           static_cast<QWidget*>(lblNegligible[k])})
+            PlainWeight(w);
+    }
+
+    fmType1 = MakeFrame(this, "Data for Type 1", 4440, 1080, 3975, 3600);
+    const QString t1Captions[4] = {"Log Kow", "Water Solubilty (g/m\u00b3)", "Vapour Pressure (Pa)",
+                                   "Melting Point (\u00b0C)"};
+    for (int i = 0; i < 4; ++i) {
+        const size_t k = size_t(i);
+        lblT1[k] = MakeLabel(fmType1, t1Captions[i], 120, 420 + 600 * i, 2640, 315);
+        txtChemT1Data[k] = MakeBox(fmType1, 2880, 420 + 600 * i);
+        PlainWeight(lblT1[k]);
+        PlainWeight(txtChemT1Data[k]);
+    }
+    Label8 = lblT1[1];
+    Label26 = lblT1[3];
+
+    fmType2 = MakeFrame(this, "Partition Coefficients for Type 2", 4440, 1080, 3975, 3600);
+    const char* t2Captions[6] = {"Air-Water",
+                                 "Aerosol-Water",
+                                 "Susp. Particles-Water  (L/kg)",
+                                 "Fish-Water  (L/kg)",
+                                 "Soil Solids-Water  (L/kg)",
+                                 "Sediment Solids-Water  (L/kg)"};
+    const char* t3Captions[6] = {"Aerosol-Air", "Water-Air",       "Susp. Particles-Air",
+                                 "Fish-Air",    "Soil Solids-Air", "Sediment Solids-Air"};
+    fmType3 = MakeFrame(this, "Partition Coefficients for Type 3", 4440, 1080, 3975, 3600);
+    for (int i = 0; i < 6; ++i) {
+        const size_t k = size_t(i);
+        const int top = 360 + 450 * i;
+        lblT2[k] = MakeLabel(fmType2, t2Captions[i], 120, top, 2640, 315);
+        txtChemT2Data[k] = MakeBox(fmType2, 2880, top);
+        lblT3[k] = MakeLabel(fmType3, t3Captions[i], 120, top, 2640, 315);
+        txtChemT3Data[k] = MakeBox(fmType3, 2880, top);
+        for (QWidget* w :
+             {static_cast<QWidget*>(lblT2[k]), static_cast<QWidget*>(txtChemT2Data[k]),
+              static_cast<QWidget*>(lblT3[k]), static_cast<QWidget*>(txtChemT3Data[k])})
+            PlainWeight(w);
+    }
+    lblT2Note = MakeLabel(fmType2, "Note that all values are dimensionless, except where noted",
+                          120, 3060, 3735, 420, Qt::AlignCenter);
+    lblT2Note->setWordWrap(true);
+    lblT3Note = MakeLabel(fmType3, "Note that all values are dimensionless", 120, 3060, 3735, 420,
+                          Qt::AlignCenter);
+    PlainWeight(lblT2Note);
+    PlainWeight(lblT3Note);
+    fmType2->hide();
+    fmType3->hide();
+
+    frDatabase = MakeFrame(this, "Database Operations", 4440, 4800, 3975, 855);
+    cmdSave = MakeButton(frDatabase, "&Save", 480, 330, 1335, 375, false);
+    cmdDBDel = MakeButton(frDatabase, "&Delete", 2160, 330, 1335, 375, false);
+    PlainWeight(cmdSave);
+    PlainWeight(cmdDBDel);
+
+    cmdCPOK = MakeButton(this, "O&K", 4680, 5880, 1215, 375, true);
+    cdmCPCanc = MakeButton(this, "&Cancel", 6000, 5880, 1215, 375, true);
+    cmdCPHelp = MakeButton(this, "&Help", 7320, 5880, 1095, 375, true);
+    cmdCPOK->setDefault(true);
+
+    // Tab order: reading order of the window.
+    QWidget* order[] = {cboChemName,      cmdNewChem,       txtMolMass,       txtDataTemp,
+                        txtHL[0],         txtHL[1],         txtHL[2],         txtHL[3],
+                        txtHL[4],         txtHL[5],         txtHL[6],         txtChemT1Data[0],
+                        txtChemT1Data[1], txtChemT1Data[2], txtChemT1Data[3], txtChemT2Data[0],
+                        txtChemT2Data[1], txtChemT2Data[2], txtChemT2Data[3], txtChemT2Data[4],
+                        txtChemT2Data[5], txtChemT3Data[0], txtChemT3Data[1], txtChemT3Data[2],
+                        txtChemT3Data[3], txtChemT3Data[4], txtChemT3Data[5], cmdSave,
+                        cmdDBDel,         cmdCPOK,          cdmCPCanc,        cmdCPHelp};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void frmChemProp::ConnectHandlers()
+{
+    for (int i = 0; i < 3; ++i)
+        connect(optChemType[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { optChemType_Click(i); });
+    connect(cmdCPOK, &QPushButton::clicked, this, &frmChemProp::cmdCPOK_Click);
+    connect(cdmCPCanc, &QPushButton::clicked, this, &frmChemProp::cdmCPCanc_Click);
+    connect(cmdCPHelp, &QPushButton::clicked, this, &frmChemProp::cmdCPHelp_Click);
+    connect(cmdNewChem, &QPushButton::clicked, this, &frmChemProp::cmdNewChem_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmChemProp::cmdSave_Click);
+    connect(cmdDBDel, &QPushButton::clicked, this, &frmChemProp::cmdDBDel_Click);
+    connect(cboChemName, &QComboBox::activated, this, [this](int) { cboChemName_Click(); });
+    connect(cboChemName, &QComboBox::editTextChanged, this,
+            [this] { SetFieldHighlight(cboChemName, false); });
+    cboChemName->installEventFilter(this);
+
+    auto resetOnChange = [this](QLineEdit* box) {
+        connect(box, &QLineEdit::textChanged, this, [box] { SetFieldHighlight(box, false); });
+    };
+    resetOnChange(txtMolMass);
+    resetOnChange(txtDataTemp);
+    for (QLineEdit* b : txtChemT1Data)
+        resetOnChange(b);
+    for (QLineEdit* b : txtChemT2Data)
+        resetOnChange(b);
+    for (QLineEdit* b : txtChemT3Data)
+        resetOnChange(b);
+    for (int i = 0; i < 7; ++i) {
+        connect(txtHL[size_t(i)], &QLineEdit::textChanged, this, [this, i] { txtHL_Change(i); });
+        connect(chkHL[size_t(i)], &OrlaCheckBox::Click, this, [this, i] { chkHL_Click(i); });
+    }
+
+    // Up and Down move the focus between the boxes.
+    QWidget* arrowBoxes[] = {txtMolMass, txtDataTemp, cmdDBDel};
+    for (QWidget* w : arrowBoxes)
+        w->installEventFilter(this);
+    for (QLineEdit* b : txtHL)
+        b->installEventFilter(this);
+    for (QLineEdit* b : txtChemT1Data)
+        b->installEventFilter(this);
+    for (QLineEdit* b : txtChemT2Data)
+        b->installEventFilter(this);
+    for (QLineEdit* b : txtChemT3Data)
+        b->installEventFilter(this);
+}
+
+bool frmChemProp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboChemName && event->type() == QEvent::FocusOut) {
+        // Opening the list's popup is not leaving the box.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            cboChemName_LostFocus();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = key->key() == Qt::Key_Up ? 38 : key->key() == Qt::Key_Down ? 40 : 0;
+        if (code && KeyDown(static_cast<QWidget*>(watched), code))
+            return true;
+    }
+    return DialogBase::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, type modes
+
+void frmChemProp::Form_Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    WorkflowState.DBOperation.clear();
+    WorkflowState.FieldError = false;
+    CentreOnScreen();
+    HourglassGuard busy;
+    ReleaseGuard release(dBChemData);
+
+    // A database that cannot be read is reported once; the window then opens empty.
+    if (OpenChemDB(dBChemData)) {
+        std::string firstName;
+        if (auto name = ColumnText(dBChemData, 0))
+            firstName = *name;
+        if (FillNameList(firstName) && dBChemData.MoveFirst() && !dBChemData.EndOfTable())
+            SetFormValues();
+    }
+    NoteLoadedName();
+    WorkflowState.StoreFormValues = true;
+    StoreRestoreChemProp();
+}
+
+int frmChemProp::ShowModal()
+{
+    Form_Load();
+    return DialogBase::ShowModal();
+}
+
+void frmChemProp::Activate()
+{
+    cmdCPOK->setFocus();
+    StoredChemicalMode();
+}
+
+void frmChemProp::StoredChemicalMode()
+{
+    lblChemType->show();
+    for (QRadioButton* o : optChemType)
+        o->hide();
+}
+
+void frmChemProp::NoteLoadedName()
+{
+    loadedName_ = BoxText(cboChemName);
+}
+
+float frmChemProp::CurrentType()
+{
+    if (lblChemType->isVisibleTo(this)) {
+        WorkingType = float(NumericValue(lblChemType->text().toStdString()));
+    } else {
+        for (int i = 0; i < 3; ++i)
+            if (optChemType[size_t(i)]->isChecked())
+                WorkingType = float(i + 1);
+    }
+    return WorkingType;
+}
+
+void frmChemProp::ShowTypeFrame(int type)
+{
+    if (type < 1 || type > 3)
+        return;
+    fmType1->setVisible(type == 1);
+    fmType2->setVisible(type == 2);
+    fmType3->setVisible(type == 3);
+}
+
+void frmChemProp::optChemType_Click(int index)
+{
+    lblChemType->setText(QString::number(index + 1));
+    ShowTypeFrame(index + 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table: list, search, comparison, row loading, picking
+
+bool frmChemProp::FillNameList(const std::string& nameText)
+{
+    QStringList names;
+    bool ok = true;
+    while (!dBChemData.EndOfTable()) {
+        if (auto name = ColumnText(dBChemData, 0))
+            names.push_back(Q(*name));
+        if (!dBChemData.MoveNext()) {
+            ok = false;
+            ReportChemDBRead(dBChemData.LastError());
+            break;
+        }
+    }
+    // The list keeps itself sorted alphabetically, letter case ignored.
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    const QSignalBlocker block(cboChemName);
+    cboChemName->clear();
+    cboChemName->addItems(names);
+    cboChemName->setCurrentIndex(-1);
+    cboChemName->setEditText(Q(nameText));
+    SetFieldHighlight(cboChemName, false);
+    return ok;
+}
+
+void frmChemProp::Search_ChemDB()
+{
+    ChemNameFound = false;
+    SearchFailed = false;
+    HourglassGuard busy;
+    if (!OpenChemDB(dBChemData)) {
+        SearchFailed = true;
+        return;
+    }
+    const std::string name = BoxText(cboChemName);
+    while (!dBChemData.EndOfTable()) {
+        if (auto stored = dBChemData.Field(0);
+            stored && stored->Text() && SameNameIgnoringCase(*stored->Text(), name)) {
+            ChemNameFound = true;
+            break;
+        }
+        if (!dBChemData.MoveNext()) {
+            SearchFailed = true;
+            ReportChemDBRead(dBChemData.LastError());
+            break;
+        }
+    }
+    // The found row stays current; the read lock is not kept while the user works.
+    dBChemData.Release();
+}
+
+void frmChemProp::CompareFields()
+{
+    SameAsDatabase = true;
+    HourglassGuard busy;
+    ReleaseGuard release(dBChemData);
+    auto same = [this](const std::string& text, const char* column) {
+        const std::optional<double> stored = ColumnNumber(dBChemData, column);
+        return !stored || NumericValue(text) == *stored;
+    };
+    if (!same(lblChemType->text().toStdString(), "Type") || !same(BoxText(txtMolMass), "MW") ||
+        !same(BoxText(txtDataTemp), "PropertyTemp")) {
+        SameAsDatabase = false;
+        return;
+    }
+    for (size_t i = 0; i < 7; ++i)
+        if (!same(BoxText(txtHL[i]), HalfLifeColumns[i])) {
+            SameAsDatabase = false;
+            return;
+        }
+    const float type = CurrentType();
+    auto compareGroup = [&](const auto& boxes, const auto& columns) {
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (!same(BoxText(boxes[i]), columns[i])) {
+                SameAsDatabase = false;
+                return;
+            }
+    };
+    if (type == 1)
+        compareGroup(txtChemT1Data, Type1Columns);
+    else if (type == 2)
+        compareGroup(txtChemT2Data, Type2Columns);
+    else if (type == 3)
+        compareGroup(txtChemT3Data, Type3Columns);
+}
+
+void frmChemProp::SetFormValues()
+{
+    // A null column leaves its box as it was; the other columns are still shown.
+    auto put = [this](QLineEdit* box, const char* column) {
+        if (auto text = ColumnText(dBChemData, column))
+            box->setText(Q(*text));
+    };
+    if (auto type = ColumnText(dBChemData, "Type"))
+        lblChemType->setText(Q(*type));
+    put(txtMolMass, "MW");
+    lblDataTemp->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
+    put(txtDataTemp, "PropertyTemp");
+    for (size_t i = 0; i < 7; ++i)
+        if (auto hl = ColumnNumber(dBChemData, HalfLifeColumns[i]))
+            chkHL[i]->setValue(*hl == NegligibleHalfLife ? 1 : 0);
+    for (size_t i = 0; i < 7; ++i)
+        put(txtHL[i], HalfLifeColumns[i]);
+    StoredChemicalMode();
+
+    const std::optional<double> type = ColumnNumber(dBChemData, "Type");
+    if (type)
+        WorkingType = float(*type);
+    if (type == 1.0) {
+        ShowTypeFrame(1);
+        Label8->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
+        Label26->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
+        for (size_t i = 0; i < 4; ++i)
+            put(txtChemT1Data[i], Type1Columns[i]);
+    } else if (type == 2.0) {
+        ShowTypeFrame(2);
+        for (size_t i = 0; i < 6; ++i)
+            put(txtChemT2Data[i], Type2Columns[i]);
+    } else if (type == 3.0) {
+        ShowTypeFrame(3);
+        for (size_t i = 0; i < 6; ++i)
+            put(txtChemT3Data[i], Type3Columns[i]);
+    }
+    NoteLoadedName();
+}
+
+bool frmChemProp::WalkToExactName(const std::string& name)
+{
+    if (!dBChemData.Refresh()) {
+        ReportChemDBRead(dBChemData.LastError());
+        return false;
+    }
+    while (!dBChemData.EndOfTable()) {
+        if (auto stored = dBChemData.Field(0); stored && stored->Text() && *stored->Text() == name)
+            return true;
+        if (!dBChemData.MoveNext()) {
+            ReportChemDBRead(dBChemData.LastError());
+            return false;
+        }
+    }
+    return false;
+}
+
+void frmChemProp::cboChemName_Click()
+{
+    SetFieldHighlight(cboChemName, false);
+    const std::string name = BoxText(cboChemName);
+    if (name.empty())
+        return;
+    HourglassGuard busy;
+    ReleaseGuard release(dBChemData);
+    if (dBChemData.DatabaseName().empty())
+        dBChemData.SetDatabaseName(ProgramSetup.ChemDBPath);
+    if (dBChemData.RecordSource().empty())
+        dBChemData.SetRecordSource(ChemTable);
+    if (WalkToExactName(name))
+        SetFormValues();
+}
+
+void frmChemProp::cboChemName_LostFocus()
+{
+    // Only a name changed since the shown row was loaded loads a row, so edits made to the
+    // shown chemical are not thrown away by merely passing through the name box.
+    const std::string name = BoxText(cboChemName);
+    if (name == loadedName_)
+        return;
+    HourglassGuard busy;
+    ReleaseGuard release(dBChemData);
+    if (dBChemData.DatabaseName().empty())
+        dBChemData.SetDatabaseName(ProgramSetup.ChemDBPath);
+    if (dBChemData.RecordSource().empty())
+        dBChemData.SetRecordSource(ChemTable);
+    if (WalkToExactName(name))
+        SetFormValues();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks
+
+void frmChemProp::RefuseField(QWidget* box, bool empty, const std::string& title,
+                              const std::string& text)
+{
+    if (!empty) {
+        if (auto* le = qobject_cast<QLineEdit*>(box))
+            le->clear();
+        else if (auto* cb = qobject_cast<QComboBox*>(box))
+            cb->setEditText(QString());
+    }
+    SetFieldHighlight(box, true);
+    WorkflowState.MsgAnswer = std::to_string(MsgBox(text, MessageTable.StyleExclamation, title));
+    box->setFocus();
+    WorkflowState.FieldError = true;
+}
+
+bool frmChemProp::CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read)
+{
+    const std::string text = BoxText(box);
+    if (text.empty()) {
+        RefuseField(box, true, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete);
+        return false;
+    }
+    if (!IsNumeric(text)) {
+        RefuseField(box, false, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric);
+        return false;
+    }
+    const double d = NumericValue(text);
+    if (read)
+        *read = d;
+    const float v = ToTestValue(d);
+    WorkflowState.TestValue = v;
+    const float mag = std::fabs(v);
+    if (!(v == 0 || (mag >= 3E-38f && mag <= 3E+38f))) {
+        RefuseField(box, false, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge);
+        return false;
+    }
+    if (zero != Zero::Accepted && v == 0) {
+        RefuseField(box, false, MessageTable.TtlZeroNotPermitted,
+                    zero == Zero::RefusedHalfLife ? MessageTable.MsgZeroHalfLife
+                                                  : MessageTable.MsgZeroValue);
+        return false;
+    }
+    if (negativeRefused && v < 0) {
+        RefuseField(box, false, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue);
+        return false;
+    }
+    return true;
+}
+
+void frmChemProp::CheckFields()
+{
+    const std::string name = BoxText(cboChemName);
+    if (name.empty()) {
+        RefuseField(cboChemName, true, MessageTable.TtlIncompleteField,
+                    MessageTable.MsgFieldIncomplete);
+        return;
+    }
+    if (cboChemName->currentText().size() > 40) {
+        RefuseField(cboChemName, false, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong);
+        return;
+    }
+    if (!CheckNumber(txtMolMass, Zero::Refused, true))
+        return;
+    double temp = 0;
+    if (!CheckNumber(txtDataTemp, Zero::Accepted, false, &temp))
+        return;
+    // At or below absolute zero the air density of the chemical step has no value.
+    if (temp <= -273.15) {
+        RefuseField(txtDataTemp, false, MessageTable.TtlOutsideBounds,
+                    MessageTable.MsgExponentTooLarge);
+        return;
+    }
+    for (QLineEdit* hl : txtHL)
+        if (!CheckNumber(hl, Zero::RefusedHalfLife, true))
+            return;
+
+    const float type = CurrentType();
+    if (type == 1) {
+        if (!CheckNumber(txtChemT1Data[0], Zero::Accepted, false))
+            return;
+        if (WorkflowState.TestValue < -3 || WorkflowState.TestValue > 12) {
+            RefuseField(txtChemT1Data[0], false, MessageTable.TtlOutsideBounds,
+                        MessageTable.MsgLogKowRange);
+            return;
+        }
+        if (!CheckNumber(txtChemT1Data[1], Zero::Refused, true) ||
+            !CheckNumber(txtChemT1Data[2], Zero::Refused, true) ||
+            !CheckNumber(txtChemT1Data[3], Zero::Accepted, false))
+            return;
+    } else if (type == 2) {
+        if (!CheckNumber(txtChemT2Data[0], Zero::Accepted, true))
+            return;
+        for (size_t i = 1; i < 6; ++i)
+            if (!CheckNumber(txtChemT2Data[i], Zero::Refused, true))
+                return;
+    } else if (type == 3) {
+        for (QLineEdit* b : txtChemT3Data)
+            if (!CheckNumber(b, Zero::Refused, true))
+                return;
+    } else {
+        // Only types 1, 2 and 3 can be computed or stored.
+        WorkflowState.MsgAnswer =
+            std::to_string(MsgBox("The chemical type must be 1, 2 or 3.",
+                                  MessageTable.StyleExclamation, MessageTable.TtlNotValidEntry));
+        WorkflowState.FieldError = true;
+    }
+}
+
+void frmChemProp::CheckFieldsEmpty()
+{
+    ChemNameEmpty = false;
+    AnyFieldEmpty = false;
+    HourglassGuard busy;
+    if (cboChemName->currentText().isEmpty())
+        ChemNameEmpty = AnyFieldEmpty = true;
+    auto check = [this](const QLineEdit* b) {
+        if (b->text().isEmpty())
+            AnyFieldEmpty = true;
+    };
+    check(txtMolMass);
+    check(txtDataTemp);
+    for (QLineEdit* b : txtHL)
+        check(b);
+    const float type = CurrentType();
+    if (type == 1)
+        for (QLineEdit* b : txtChemT1Data)
+            check(b);
+    else if (type == 2)
+        for (QLineEdit* b : txtChemT2Data)
+            check(b);
+    else if (type == 3)
+        for (QLineEdit* b : txtChemT3Data)
+            check(b);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Accepting
+
+void frmChemProp::AssignVar()
+{
+    auto num = [](const QLineEdit* b) { return NumericValue(BoxText(b)); };
+    ChemParams.ChemName = BoxText(cboChemName);
+    ChemParams.MolMass = float(num(txtMolMass));
+    ChemParams.DataTemp = float(num(txtDataTemp));
+    for (size_t i = 0; i < 7; ++i)
+        ChemParams.HalfLifeH[size_t(DisplayOrder[i])] = float(num(txtHL[i]));
+    ChemParams.DataTempK = float(double(ChemParams.DataTemp) + 273.15);
+    EnvParams.Density[Air] = float(2938.425 / 8.314 / double(ChemParams.DataTempK));
+    const float type = CurrentType();
+    ChemParams.ChemType = type;
+    if (type == 1) {
+        ChemParams.LogKow = float(num(txtChemT1Data[0]));
+        ChemParams.Solubility = float(num(txtChemT1Data[1]));
+        ChemParams.VapPress = float(num(txtChemT1Data[2]));
+        ChemParams.MeltPoint = float(num(txtChemT1Data[3]));
+    } else if (type == 2) {
+        ChemParams.Kaw = num(txtChemT2Data[0]);
+        ChemParams.Kqw = num(txtChemT2Data[1]);
+        ChemParams.KdSusp = num(txtChemT2Data[2]);
+        ChemParams.KdFish = num(txtChemT2Data[3]);
+        ChemParams.KdSoil = num(txtChemT2Data[4]);
+        ChemParams.KdSed = num(txtChemT2Data[5]);
+    } else if (type == 3) {
+        ChemParams.Kqa = num(txtChemT3Data[0]);
+        ChemParams.Kwa = num(txtChemT3Data[1]);
+        ChemParams.KSuspAir = num(txtChemT3Data[2]);
+        ChemParams.Kfa = num(txtChemT3Data[3]);
+        ChemParams.KSoilAir = num(txtChemT3Data[4]);
+        ChemParams.KSedAir = num(txtChemT3Data[5]);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void frmChemProp::cmdCPOK_Click()
+{
+    WorkflowState.FieldError = false;
+    HourglassGuard busy;
+    WorkflowState.MsgAnswerContinue = "1";
+    CheckFields();
+    Search_ChemDB();
+    bool ask = false;
+    if (ChemNameFound) {
+        CompareFields();
+        ask = !SameAsDatabase && !WorkflowState.FieldError;
+    } else {
+        ask = !WorkflowState.FieldError;
+    }
+    if (ask) {
+        RestorePointer();
+        WorkflowState.MsgAnswerContinue = std::to_string(
+            MsgBox(MessageTable.MsgContinueWithoutSaving, MessageTable.StyleQuestionOKCancel,
+                   MessageTable.TtlNotInDatabase));
+    }
+    if (NumericValue(WorkflowState.MsgAnswerContinue) == 1 && !WorkflowState.FieldError) {
+        hide();
+        frmMain* main = Form<frmMain>::Get();
+        main->cmdEnvP->setEnabled(true);
+        main->Image2->show();
+        AssignVar();
+        WorkflowState.DBOperation.clear();
+        main->cmdEnvP->setFocus();
+    }
+}
+
+void frmChemProp::cdmCPCanc_Click()
+{
+    WorkflowState.RestoreFormValues = true;
+    StoreRestoreChemProp();
+    WorkflowState.DBOperation.clear();
+    hide();
+    if (Form<frmMain>::Loaded()) {
+        frmMain* main = Form<frmMain>::Get();
+        if (main->Image2->isVisibleTo(main))
+            main->cmdEnvP->setFocus();
+    }
+}
+
+void frmChemProp::cmdCPHelp_Click()
+{
+    Label1->SetGrey();
+    cmdCPOK->setFocus();
+    WorkflowState.HelpTopic = "CHEMPROP";
+    ShowHelpViewer();
+    if (isVisible())
+        Activate();
+}
+
+void frmChemProp::cmdNewChem_Click()
+{
+    HourglassGuard busy;
+    CheckFieldsEmpty();
+    auto newChemicalMode = [this] {
+        lblChemType->hide();
+        for (QRadioButton* o : optChemType) {
+            o->setAutoExclusive(false);
+            o->setChecked(false);
+            o->setAutoExclusive(true);
+            o->show();
+        }
+        optChemType[0]->setChecked(true);
+        optChemType_Click(0);
+        ShowTypeFrame(1);
+    };
+    if (ChemNameEmpty) {
+        cboChemName->setFocus();
+        newChemicalMode();
+        return;
+    }
+    Search_ChemDB();
+    if (ChemNameFound)
+        CompareFields();
+    if (!ChemNameFound || !SameAsDatabase) {
+        RestorePointer();
+        WorkflowState.MsgAnswer = std::to_string(MsgBox(MessageTable.MsgClearWithoutSaving,
+                                                        MessageTable.StyleQuestionOKCancel,
+                                                        MessageTable.TtlNotInDatabase));
+        if (WorkflowState.MsgAnswer == "2") {
+            cboChemName->setFocus();
+            return;
+        }
+        SetHourglass();
+    }
+    newChemicalMode();
+    cboChemName->setEditText(QString());
+    // The type label stays in step with the chosen option ("Type 1"), so that a later
+    // activation, which shows the label, still shows a valid type.
+    txtMolMass->clear();
+    txtDataTemp->clear();
+    for (size_t i = 0; i < 7; ++i) {
+        txtHL[i]->clear();
+        chkHL[i]->setValue(0);
+    }
+    for (QLineEdit* b : txtChemT1Data)
+        b->clear();
+    for (QLineEdit* b : txtChemT2Data)
+        b->clear();
+    for (QLineEdit* b : txtChemT3Data)
+        b->clear();
+    NoteLoadedName();
+    cboChemName->setFocus();
+}
+
+void frmChemProp::cmdSave_Click()
+{
+    WorkflowState.FieldError = false;
+    HourglassGuard busy;
+    for (int i = 0; i < 3; ++i)
+        if (optChemType[size_t(i)]->isVisibleTo(this) && optChemType[size_t(i)]->isChecked()) {
+            lblChemType->setText(QString::number(i + 1));
+            break;
+        }
+    CheckFields();
+    if (WorkflowState.FieldError)
+        return;
+    WorkflowState.DBOperation.clear();
+    Search_ChemDB();
+    if (SearchFailed)
+        return;
+    if (ChemNameFound) {
+        CompareFields();
+        if (SameAsDatabase) {
+            RestorePointer();
+            WorkflowState.MsgAnswer =
+                std::to_string(MsgBox(MessageTable.MsgChemExists, MessageTable.StyleExclamation,
+                                      MessageTable.TtlCannotSaveChem));
+            WorkflowState.DBOperation.clear();
+        } else {
+            WorkflowState.DBOperation = "ChemSAVE";
+            Label1->SetGrey();
+            frmDBMessage* dlg = Form<frmDBMessage>::Get();
+            dlg->lblTitle->setText("Chemical Database Message");
+            RestorePointer();
+            dlg->ShowModal();
+            if (isVisible())
+                Activate();
+        }
+    } else {
+        WorkflowState.DBOperation = "ChemADD";
+        Label1->SetGrey();
+        RestorePointer();
+        Form<frmConfirmChem>::Get()->ShowModal();
+        if (isVisible())
+            Activate();
+    }
+}
+
+void frmChemProp::cmdDBDel_Click()
+{
+    CheckFieldsEmpty();
+    if (ChemNameEmpty) {
+        cboChemName->setFocus();
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        if (optChemType[size_t(i)]->isVisibleTo(this) && optChemType[size_t(i)]->isChecked()) {
+            lblChemType->setText(QString::number(i + 1));
+            break;
+        }
+    Search_ChemDB();
+    if (SearchFailed)
+        return;
+    if (ChemNameFound) {
+        CompareFields();
+        WorkflowState.DBOperation = SameAsDatabase ? "ChemDELETE_DB" : "ChemDELETE";
+        Label1->SetGrey();
+        Form<frmConfirmChem>::Get()->ShowModal();
+        if (isVisible())
+            Activate();
+        return;
+    }
+    WorkflowState.DBOperation = "ChemDELETE_SIM";
+    if (AnyFieldEmpty) {
+        UpdateChemProp(std::string());
+        return;
+    }
+    Label1->SetGrey();
+    Form<frmConfirmChem>::Get()->ShowModal();
+    if (isVisible())
+        Activate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Box reactions
+
+void frmChemProp::txtHL_Change(int index)
+{
+    const size_t i = size_t(index);
+    QLineEdit* box = txtHL[i];
+    SetFieldHighlight(box, false);
+    const double v = NumericValue(BoxText(box));
+    if (v > NegligibleHalfLife)
+        KeptHalfLifeText[i].clear();
+    if (v >= NegligibleHalfLife) {
+        chkHL[i]->setValue(1);
+        box->setText(Q(FormatPattern(NegligibleHalfLife, "Scientific")));
+    } else {
+        KeptHalfLifeText[i] = PlainText(v);
+        chkHL[i]->setValue(0);
+    }
+}
+
+QWidget* frmChemProp::FirstBoxOfType(int type) const
+{
+    switch (type) {
+    case 1:
+        return txtChemT1Data[0];
+    case 2:
+        return txtChemT2Data[0];
+    case 3:
+        return txtChemT3Data[0];
+    default:
+        return nullptr;
+    }
+}
+
+void frmChemProp::chkHL_Click(int index)
+{
+    const size_t i = size_t(index);
+    const int value = chkHL[i]->Value();
+    if (value == 1) {
+        KeptHalfLifeText[i] = BoxText(txtHL[i]);
+        txtHL[i]->setText(Q(FormatPattern(NegligibleHalfLife, "Scientific")));
+        if (index < 6) {
+            txtHL[i + 1]->setFocus();
+        } else if (QWidget* next = FirstBoxOfType(int(CurrentType()))) {
+            next->setFocus();
+        }
+    } else if (value == 0) {
+        txtHL[i]->setText(Q(KeptHalfLifeText[i]));
+        txtHL[i]->setFocus();
+    }
+}
+
+bool frmChemProp::KeyDown(QWidget* box, int keyCode)
+{
+    if (keyCode != 38 && keyCode != 40)
+        return false;
+    const bool up = keyCode == 38;
+    QWidget* target = nullptr;
+    auto indexIn = [box](const auto& boxes) -> int {
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i] == box)
+                return int(i);
+        return -1;
+    };
+    if (box == txtMolMass) {
+        target = up ? static_cast<QWidget*>(cboChemName) : txtDataTemp;
+    } else if (box == txtDataTemp) {
+        target = up ? static_cast<QWidget*>(txtMolMass) : txtHL[0];
+    } else if (int i = indexIn(txtHL); i >= 0) {
+        if (up)
+            target = i == 0 ? static_cast<QWidget*>(txtDataTemp) : txtHL[size_t(i - 1)];
+        else
+            target = i < 6 ? txtHL[size_t(i + 1)] : FirstBoxOfType(int(CurrentType()));
+    } else if (box == cmdDBDel) {
+        target = up ? static_cast<QWidget*>(cmdSave) : cmdCPOK;
+    } else {
+        auto group = [&](const auto& boxes) {
+            const int i = indexIn(boxes);
+            if (i < 0)
+                return false;
+            const int last = int(boxes.size()) - 1;
+            if (up)
+                target = i == 0 ? static_cast<QWidget*>(txtHL[6]) : boxes[size_t(i - 1)];
+            else
+                target = i == last ? static_cast<QWidget*>(cmdSave) : boxes[size_t(i + 1)];
+            return true;
+        };
+        if (!group(txtChemT1Data) && !group(txtChemT2Data) && !group(txtChemT3Data))
+            return false;
+    }
+    if (target)
+        target->setFocus();
+    return true;
+}

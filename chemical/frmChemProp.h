@@ -1,0 +1,153 @@
+// The chemical window: step 2 of the main window. Shows one chemical at a time, picked from the
+// chemical database or typed in, checks it field by field, and accepts it into ChemParams with
+// O&K. Save and Delete hand the chemical to the confirmation window or the save-to-database
+// dialog. The window keeps its working type and values to itself: ChemParams and the air density
+// are written only by AssignVar, so a Cancel leaves the accepted chemical as it was.
+#pragma once
+
+#include "platform/dialogbase.h"
+#include "platform/recordset.h"
+
+#include <array>
+#include <string>
+
+class OrlaCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TitleStrip;
+
+class frmChemProp : public DialogBase
+{
+    Q_OBJECT
+public:
+    frmChemProp();
+
+    // The window's load: fills the name list, shows the table's first row and stores the
+    // snapshot. Runs once, at the first showing (ShowModal) or when a caller runs it first.
+    void Form_Load();
+    bool FormLoaded() const { return loaded_; }
+    int ShowModal();
+    void Activate() override;
+
+    // Controls.
+    TitleStrip* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* cboChemName = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* lblChemType = nullptr;
+    std::array<QRadioButton*, 3> optChemType{};
+    QPushButton* cmdNewChem = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* txtMolMass = nullptr;
+    QLabel* lblDataTemp = nullptr;
+    QLineEdit* txtDataTemp = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QLabel*, 7> lblHL{};         // compartment captions of the half-life rows
+    std::array<QLineEdit*, 7> txtHL{};      // half-lives in display order
+    std::array<OrlaCheckBox*, 7> chkHL{};   // "Negligible" boxes
+    std::array<QLabel*, 7> lblNegligible{}; // "Negligible" beside each box
+    QGroupBox* fmType1 = nullptr;
+    QGroupBox* fmType2 = nullptr;
+    QGroupBox* fmType3 = nullptr;
+    std::array<QLabel*, 4> lblT1{};
+    QLabel* Label8 = nullptr;  // water solubility caption (lblT1[1])
+    QLabel* Label26 = nullptr; // melting point caption (lblT1[3])
+    std::array<QLineEdit*, 4> txtChemT1Data{};
+    std::array<QLabel*, 6> lblT2{};
+    std::array<QLineEdit*, 6> txtChemT2Data{};
+    QLabel* lblT2Note = nullptr;
+    std::array<QLabel*, 6> lblT3{};
+    std::array<QLineEdit*, 6> txtChemT3Data{};
+    QLabel* lblT3Note = nullptr;
+    QGroupBox* frDatabase = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdDBDel = nullptr;
+    QPushButton* cmdCPOK = nullptr;
+    QPushButton* cdmCPCanc = nullptr;
+    QPushButton* cmdCPHelp = nullptr;
+
+    // The window's record set over table Chemicals, shared with the chemical dialogs and the
+    // snapshot. Every user positions it itself before reading.
+    RecordSet dBChemData;
+
+    // Window state (see the routines that set them).
+    bool ChemNameFound = false;
+    bool SameAsDatabase = false;
+    bool ChemNameEmpty = false;
+    bool AnyFieldEmpty = false;
+    std::array<std::string, 8> KeptHalfLifeText; // slots 0..6: text brought back by unticking
+    // The type of the shown chemical as last worked out (label, or the chosen option).
+    float WorkingType = 0;
+    // True when the last search could not read the table.
+    bool SearchFailed = false;
+
+    // Routines.
+    void AssignVar();
+    void CheckFields();
+    void CompareFields();
+    void Search_ChemDB();
+    void SetFormValues();
+    void CheckFieldsEmpty();
+    // Works out the current type (label when visible, else the chosen option, else the type
+    // found last), keeps it in WorkingType and returns it.
+    float CurrentType();
+    // Shows the frame of type 1, 2 or 3 and hides the other two; any other type changes nothing.
+    void ShowTypeFrame(int type);
+    // Stored-chemical mode: type label shown, options hidden.
+    void StoredChemicalMode();
+    // Remembers the name text of the row now shown, for the name box's LostFocus.
+    void NoteLoadedName();
+
+    // Handlers.
+    void optChemType_Click(int index);
+    void cmdCPOK_Click();
+    void cdmCPCanc_Click();
+    void cmdCPHelp_Click();
+    void cmdNewChem_Click();
+    void cmdSave_Click();
+    void cmdDBDel_Click();
+    void cboChemName_Click();
+    void cboChemName_LostFocus();
+    void txtHL_Change(int index);
+    void chkHL_Click(int index);
+    // Up (38) and Down (40) moves; true when the key was taken.
+    bool KeyDown(QWidget* box, int keyCode);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    // The exact-name walk of the pick and of leaving the name box; true on a matching row.
+    bool WalkToExactName(const std::string& name);
+
+public:
+    // Rebuilds the name list from the table (walked from the current row) and sets the name
+    // text; false when the table could not be read to its end.
+    bool FillNameList(const std::string& nameText);
+
+private:
+    // The failure of a check: empties the box unless empty, highlights it, shows the message,
+    // focuses the box and sets FieldError.
+    void RefuseField(QWidget* box, bool empty, const std::string& title, const std::string& text);
+    // The numeric check of one box; false when refused.
+    enum class Zero { Accepted, Refused, RefusedHalfLife };
+    bool CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read = nullptr);
+    QWidget* FirstBoxOfType(int type) const;
+
+    bool loaded_ = false;
+    std::string loadedName_; // name text when a row was last loaded into the window
+};
+
+// Text of a line edit or combo box as UTF-8.
+std::string BoxText(const QLineEdit* box);
+std::string BoxText(const QComboBox* box);
+// Background of an input box: the refused-field colour or the normal window background.
+void SetFieldHighlight(QWidget* box, bool refused);
+bool FieldHighlighted(const QWidget* box);

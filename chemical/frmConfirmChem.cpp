@@ -1,0 +1,6 @@
+#include "chemical/frmConfirmChem.h"
+
+frmConfirmChem::frmConfirmChem()
+{
+    SetCancelHandler([this] { hide(); });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/dialogbase.h"
+
+class frmConfirmChem : public DialogBase
+{
+    Q_OBJECT
+public:
+    frmConfirmChem();
+};

@@ -1,0 +1,633 @@
+// The chemical window driven offscreen against a scratch chemical database: loading, picking,
+// the input checks, O&K / Cancel / New Chemical, the type modes, Save and Delete codes, the
+// half-life and "Negligible" rules and the arrow keys.
+#include "chemical/frmChemProp.h"
+#include "core/OrlaCheckBox.h"
+#include "core/frmMain.h"
+#include "core/model/messages.h"
+#include "core/model/model.h"
+#include "platform/forms.h"
+#include "platform/msgbox.h"
+#include "platform/titlestrip.h"
+#include "tests/chemical/chemfixture.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+
+namespace
+{
+
+std::string Text(const QLineEdit* b)
+{
+    return b->text().toStdString();
+}
+
+// The focus is on the box (for the name box: on it or on its line edit).
+bool HasFocus(frmChemProp* w, QWidget* box)
+{
+    QWidget* f = w->focusWidget();
+    return f == box || (f && f->parentWidget() == box && qobject_cast<QComboBox*>(box));
+}
+
+using ChemProp = ChemWindowTest;
+
+TEST_F(ChemProp, OpensOnTheTablesFirstRowWithASortedList)
+{
+    // Another name sorts first, but the window opens on the first row in table order.
+    Exec("UPDATE Chemicals SET rowid = 100 WHERE ChemName = 'Atrazine';");
+    Open();
+    EXPECT_EQ(BoxText(w->cboChemName), "Benzene");
+    ASSERT_EQ(w->cboChemName->count(), 12);
+    EXPECT_EQ(w->cboChemName->itemText(0).toStdString(), "Atrazine");
+    EXPECT_EQ(w->cboChemName->itemText(1).toStdString(), "Benzene");
+    EXPECT_EQ(w->cboChemName->itemText(2).toStdString(), "Example Type 2 Chemical");
+    EXPECT_EQ(w->lblChemType->text().toStdString(), "1");
+    EXPECT_TRUE(w->fmType1->isVisibleTo(w));
+    EXPECT_FALSE(w->fmType2->isVisibleTo(w));
+    EXPECT_EQ(Text(w->txtMolMass), "78.11");
+    EXPECT_EQ(Text(w->txtChemT1Data[1]), "1780");
+    EXPECT_EQ(w->Label8->text().toStdString(), "Water Solubility (g/m\u00b3)");
+    EXPECT_EQ(w->Label26->text().toStdString(), "Melting Point  (\u00b0C)");
+    EXPECT_EQ(w->lblDataTemp->text().toStdString(), "Data Temperature (\u00b0C)");
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    EXPECT_EQ(ChemParams.ChemName, "") << "browsing writes nothing into the model";
+}
+
+TEST_F(ChemProp, TypeRowsShowOnlyTheirFrameAndKeepOtherBoxes)
+{
+    Open();
+    w->txtChemT3Data[0]->setText("keep");
+    Pick("Example Type 2 Chemical");
+    EXPECT_EQ(w->lblChemType->text().toStdString(), "2");
+    EXPECT_FALSE(w->fmType1->isVisibleTo(w));
+    EXPECT_TRUE(w->fmType2->isVisibleTo(w));
+    EXPECT_FALSE(w->fmType3->isVisibleTo(w));
+    EXPECT_EQ(Text(w->txtChemT2Data[1]), "100000000");
+    EXPECT_EQ(Text(w->txtChemT1Data[1]), "1780") << "type-1 boxes keep what they held";
+    EXPECT_EQ(Text(w->txtChemT3Data[0]), "keep");
+    // The stored 1E+11 sediment half-life shows as 1.00E+11 with its box ticked.
+    EXPECT_EQ(Text(w->txtHL[6]), "1.00E+11");
+    EXPECT_EQ(w->chkHL[6]->Value(), 1);
+    EXPECT_EQ(w->chkHL[5]->Value(), 0);
+
+    Pick("Example Type 3 Chemical");
+    EXPECT_TRUE(w->fmType3->isVisibleTo(w));
+    EXPECT_FALSE(w->fmType2->isVisibleTo(w));
+    EXPECT_EQ(Text(w->txtChemT3Data[0]), "10000000");
+}
+
+TEST_F(ChemProp, MissingDatabaseIsReportedAndTheWindowOpensEmpty)
+{
+    dbPath_ = dir_.filePath("gone.db").toStdString();
+    Open();
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_NE(MsgBoxLog::Shown()[0].text.find("gone.db"), std::string::npos);
+    EXPECT_NE(MsgBoxLog::Shown()[0].text.find("unable to open"), std::string::npos);
+    EXPECT_EQ(w->cboChemName->count(), 0);
+    EXPECT_EQ(BoxText(w->cboChemName), "");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dbPath_)));
+}
+
+TEST_F(ChemProp, SearchIgnoresCasePickAndLeavingAreExact)
+{
+    Exec("INSERT INTO Chemicals (ChemName, Type, MW) VALUES ('BENZENE', 1, 1);");
+    Open();
+    struct Case {
+        const char* typed;
+        bool found;
+    } cases[] = {{"benzene", true},
+                 {"BENZENE", true},
+                 {" Benzene", false},
+                 {"Benzen", false},
+                 {"p,p'-ddt", true}};
+    for (const auto& c : cases) {
+        w->cboChemName->setEditText(c.typed);
+        w->Search_ChemDB();
+        EXPECT_EQ(w->ChemNameFound, c.found) << c.typed;
+    }
+    // The first row in table order wins the search.
+    w->cboChemName->setEditText("benzene");
+    w->Search_ChemDB();
+    EXPECT_EQ(w->dBChemData.Field("MW")->Number(), 78.11);
+
+    Pick("BENZENE");
+    EXPECT_EQ(Text(w->txtMolMass), "1") << "the pick loads exactly the picked name";
+    w->cboChemName->setEditText("toluene");
+    w->cboChemName_LostFocus();
+    EXPECT_EQ(Text(w->txtMolMass), "1") << "leaving the box with other letter case loads nothing";
+    w->cboChemName->setEditText("Toluene");
+    w->cboChemName_LostFocus();
+    EXPECT_EQ(Text(w->txtMolMass), "92.14");
+}
+
+TEST_F(ChemProp, LeavingTheNameBoxKeepsEditsUnlessTheNameChanged)
+{
+    Open();
+    w->txtMolMass->setText("80");
+    w->cboChemName_LostFocus();
+    EXPECT_EQ(Text(w->txtMolMass), "80") << "the shown row's edits survive passing the name box";
+    w->cboChemName->setEditText("Toluene");
+    w->cboChemName_LostFocus();
+    EXPECT_EQ(Text(w->txtMolMass), "92.14");
+    w->txtMolMass->setText("93");
+    w->cboChemName_LostFocus();
+    EXPECT_EQ(Text(w->txtMolMass), "93");
+}
+
+TEST_F(ChemProp, ComparisonReadsBoxesAsNumbers)
+{
+    Open();
+    struct Case {
+        const char* mw;
+        bool same;
+    } cases[] = {{"78.11", true}, {"78.110", true},   {"78.1100001", false},
+                 {"78", false},   {"78.11abc", true}, {"", false}};
+    for (const auto& c : cases) {
+        w->txtMolMass->setText(c.mw);
+        w->Search_ChemDB();
+        ASSERT_TRUE(w->ChemNameFound);
+        w->CompareFields();
+        EXPECT_EQ(w->SameAsDatabase, c.same) << c.mw;
+    }
+    // A column without a value equals anything.
+    w->txtMolMass->setText("78.11");
+    Exec("UPDATE Chemicals SET VP = NULL WHERE ChemName = 'Benzene';");
+    w->txtChemT1Data[2]->setText("1");
+    w->Search_ChemDB();
+    w->CompareFields();
+    EXPECT_TRUE(w->SameAsDatabase);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The input checks
+
+struct BadInput {
+    const char* row; // the stored chemical shown first
+    std::function<QWidget*(frmChemProp*)> box;
+    const char* text;
+    const char* title;
+    std::string MessageTableRec::*message;
+    bool emptied;
+};
+
+QString TextOfBox(QWidget* box)
+{
+    if (auto* le = qobject_cast<QLineEdit*>(box))
+        return le->text();
+    return static_cast<QComboBox*>(box)->currentText();
+}
+
+void SetBox(QWidget* box, const QString& text)
+{
+    if (auto* le = qobject_cast<QLineEdit*>(box))
+        le->setText(text);
+    else
+        static_cast<QComboBox*>(box)->setEditText(text);
+}
+
+TEST_F(ChemProp, EveryBoxRefusesBadInputWithItsMessage)
+{
+    const auto mw = [](frmChemProp* f) -> QWidget* { return f->txtMolMass; };
+    const auto temp = [](frmChemProp* f) -> QWidget* { return f->txtDataTemp; };
+    const auto name = [](frmChemProp* f) -> QWidget* { return f->cboChemName; };
+    const auto hl = [](int i) {
+        return [i](frmChemProp* f) -> QWidget* { return f->txtHL[size_t(i)]; };
+    };
+    const auto t1 = [](int i) {
+        return [i](frmChemProp* f) -> QWidget* { return f->txtChemT1Data[size_t(i)]; };
+    };
+    const auto t2 = [](int i) {
+        return [i](frmChemProp* f) -> QWidget* { return f->txtChemT2Data[size_t(i)]; };
+    };
+    const auto t3 = [](int i) {
+        return [i](frmChemProp* f) -> QWidget* { return f->txtChemT3Data[size_t(i)]; };
+    };
+    const char* T2 = "Example Type 2 Chemical";
+    const char* T3 = "Example Type 3 Chemical";
+    using M = MessageTableRec;
+    const std::string longName(41, 'x');
+    const BadInput cases[] = {
+        {"Benzene", name, "", "Incomplete Field", &M::MsgFieldIncomplete, false},
+        {"Benzene", name, longName.c_str(), "Name Too Long", &M::MsgNameTooLong, true},
+        {"Benzene", mw, "", "Incomplete Field", &M::MsgFieldIncomplete, false},
+        {"Benzene", mw, "   ", "Non-numeric", &M::MsgNonNumeric, true},
+        {"Benzene", mw, "abc", "Non-numeric", &M::MsgNonNumeric, true},
+        {"Benzene", mw, "12abc", "Non-numeric", &M::MsgNonNumeric, true},
+        {"Benzene", mw, "1E400", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
+        {"Benzene", mw, "3.1E+38", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
+        {"Benzene", mw, "1E-40", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
+        {"Benzene", mw, "1E-50", "Zero Not Permitted", &M::MsgZeroValue, true},
+        {"Benzene", mw, "0", "Zero Not Permitted", &M::MsgZeroValue, true},
+        {"Benzene", mw, "-5", "Negative Value Detected", &M::MsgNegativeValue, true},
+        {"Benzene", temp, "", "Incomplete Field", &M::MsgFieldIncomplete, false},
+        {"Benzene", temp, "x", "Non-numeric", &M::MsgNonNumeric, true},
+        {"Benzene", temp, "1E400", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
+        {"Benzene", temp, "-273.15", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
+        {"Benzene", temp, "-300", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
+        {"Benzene", hl(0), "0", "Zero Not Permitted", &M::MsgZeroHalfLife, true},
+        {"Benzene", hl(3), "-1", "Negative Value Detected", &M::MsgNegativeValue, true},
+        {"Benzene", hl(6), "", "Incomplete Field", &M::MsgFieldIncomplete, false},
+        {"Benzene", hl(2), "1,5", "Non-numeric", &M::MsgNonNumeric, true},
+        {"Benzene", t1(0), "-3.5", "Outside Reasonable Bounds", &M::MsgLogKowRange, true},
+        {"Benzene", t1(0), "12.5", "Outside Reasonable Bounds", &M::MsgLogKowRange, true},
+        {"Benzene", t1(0), "1E400", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
+        {"Benzene", t1(1), "0", "Zero Not Permitted", &M::MsgZeroValue, true},
+        {"Benzene", t1(2), "-0.1", "Negative Value Detected", &M::MsgNegativeValue, true},
+        {"Benzene", t1(3), "", "Incomplete Field", &M::MsgFieldIncomplete, false},
+        {T2, t2(0), "-1", "Negative Value Detected", &M::MsgNegativeValue, true},
+        {T2, t2(1), "0", "Zero Not Permitted", &M::MsgZeroValue, true},
+        {T2, t2(5), "3.1E+38", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
+        {T3, t3(0), "0", "Zero Not Permitted", &M::MsgZeroValue, true},
+        {T3, t3(5), "1e", "Non-numeric", &M::MsgNonNumeric, true},
+    };
+    Open();
+    for (const auto& c : cases) {
+        Pick(c.row);
+        MsgBoxLog::Clear();
+        QWidget* box = c.box(w);
+        SetBox(box, c.text);
+        w->cmdCPOK_Click();
+        const std::string where =
+            std::string(c.row) + " / " + box->objectName().toStdString() + " \"" + c.text + "\"";
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << where;
+        EXPECT_EQ(MsgBoxLog::Shown()[0].title, c.title) << where;
+        EXPECT_EQ(MsgBoxLog::Shown()[0].text, MessageTable.*c.message) << where;
+        EXPECT_EQ(MsgBoxLog::Shown()[0].style, 48) << where;
+        if (c.emptied)
+            EXPECT_EQ(TextOfBox(box), "") << where;
+        else
+            EXPECT_EQ(TextOfBox(box).toStdString(), c.text) << where;
+        EXPECT_TRUE(FieldHighlighted(box)) << where;
+        EXPECT_EQ(w->focusWidget(), box->focusProxy() ? box->focusProxy() : box) << where;
+        EXPECT_TRUE(WorkflowState.FieldError) << where;
+        EXPECT_EQ(ChemParams.ChemName, "") << "nothing accepted: " << where;
+        SetBox(box, "1");
+        EXPECT_FALSE(FieldHighlighted(box)) << "a change clears the highlight: " << where;
+    }
+}
+
+TEST_F(ChemProp, BorderValuesPassTheChecks)
+{
+    struct Case {
+        const char* row;
+        std::function<QLineEdit*(frmChemProp*)> box;
+        const char* text;
+    } cases[] = {
+        {"Benzene", [](frmChemProp* f) { return f->txtMolMass; }, "3E+38"},
+        {"Benzene", [](frmChemProp* f) { return f->txtMolMass; }, "3E-38"},
+        {"Benzene", [](frmChemProp* f) { return f->txtDataTemp; }, "1E-50"},
+        {"Benzene", [](frmChemProp* f) { return f->txtDataTemp; }, "-273.14"},
+        {"Benzene", [](frmChemProp* f) { return f->txtChemT1Data[0]; }, "-3"},
+        {"Benzene", [](frmChemProp* f) { return f->txtChemT1Data[0]; }, "12"},
+        {"Benzene", [](frmChemProp* f) { return f->txtChemT1Data[3]; }, "-10"},
+        {"Benzene", [](frmChemProp* f) { return f->txtHL[0]; }, "1.00E+11"},
+        {"Example Type 2 Chemical", [](frmChemProp* f) { return f->txtChemT2Data[0]; }, "0"},
+    };
+    Open();
+    for (const auto& c : cases) {
+        Pick(c.row);
+        c.box(w)->setText(c.text);
+        MsgBoxLog::Clear();
+        MsgBoxLog::StartScript({2}); // Cancel the "Not in Database" question
+        w->cmdCPOK_Click();
+        EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Not in Database"}) << c.text;
+        EXPECT_FALSE(WorkflowState.FieldError) << c.text;
+    }
+    // A 40-character name of blanks and letters passes; only the question follows.
+    Pick("Benzene");
+    w->cboChemName->setEditText(QString(40, ' '));
+    MsgBoxLog::StartScript({2});
+    w->cmdCPOK_Click();
+    EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Not in Database"});
+    // With a type-2 chemical shown, letters in the hidden type-1 boxes do not stop the checks.
+    Pick("Example Type 2 Chemical");
+    w->txtChemT1Data[0]->setText("letters");
+    w->cmdCPOK_Click();
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    EXPECT_EQ(ChemParams.ChemName, "Example Type 2 Chemical");
+}
+
+TEST_F(ChemProp, OnlyTheFirstBadBoxIsReported)
+{
+    Open();
+    w->txtMolMass->setText("0");
+    w->txtHL[1]->setText("abc");
+    w->cmdCPOK_Click();
+    EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Zero Not Permitted"});
+    EXPECT_EQ(Text(w->txtHL[1]), "abc");
+    EXPECT_FALSE(FieldHighlighted(w->txtHL[1]));
+}
+
+// ---------------------------------------------------------------------------------------------
+// O&K, Cancel, New Chemical and the type modes
+
+TEST_F(ChemProp, OkOnAStoredChemicalAcceptsItWithoutAQuestion)
+{
+    Open();
+    frmMain* main = Form<frmMain>::Get();
+    WorkflowState.DBOperation = "left over";
+    w->cmdCPOK_Click();
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(main->cmdEnvP->isEnabled());
+    EXPECT_FALSE(main->Image2->isHidden());
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+    EXPECT_EQ(ChemParams.ChemName, "Benzene");
+    EXPECT_EQ(ChemParams.ChemType, 1.0f);
+    EXPECT_EQ(ChemParams.MolMass, 78.11f);
+    EXPECT_EQ(ChemParams.DataTemp, 25.0f);
+    EXPECT_EQ(ChemParams.DataTempK, 298.15f);
+    EXPECT_FLOAT_EQ(EnvParams.Density[Air], 1.1854132f);
+    EXPECT_EQ(ChemParams.HalfLifeH[Air], 17.0f);
+    EXPECT_EQ(ChemParams.HalfLifeH[Aerosol], 17.0f);
+    EXPECT_EQ(ChemParams.HalfLifeH[Water], 170.0f);
+    EXPECT_EQ(ChemParams.HalfLifeH[SuspendedParticles], 1700.0f);
+    EXPECT_EQ(ChemParams.HalfLifeH[Soil], 550.0f);
+    EXPECT_EQ(ChemParams.LogKow, 2.13f);
+    EXPECT_EQ(ChemParams.Solubility, 1780.0f);
+    EXPECT_EQ(ChemParams.VapPress, 12700.0f);
+    EXPECT_EQ(ChemParams.MeltPoint, 5.5f);
+}
+
+TEST_F(ChemProp, OkOnAnUnstoredChemicalAsksFirst)
+{
+    Open();
+    w->cboChemName->setEditText("benzene"); // other letter case counts as stored
+    w->cmdCPOK_Click();
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    EXPECT_EQ(ChemParams.ChemName, "benzene");
+
+    w->show();
+    w->cboChemName->setEditText("New One");
+    w->txtDataTemp->setText("0");
+    MsgBoxLog::StartScript({2});
+    w->cmdCPOK_Click();
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Not in Database");
+    EXPECT_EQ(MsgBoxLog::Shown()[0].text, MessageTable.MsgContinueWithoutSaving);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].style, 33);
+    EXPECT_TRUE(w->isVisible()) << "Cancel in the question keeps the window open";
+    EXPECT_EQ(ChemParams.ChemName, "benzene");
+    EXPECT_EQ(BoxText(w->cboChemName), "New One");
+
+    MsgBoxLog::StartScript({1});
+    w->cmdCPOK_Click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(ChemParams.ChemName, "New One");
+    EXPECT_NEAR(EnvParams.Density[Air], 1.2939f, 1e-4);
+}
+
+TEST_F(ChemProp, CancelLeavesTheAcceptedChemicalIntact)
+{
+    Open();
+    Pick("Example Type 2 Chemical");
+    w->cmdCPOK_Click();
+    const ChemParamsRec accepted = ChemParams;
+    const float density = EnvParams.Density[Air];
+    ASSERT_EQ(accepted.ChemType, 2.0f);
+    w->show();
+    Pick("Toluene");
+    w->cdmCPCanc_Click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(ChemParams.ChemName, accepted.ChemName);
+    EXPECT_EQ(ChemParams.ChemType, 2.0f);
+    EXPECT_EQ(ChemParams.MolMass, accepted.MolMass);
+    EXPECT_EQ(ChemParams.VapPress, accepted.VapPress);
+    EXPECT_EQ(ChemParams.HenryConst, accepted.HenryConst);
+    EXPECT_EQ(EnvParams.Density[Air], density);
+    EXPECT_EQ(Form<frmMain>::Get()->focusWidget(), Form<frmMain>::Get()->cmdEnvP);
+}
+
+TEST_F(ChemProp, TypeTwoAcceptLeavesOtherTypesFields)
+{
+    ChemParams.LogKow = 4;
+    ChemParams.Kqa = 7;
+    Open();
+    Pick("Example Type 2 Chemical");
+    w->cmdCPOK_Click();
+    EXPECT_EQ(ChemParams.LogKow, 4.0f);
+    EXPECT_EQ(ChemParams.Kqa, 7.0);
+    EXPECT_EQ(ChemParams.Kaw, 0.001);
+    EXPECT_EQ(ChemParams.Kqw, 1e8);
+    EXPECT_EQ(ChemParams.KdSed, 500.0);
+    EXPECT_EQ(ChemParams.HalfLifeH[Sediment], 1e11f);
+}
+
+TEST_F(ChemProp, NewChemicalClearsOrOnlySwitchesMode)
+{
+    Open();
+    // Stored and unchanged: cleared at once, new-chemical mode with "Type 1".
+    w->txtHL[2]->setText("1E+11");
+    w->txtHL[2]->setText("170");
+    w->cmdNewChem_Click();
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    EXPECT_EQ(BoxText(w->cboChemName), "");
+    EXPECT_EQ(Text(w->txtMolMass), "");
+    EXPECT_EQ(Text(w->txtChemT1Data[0]), "");
+    for (size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(Text(w->txtHL[i]), "");
+        EXPECT_EQ(w->chkHL[i]->Value(), 0);
+    }
+    EXPECT_FALSE(w->lblChemType->isVisibleTo(w));
+    EXPECT_TRUE(w->optChemType[0]->isVisibleTo(w));
+    EXPECT_TRUE(w->optChemType[0]->isChecked());
+    EXPECT_TRUE(w->fmType1->isVisibleTo(w));
+    EXPECT_TRUE(HasFocus(w, w->cboChemName));
+    // The type label stays in step with the chosen option, so an activation shows type 1.
+    EXPECT_EQ(w->lblChemType->text().toStdString(), "1");
+    w->Activate();
+    EXPECT_TRUE(w->lblChemType->isVisibleTo(w));
+    EXPECT_FALSE(w->optChemType[0]->isVisibleTo(w));
+    EXPECT_EQ(w->CurrentType(), 1.0f);
+
+    // Empty name: only the mode changes, the boxes keep their contents.
+    w->txtMolMass->setText("5");
+    w->cmdNewChem_Click();
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    EXPECT_EQ(Text(w->txtMolMass), "5");
+    EXPECT_TRUE(w->optChemType[0]->isVisibleTo(w));
+
+    // A stored chemical with an edited value asks; Cancel clears nothing.
+    Pick("Toluene");
+    w->txtMolMass->setText("1");
+    MsgBoxLog::StartScript({2});
+    w->cmdNewChem_Click();
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].text, MessageTable.MsgClearWithoutSaving);
+    EXPECT_EQ(BoxText(w->cboChemName), "Toluene");
+    EXPECT_EQ(Text(w->txtMolMass), "1");
+}
+
+TEST_F(ChemProp, TypeOptionsDriveTheLabelAndFrames)
+{
+    Open();
+    w->cmdNewChem_Click();
+    QTest::mouseClick(w->optChemType[2], Qt::LeftButton);
+    EXPECT_EQ(w->lblChemType->text().toStdString(), "3");
+    EXPECT_TRUE(w->fmType3->isVisibleTo(w));
+    EXPECT_FALSE(w->fmType1->isVisibleTo(w));
+    // Save in new-chemical mode checks the type-3 boxes, which are empty.
+    w->cboChemName->setEditText("Fresh");
+    w->txtMolMass->setText("100");
+    w->txtDataTemp->setText("25");
+    for (QLineEdit* b : w->txtHL)
+        b->setText("10");
+    w->cmdSave_Click();
+    EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Incomplete Field"});
+    EXPECT_EQ(w->focusWidget(), w->txtChemT3Data[0]);
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+}
+
+TEST_F(ChemProp, ATypeOtherThanOneToThreeIsNeverAccepted)
+{
+    Exec("UPDATE Chemicals SET Type = 4 WHERE ChemName = 'Benzene';");
+    Open();
+    EXPECT_EQ(w->lblChemType->text().toStdString(), "4");
+    w->cmdCPOK_Click();
+    EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Not Valid Entry"});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ChemParams.ChemName, "");
+    w->cmdSave_Click();
+    EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Not Valid Entry"});
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+}
+
+TEST_F(ChemProp, SaveOfAnUnchangedChemicalSaysItExists)
+{
+    Open();
+    WorkflowState.DBOperation = "ChemSAVE";
+    w->cmdSave_Click();
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Cannot Save Current Chemical");
+    EXPECT_EQ(MsgBoxLog::Shown()[0].text, MessageTable.MsgChemExists);
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+    EXPECT_FALSE(w->Label1->IsGrey());
+}
+
+TEST_F(ChemProp, DeleteWithAnEmptyNameOrEmptyFieldOpensNothing)
+{
+    Open();
+    w->cboChemName->setEditText("");
+    w->cmdDBDel_Click();
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+    EXPECT_TRUE(HasFocus(w, w->cboChemName));
+
+    // Not stored and one box empty: reloaded at once with the first row, the code kept.
+    Pick("Toluene");
+    w->cboChemName->setEditText("Unstored");
+    w->txtHL[3]->setText("");
+    w->cmdDBDel_Click();
+    EXPECT_EQ(WorkflowState.DBOperation, "ChemDELETE_SIM");
+    EXPECT_EQ(BoxText(w->cboChemName), "Benzene");
+    EXPECT_EQ(Text(w->txtHL[3]), "1700");
+    EXPECT_FALSE(w->Label1->IsGrey());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Half-lives, "Negligible" boxes and arrow keys
+
+TEST_F(ChemProp, NegligibleBoxesKeepAndBringBackTheHalfLife)
+{
+    Open();
+    // Ticking water (box 2) shows 1.00E+11 and moves on; unticking brings 500 back.
+    w->txtHL[2]->setText("500");
+    QTest::mouseClick(w->chkHL[2], Qt::LeftButton);
+    EXPECT_EQ(w->chkHL[2]->Value(), 1);
+    EXPECT_EQ(Text(w->txtHL[2]), "1.00E+11");
+    EXPECT_EQ(w->focusWidget(), w->txtHL[3]);
+    QTest::mouseClick(w->chkHL[2], Qt::LeftButton);
+    EXPECT_EQ(Text(w->txtHL[2]), "500");
+    EXPECT_EQ(w->chkHL[2]->Value(), 0);
+    EXPECT_EQ(w->focusWidget(), w->txtHL[2]);
+
+    // A value above 1E+11 is cut to it and forgets the kept text.
+    w->txtHL[0]->setText("2E+11");
+    EXPECT_EQ(Text(w->txtHL[0]), "1.00E+11");
+    EXPECT_EQ(w->chkHL[0]->Value(), 1);
+    EXPECT_EQ(w->KeptHalfLifeText[0], "");
+    QTest::mouseClick(w->chkHL[0], Qt::LeftButton);
+    EXPECT_EQ(Text(w->txtHL[0]), "");
+
+    // Typed key by key, 1E+11 keeps the value one keystroke earlier.
+    w->txtHL[1]->clear();
+    w->txtHL[1]->setFocus();
+    QTest::keyClicks(w->txtHL[1], "1E+11");
+    EXPECT_EQ(Text(w->txtHL[1]), "1.00E+11");
+    EXPECT_EQ(w->KeptHalfLifeText[1], "10");
+
+    // A stored 1E+11 leaves the kept text alone: unticking shows what the box held before.
+    w->txtHL[6]->setText("42");
+    Pick("Example Type 2 Chemical");
+    EXPECT_EQ(w->chkHL[6]->Value(), 1);
+    QTest::mouseClick(w->chkHL[6], Qt::LeftButton);
+    EXPECT_EQ(Text(w->txtHL[6]), "42");
+    // Ticking the sediment box of a type-2 chemical moves to its first type-2 box.
+    QTest::mouseClick(w->chkHL[6], Qt::LeftButton);
+    EXPECT_EQ(w->focusWidget(), w->txtChemT2Data[0]);
+
+    // A program write below 1E+11 unticks without a click.
+    w->txtHL[6]->setText("9.9E+10");
+    EXPECT_EQ(w->chkHL[6]->Value(), 0);
+    EXPECT_EQ(Text(w->txtHL[6]), "9.9E+10");
+}
+
+TEST_F(ChemProp, ArrowKeysFollowTheReadingOrder)
+{
+    Open();
+    struct Move {
+        std::function<QWidget*(frmChemProp*)> from;
+        Qt::Key key;
+        std::function<QWidget*(frmChemProp*)> to;
+    };
+    const auto hl = [](int i) {
+        return [i](frmChemProp* f) -> QWidget* { return f->txtHL[size_t(i)]; };
+    };
+    const Move type1[] = {
+        {[](frmChemProp* f) { return f->txtMolMass; }, Qt::Key_Up,
+         [](frmChemProp* f) -> QWidget* { return f->cboChemName; }},
+        {[](frmChemProp* f) { return f->txtMolMass; }, Qt::Key_Down,
+         [](frmChemProp* f) { return f->txtDataTemp; }},
+        {[](frmChemProp* f) { return f->txtDataTemp; }, Qt::Key_Down, hl(0)},
+        {hl(0), Qt::Key_Up, [](frmChemProp* f) { return f->txtDataTemp; }},
+        {hl(3), Qt::Key_Down, hl(4)},
+        {hl(3), Qt::Key_Up, hl(2)},
+        {hl(6), Qt::Key_Down, [](frmChemProp* f) { return f->txtChemT1Data[0]; }},
+        {[](frmChemProp* f) { return f->txtChemT1Data[0]; }, Qt::Key_Up, hl(6)},
+        {[](frmChemProp* f) { return f->txtChemT1Data[3]; }, Qt::Key_Down,
+         [](frmChemProp* f) { return f->cmdSave; }},
+        {[](frmChemProp* f) { return f->cmdDBDel; }, Qt::Key_Up,
+         [](frmChemProp* f) { return f->cmdSave; }},
+        {[](frmChemProp* f) { return f->cmdDBDel; }, Qt::Key_Down,
+         [](frmChemProp* f) { return f->cmdCPOK; }},
+    };
+    int row = 0;
+    for (const auto& m : type1) {
+        m.from(w)->setFocus();
+        QTest::keyClick(m.from(w), m.key);
+        EXPECT_TRUE(HasFocus(w, m.to(w))) << "move " << row;
+        ++row;
+    }
+    Pick("Example Type 3 Chemical");
+    const Move type3[] = {
+        {hl(6), Qt::Key_Down, [](frmChemProp* f) { return f->txtChemT3Data[0]; }},
+        {[](frmChemProp* f) { return f->txtChemT3Data[0]; }, Qt::Key_Down,
+         [](frmChemProp* f) { return f->txtChemT3Data[1]; }},
+        {[](frmChemProp* f) { return f->txtChemT3Data[5]; }, Qt::Key_Down,
+         [](frmChemProp* f) { return f->cmdSave; }},
+    };
+    for (const auto& m : type3) {
+        m.from(w)->setFocus();
+        QTest::keyClick(m.from(w), m.key);
+        EXPECT_TRUE(HasFocus(w, m.to(w)));
+    }
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+// Pictures of the chemical windows for a person to look at: written only when TARNEL_LOOK_DIR
+// names a folder.
+#include "tests/chemical/chemfixture.h"
+
+#include <QComboBox>
+#include <QPixmap>
+
+namespace
+{
+
+using Look = ChemWindowTest;
+
+TEST_F(Look, ChemicalWindowPerType)
+{
+    const QString folder = qEnvironmentVariable("TARNEL_LOOK_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TARNEL_LOOK_DIR not set";
+    Open();
+    w->grab().save(folder + "/chemprop-type1.png");
+    Pick("Example Type 2 Chemical");
+    w->grab().save(folder + "/chemprop-type2.png");
+    Pick("Example Type 3 Chemical");
+    w->grab().save(folder + "/chemprop-type3.png");
+    w->cmdNewChem_Click();
+    w->grab().save(folder + "/chemprop-new.png");
+}
+
+} // namespace
