@@ -1,10 +1,40 @@
 // Main of the GUI test executables: one QApplication (offscreen under CTest) for all tests.
+// A watchdog fails the running test and closes any modal window left open for 20 seconds, so a
+// window that nobody answers makes a test fail instead of hanging the whole run.
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+namespace {
+void StartModalWatchdog()
+{
+    static QPointer<QWidget> seen;
+    static int ticks = 0;
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w != seen) {
+            seen = w;
+            ticks = 0;
+            return;
+        }
+        if (++ticks < 20)
+            return;
+        ADD_FAILURE() << "modal window left unanswered: " << w->metaObject()->className() << " \""
+                      << w->windowTitle().toStdString() << "\"";
+        ticks = 0;
+        w->hide();
+    });
+    timer->start(1000);
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    StartModalWatchdog();
     return RUN_ALL_TESTS();
 }
