@@ -8,11 +8,16 @@
 #include "platform/twips.h"
 #include "tests/support/modal.h"
 
+#include "platform/hourglass.h"
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -319,6 +324,81 @@ TEST_F(MainWindow, QuitAndTheSystemCloseAskTheSameQuestion)
         }
         Flush();
     }
+}
+
+TEST_F(MainWindow, SaveToFileDialogProposesTheCounterAndCountsOnlyWrittenFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* what;
+        int16_t counterBefore;
+        QString answer; // the dialog's file name; empty = cancelled
+        int16_t counterAfter;
+        QPushButton* frmMain::*focus;
+    };
+    const Case cases[] = {
+        {"cancel", 1, QString(), 1, &frmMain::cmdFile},
+        {"first save", 1, dir.filePath("mine.csv"), 2, &frmMain::cmdAbout},
+        {"second save", 2, dir.filePath("Sim2.csv"), 3, &frmMain::cmdAbout},
+        {"counter at its top", 32767, dir.filePath("top.csv"), 32767, &frmMain::cmdFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkflowState.SimFileNo = c.counterBefore;
+        main->SetOutputsEnabled(true);
+        main->cmdFile->setFocus();
+        QString proposed, title, suffix, folder;
+        QStringList filters;
+        bool native = true, confirms = false, saving = false;
+        frmMain::SetSaveNameSource([&](QFileDialog& d) {
+            title = d.windowTitle();
+            filters = d.nameFilters();
+            suffix = d.defaultSuffix();
+            native = !d.testOption(QFileDialog::DontUseNativeDialog);
+            confirms = !d.testOption(QFileDialog::DontConfirmOverwrite);
+            saving = d.acceptMode() == QFileDialog::AcceptSave;
+            folder = d.directory().absolutePath();
+            proposed = d.findChild<QLineEdit*>("fileNameEdit")
+                           ? d.findChild<QLineEdit*>("fileNameEdit")->text()
+                           : QString();
+            return c.answer;
+        });
+        MsgBoxLog::StartScript();
+        main->cmdFile_Click();
+        EXPECT_EQ(title, "Save Simulation Data");
+        EXPECT_EQ(filters, QStringList{"CSV (*.csv)"});
+        EXPECT_EQ(suffix, "csv");
+        EXPECT_FALSE(native);
+        EXPECT_TRUE(confirms);
+        EXPECT_TRUE(saving);
+        EXPECT_EQ(folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+        EXPECT_EQ(proposed, "Sim" + QString::number(c.counterBefore));
+        EXPECT_TRUE(MsgBoxLog::Shown().empty());
+        EXPECT_EQ(WorkflowState.SimFileNo, c.counterAfter);
+        EXPECT_EQ(main->focusWidget(), main->*c.focus);
+        if (!c.answer.isEmpty()) {
+            EXPECT_TRUE(QFile::exists(c.answer));
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(MainWindow, FailedSaveSaysWhichFileAndKeepsTheCounter)
+{
+    WorkflowState.SimFileNo = 5;
+    main->SetOutputsEnabled(true);
+    main->cmdFile->setFocus();
+    const QString name = "/nonexistent-folder/Sim5.csv";
+    frmMain::SetSaveNameSource([&](QFileDialog&) { return name; });
+    MsgBoxLog::StartScript();
+    main->cmdFile_Click();
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].style, 48);
+    EXPECT_NE(MsgBoxLog::Shown()[0].text.find(name.toStdString()), std::string::npos);
+    EXPECT_EQ(WorkflowState.SimFileNo, 5);
+    EXPECT_EQ(main->focusWidget(), main->cmdFile);
+    EXPECT_FALSE(HourglassShown());
 }
 
 } // namespace
