@@ -6,10 +6,13 @@
 #include "core/frmSimID.h"
 #include "core/frmSplash.h"
 #include "core/helpviewers.h"
+#include "core/model/convert.h"
 #include "core/model/engine.h"
 #include "core/model/messages.h"
 #include "core/model/model.h"
 #include "core/snapshots.h"
+#include "environment/frmEmis.h"
+#include "environment/frmEnvProp.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -300,8 +303,10 @@ void frmMain::cmdEnvP_Click()
         StoreRestoreEnvProp();
     }
     RestorePointer();
-    // WINDOW frmEnvProp (Label14 := air density "#.###", then shown):
-    // Form<frmEnvProp>::Get()->Label14->setText(...); Form<frmEnvProp>::Get()->ShowModal();
+    // Touching the window loads it first (list, first row, snapshot) when it is not loaded.
+    frmEnvProp* env = Form<frmEnvProp>::Get();
+    env->Label14->setText(QString::fromStdString(FormatPattern(EnvParams.Density[Air], "#.###")));
+    env->ShowModal();
 }
 
 void frmMain::cmdEmis_Click()
@@ -312,7 +317,7 @@ void frmMain::cmdEmis_Click()
         StoreRestoreEmis();
     }
     RestorePointer();
-    // WINDOW frmEmis: Form<frmEmis>::Get()->ShowModal();
+    Form<frmEmis>::Get()->ShowModal();
 }
 
 // ---- Compute and the outputs ----
@@ -405,8 +410,8 @@ void frmMain::cmdNewSm_Click()
     Image4->hide();
     Form<frmSimID>::Unload();
     // WINDOW frmChemProp: Form<frmChemProp>::Unload();
-    // WINDOW frmEnvProp: Form<frmEnvProp>::Unload();
-    // WINDOW frmEmis: Form<frmEmis>::Unload();
+    Form<frmEnvProp>::Unload();
+    Form<frmEmis>::Unload();
     // WINDOW frmPrint: Form<frmPrint>::Unload();
     cmdUseID->setFocus();
     RestorePointer();

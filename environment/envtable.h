@@ -1,0 +1,25 @@
+// Access to table Env through a record set: open it, scan it by name, read the current row.
+// A database that cannot be opened or read is reported in a message box naming the file and the
+// reason; the caller then goes on as with an empty table.
+#pragma once
+
+#include "platform/recordset.h"
+
+#include <QString>
+#include <optional>
+
+// Points the record set at ProgramSetup.EnvDBPath and table "Env", refreshed, on its first row.
+bool OpenEnvTable(RecordSet& rs);
+
+// Opens the table as above and scans it from the first row for the first row whose Name equals
+// `name`, ignoring letter case or exactly. True with that row current; false with no row current.
+// `readFailed`, when given, tells whether the table could not be read (already reported).
+bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* readFailed = nullptr);
+
+// The current row's Name, or nothing when no row is current or the name is not a text.
+std::optional<QString> CurrentEnvName(RecordSet& rs);
+// The current row's value in a column, or nothing when it holds no number.
+std::optional<double> CurrentEnvValue(RecordSet& rs, const char* column);
+
+// Reports a failed read or write of the environment database.
+void ReportEnvDBFailure(const RecordSet& rs, bool writing);

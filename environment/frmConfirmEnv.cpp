@@ -1,0 +1,381 @@
+#include "environment/frmConfirmEnv.h"
+
+#include "core/helpviewers.h"
+#include "core/model/messages.h"
+#include "core/model/model.h"
+#include "environment/envcolumns.h"
+#include "environment/envlayout.h"
+#include "environment/envtable.h"
+#include "environment/frmEnvProp.h"
+#include "environment/inputboxes.h"
+#include "platform/fonts.h"
+#include "platform/forms.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/titlestrip.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace
+{
+const QString CrLf = QStringLiteral("\r\n");
+
+QString CubedSign()
+{
+    return QString::fromStdString(ProgramSetup.CubedSign);
+}
+
+frmEnvProp* EnvWindow()
+{
+    return Form<frmEnvProp>::Get();
+}
+
+bool IsAdd(const std::string& code)
+{
+    return code == "EnvADD_R" || code == "EnvADD";
+}
+
+// A value label: right-aligned, its right edge at 3255 twips inside its frame.
+QLabel* ValueLabel(QGroupBox* frame, int row)
+{
+    QLabel* label = envui::MakeLabel(frame, QStringLiteral("##"), 1860, 360 + 360 * row, 1395, 255);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void RowCaption(QGroupBox* frame, int row, const QString& caption)
+{
+    envui::MakeLabel(frame, caption, 240, 360 + 360 * row, 1575, 255);
+}
+} // namespace
+
+frmConfirmEnv::frmConfirmEnv()
+{
+    SetSizeTwips(7845, 7335);
+
+    Label30 = new TitleStrip(QString(), this);
+    Label30->setFont(SansFont(9.75, true));
+    PlaceTwips(Label30, 0, 0, 7935, 255);
+    RegisterHelpStrip("EnvDB_OP", Label30);
+
+    Image1 = envui::MakeLabel(this, QString(), 1200, 360, 480, 480);
+    Label1 = envui::MakeLabel(this, QString(), 1920, 120, 4575, 615);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label24 = envui::MakeLabel(this, QString(), 240, 720, 7335, 615);
+    Label24->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Frame5 = envui::MakeFrame(this, QString(), false, 120, 1200, 7455, 615);
+    Label22 = envui::MakeLabel(Frame5, QStringLiteral("Environment Name"), 360, 240, 1575, 255);
+    lblEnvName = envui::MakeLabel(Frame5, QString(), 2040, 240, 3855, 255);
+    lblEnvName->setTextFormat(Qt::PlainText);
+
+    Frame1 = envui::MakeFrame(this, QString(), true, 120, 1920, 3735, 2895);
+    Frame2 = envui::MakeFrame(this, QString(), true, 3960, 1920, 3735, 2895);
+    Frame3 = envui::MakeFrame(this, QStringLiteral("Advective Flow  Residence Times (h)"), true,
+                              120, 4920, 3735, 1815);
+    Frame4 = envui::MakeFrame(this, QStringLiteral("Organic Carbon/Lipids (g/g)"), true, 3960, 4920,
+                              3735, 1815);
+
+    const std::array<QString, 7> rows{
+        QStringLiteral("Air"),     QStringLiteral("   Aerosol"),
+        QStringLiteral("Water"),   QStringLiteral("   Susp. Particles"),
+        QStringLiteral("   Fish"), QStringLiteral("Soil"),
+        QStringLiteral("Sediment")};
+    for (int i = 0; i < 7; ++i) {
+        RowCaption(Frame1, i, rows[size_t(i)]);
+        lblVol[size_t(i)] = ValueLabel(Frame1, i);
+        RowCaption(Frame2, i, rows[size_t(i)]);
+    }
+    Label14 = ValueLabel(Frame2, 0);
+    Label15 = ValueLabel(Frame2, 2);
+    const std::array<int, 5> densityRows{1, 3, 4, 5, 6};
+    for (size_t i = 0; i < 5; ++i)
+        lblDens[i] = ValueLabel(Frame2, densityRows[i]);
+    const std::array<QString, 3> resRows{QStringLiteral("Air"), QStringLiteral("Water"),
+                                         QStringLiteral("Sediment (burial)")};
+    for (int i = 0; i < 3; ++i) {
+        RowCaption(Frame3, i, resRows[size_t(i)]);
+        lblResTime[size_t(i)] = ValueLabel(Frame3, i);
+    }
+    const std::array<QString, 4> ocRows{QStringLiteral("Susp. Particles"),
+                                        QStringLiteral("Fish Lipid"), QStringLiteral("Soil"),
+                                        QStringLiteral("Sediment")};
+    for (int i = 0; i < 4; ++i) {
+        RowCaption(Frame4, i, ocRows[size_t(i)]);
+        lblOC[size_t(i)] = ValueLabel(Frame4, i);
+    }
+
+    cmdDB_OK = envui::MakeButton(this, QString(), true, 3960, 6840, 1095, 375);
+    cmdDB_Canc = envui::MakeButton(this, QStringLiteral("&Cancel"), true, 5280, 6840, 1095, 375);
+    cmdDB_Help = envui::MakeButton(this, QStringLiteral("&Help"), true, 6600, 6840, 1095, 375);
+    connect(cmdDB_OK, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_OK_Click);
+    connect(cmdDB_Canc, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_Canc_Click);
+    connect(cmdDB_Help, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_Help_Click);
+    SetCancelHandler([this] { cmdDB_Canc_Click(); });
+
+    Form_Load();
+}
+
+void frmConfirmEnv::Form_Load()
+{
+    CentreOnScreen();
+    Frame1->setTitle(QStringLiteral("Volumes (m") + CubedSign() + QStringLiteral(")"));
+    Frame2->setTitle(QStringLiteral("Densities (kg/m") + CubedSign() + QStringLiteral(")"));
+    frmEnvProp* env = EnvWindow();
+    Label14->setText(env->Label14->text());
+    Label15->setText(env->Label15->text());
+    const QPixmap icon(QCoreApplication::applicationDirPath() +
+                       QStringLiteral("/Images/W95Info.ico"));
+    if (!icon.isNull())
+        Image1->setPixmap(
+            icon.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    FormSettings();
+}
+
+QLabel* frmConfirmEnv::LabelOf(int column) const
+{
+    const EnvColumn& c = EnvColumns[size_t(column)];
+    const size_t i = size_t(c.index);
+    switch (c.group) {
+    case EnvBoxGroup::Vol:
+        return lblVol[i];
+    case EnvBoxGroup::Dens:
+        return lblDens[i];
+    case EnvBoxGroup::OC:
+        return lblOC[i];
+    case EnvBoxGroup::ResTime:
+        return lblResTime[i];
+    }
+    return nullptr;
+}
+
+void frmConfirmEnv::FormSettings()
+{
+    HourglassGuard hourglass;
+    const std::string& code = WorkflowState.DBOperation;
+    const QString shownName = EnvWindow()->cboEnvName->currentText();
+    if (IsAdd(code)) {
+        Label30->setText(QStringLiteral("Database Addition"));
+        Label1->setText(CrLf + QStringLiteral("The following addition will be made to the") + CrLf +
+                        QStringLiteral("Environment Database."));
+        Label24->setText(QStringLiteral("Please check your entries,") + CrLf +
+                         QStringLiteral("then select \"Add\" to proceed, or \"Cancel\"."));
+        cmdDB_OK->setText(QStringLiteral("&Add"));
+        lblEnvName->setText(code == "EnvADD_R" ? QString::fromStdString(WorkflowState.NewEnvName)
+                                               : shownName);
+        SetFrames();
+    } else if (code == "EnvCHANGE") {
+        Label30->setText(QStringLiteral("Database Change"));
+        Label1->setText(
+            CrLf + QStringLiteral("The following environment is currently in the") + CrLf +
+            QStringLiteral("Environment Database.  Selection of the \"Change\" button") + CrLf +
+            QStringLiteral("will cause the existing values to be replaced."));
+        Label24->setText(
+            QStringLiteral("You may select \"Cancel\" to go back and change") + CrLf +
+            QStringLiteral("the environment name, if desired, or select \"Change\" to proceed."));
+        cmdDB_OK->setText(QStringLiteral("Chan&ge"));
+        lblEnvName->setText(shownName);
+        SetFrames();
+    } else if (code == "EnvDELETE_DB") {
+        Label30->setText(QStringLiteral("Database Deletion"));
+        Label1->setText(CrLf + QStringLiteral("The following environment will be deleted from") +
+                        CrLf + QStringLiteral("the Environment Database."));
+        Label24->setText(QStringLiteral("Please check you entries,") + CrLf +
+                         QStringLiteral("then select \"Delete\" to proceed, or \"Cancel\"."));
+        cmdDB_OK->setText(QStringLiteral("D&elete"));
+        lblEnvName->setText(shownName);
+        SetFrames_DEL();
+    } else {
+        Label30->setText(QStringLiteral("Simulation Deletion"));
+        Label1->setText(CrLf + QStringLiteral("The following environment will be deleted from ") +
+                        CrLf + QStringLiteral("the current simulation."));
+        Label24->setText(QStringLiteral("Please check your entries,") + CrLf +
+                         QStringLiteral("then select \"Delete\" to proceed, or \"Cancel\"."));
+        cmdDB_OK->setText(QStringLiteral("D&elete"));
+        lblEnvName->setText(shownName);
+        SetFrames();
+    }
+}
+
+void frmConfirmEnv::SetFrames()
+{
+    frmEnvProp* env = EnvWindow();
+    for (size_t i = 0; i < lblVol.size(); ++i)
+        lblVol[i]->setText(env->txtVol[i]->text());
+    Label14->setText(env->Label14->text());
+    Label15->setText(env->Label15->text());
+    for (size_t i = 0; i < lblDens.size(); ++i)
+        lblDens[i]->setText(env->txtDens[i]->text());
+    for (size_t i = 0; i < lblOC.size(); ++i)
+        lblOC[i]->setText(env->txtOC[i]->text());
+    for (size_t i = 0; i < lblResTime.size(); ++i)
+        lblResTime[i]->setText(env->txtResTime[i]->text());
+}
+
+void frmConfirmEnv::SetFrames_DEL()
+{
+    Search_EnvDB();
+    if (!WorkflowState.EnvNameFound)
+        return; // nothing stored under the name: the labels keep their design text
+    RecordSet& rs = EnvWindow()->dBEnvData;
+    if (const std::optional<QString> name = CurrentEnvName(rs))
+        lblEnvName->setText(*name);
+    for (int c = 0; c < int(EnvColumns.size()); ++c) {
+        const std::optional<double> v = CurrentEnvValue(rs, EnvColumns[size_t(c)].name);
+        LabelOf(c)->setText(v ? StoredValueText(*v) : QString());
+    }
+    rs.Release();
+}
+
+void frmConfirmEnv::Search_EnvDB()
+{
+    WorkflowState.EnvNameFound = false;
+    WorkflowState.EnvNameFound =
+        FindEnvName(EnvWindow()->dBEnvData, lblEnvName->text(), true, &readFailed_);
+}
+
+bool frmConfirmEnv::FindStoredRow()
+{
+    Search_EnvDB();
+    if (WorkflowState.EnvNameFound)
+        return true;
+    if (!readFailed_)
+        MsgBox("No environment named \"" + lblEnvName->text().toStdString() +
+                   "\" is stored in the environment database " + ProgramSetup.EnvDBPath +
+                   "; nothing was changed.",
+               48, "Database Error");
+    return false;
+}
+
+bool frmConfirmEnv::WriteValues()
+{
+    RecordSet& rs = EnvWindow()->dBEnvData;
+    if (!rs.SetField("Name", lblEnvName->text().toStdString()))
+        return false;
+    for (int c = 0; c < int(EnvColumns.size()); ++c) {
+        // The column takes the number the label's text holds.
+        const QString text = StoredValueText(ReadDouble(LabelOf(c)->text()));
+        if (!rs.SetField(EnvColumns[size_t(c)].name, text.toStdString()))
+            return false;
+    }
+    return rs.Update();
+}
+
+bool frmConfirmEnv::AddRecord()
+{
+    RecordSet& rs = EnvWindow()->dBEnvData;
+    if (!OpenEnvTable(rs))
+        return false;
+    if (!rs.AddNew() || !WriteValues()) {
+        rs.CancelUpdate();
+        ReportEnvDBFailure(rs, true);
+        return false;
+    }
+    return true;
+}
+
+bool frmConfirmEnv::ChangeRecord()
+{
+    RecordSet& rs = EnvWindow()->dBEnvData;
+    if (!FindStoredRow())
+        return false;
+    if (!rs.Edit() || !WriteValues()) {
+        rs.CancelUpdate();
+        ReportEnvDBFailure(rs, true);
+        return false;
+    }
+    return true;
+}
+
+bool frmConfirmEnv::DeleteRecord()
+{
+    RecordSet& rs = EnvWindow()->dBEnvData;
+    if (!FindStoredRow())
+        return false;
+    if (!rs.Delete()) {
+        ReportEnvDBFailure(rs, true);
+        return false;
+    }
+    return true;
+}
+
+void frmConfirmEnv::UpdateEnvProp(const QString& name)
+{
+    frmEnvProp* env = EnvWindow();
+    RecordSet& rs = env->dBEnvData;
+    env->cboEnvName->clear();
+    env->cboEnvName->setEditText(QString());
+    if (!OpenEnvTable(rs))
+        return;
+    for (; !rs.EndOfTable(); rs.MoveNext())
+        env->cboEnvName->addItem(CurrentEnvName(rs).value_or(QString()));
+    env->cboEnvName->setEditText(QString());
+    rs.MoveFirst();
+    const std::string& code = WorkflowState.DBOperation;
+    if (IsAdd(code) || code == "EnvCHANGE" || code == "EnvDELETE") {
+        while (!rs.EndOfTable() && CurrentEnvName(rs) != name)
+            rs.MoveNext();
+    }
+    if (!rs.EndOfTable()) {
+        env->cboEnvName->setEditText(CurrentEnvName(rs).value_or(QString()));
+        for (const EnvColumn& c : EnvColumns)
+            if (const std::optional<double> v = CurrentEnvValue(rs, c.name))
+                env->BoxOf(c)->setText(StoredValueText(*v));
+    }
+    rs.Release();
+}
+
+void frmConfirmEnv::cmdDB_OK_Click()
+{
+    SetHourglass();
+    const std::string code = WorkflowState.DBOperation;
+    const QString name = lblEnvName->text();
+    if (IsAdd(code)) {
+        if (AddRecord())
+            UpdateEnvProp(name);
+    } else if (code == "EnvCHANGE") {
+        if (ChangeRecord())
+            UpdateEnvProp(name);
+    } else if (code == "EnvDELETE_DB") {
+        if (DeleteRecord())
+            UpdateEnvProp(name);
+    } else if (code == "EnvDELETE") {
+        WorkflowState.MsgAnswer =
+            AnswerText(MsgBox(MessageTable.MsgOriginalEnvValues, MessageTable.StyleExclamation,
+                              MessageTable.TtlOriginalValues));
+        UpdateEnvProp(name);
+    } else if (code == "EnvDELETE_SIM") {
+        UpdateEnvProp(name);
+    }
+    if (Form<frmEnvProp>::Loaded())
+        EnvWindow()->Label1->SetNormal();
+    RestorePointer();
+    Form<frmConfirmEnv>::Unload();
+    WorkflowState.DBOperation.clear();
+    WorkflowState.NewEnvName.clear();
+}
+
+void frmConfirmEnv::cmdDB_Canc_Click()
+{
+    WorkflowState.DBOperation.clear();
+    WorkflowState.NewEnvName.clear();
+    if (Form<frmEnvProp>::Loaded())
+        EnvWindow()->Label1->SetNormal();
+    Form<frmConfirmEnv>::Unload();
+}
+
+void frmConfirmEnv::cmdDB_Help_Click()
+{
+    Label30->SetGrey();
+    cmdDB_OK->setFocus();
+    WorkflowState.HelpTopic = "EnvDB_OP";
+    ShowHelpViewer();
+}

@@ -1,0 +1,68 @@
+// The environment confirmation window: shows the environment that an operation on table Env is
+// about to add, change or delete (WorkflowState.DBOperation says which) and carries it out on
+// OK. Loaded afresh for every operation; OK and Cancel unload it.
+#pragma once
+
+#include "platform/dialogbase.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class TitleStrip;
+
+class frmConfirmEnv : public DialogBase
+{
+    Q_OBJECT
+public:
+    frmConfirmEnv();
+
+    // The table operations; each is one statement on the matched row. False (after a message
+    // naming the database and the reason) when nothing was written.
+    bool AddRecord();
+    bool ChangeRecord();
+    bool DeleteRecord();
+    void FormSettings();
+    void Search_EnvDB();
+    void SetFrames();
+    void SetFrames_DEL();
+    // Reloads the environment window from the table: the name list in table order and, for
+    // "EnvADD", "EnvADD_R", "EnvCHANGE" and "EnvDELETE", the row named exactly `name`;
+    // otherwise the first row. Needs no confirmation window, so Delete may call it directly.
+    static void UpdateEnvProp(const QString& name = QString());
+
+    void cmdDB_OK_Click();
+    void cmdDB_Canc_Click();
+    void cmdDB_Help_Click();
+
+    TitleStrip* Label30 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label24 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* lblEnvName = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    std::array<QLabel*, 7> lblVol{};
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    std::array<QLabel*, 5> lblDens{};
+    std::array<QLabel*, 4> lblOC{};
+    std::array<QLabel*, 3> lblResTime{};
+    QPushButton* cmdDB_OK = nullptr;
+    QPushButton* cmdDB_Canc = nullptr;
+    QPushButton* cmdDB_Help = nullptr;
+
+private:
+    void Form_Load();
+    QLabel* LabelOf(int column) const;
+    bool WriteValues();
+    // Makes the row named by lblEnvName current; a name not stored is reported.
+    bool FindStoredRow();
+
+    bool readFailed_ = false;
+};

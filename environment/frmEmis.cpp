@@ -1,0 +1,216 @@
+#include "environment/frmEmis.h"
+
+#include "core/frmMain.h"
+#include "core/helpviewers.h"
+#include "core/model/messages.h"
+#include "core/model/model.h"
+#include "core/snapshots.h"
+#include "environment/envlayout.h"
+#include "environment/inputboxes.h"
+#include "platform/fonts.h"
+#include "platform/forms.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/titlestrip.h"
+#include "platform/twips.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+constexpr int KeyUp = 38;
+constexpr int KeyDown = 40;
+} // namespace
+
+frmEmis::frmEmis()
+{
+    SetSizeTwips(4935, 3240);
+
+    Label1 = new TitleStrip(QStringLiteral("Emissions and Inflows"), this);
+    Label1->setFont(SansFont(9.75, true));
+    PlaceTwips(Label1, -15, 0, 5265, 255);
+    RegisterHelpStrip("EMISSIONS", Label1);
+
+    framEmisRate = envui::MakeFrame(this, QString(), false, 120, 360, 4695, 810);
+    Label2 = envui::MakeLabel(framEmisRate, QStringLiteral("Emission Rate  (kg/h)"), 345, 310, 2055,
+                              210);
+    txtEmisRate = envui::MakeBox(framEmisRate, 3120, 310, 975, 285);
+
+    framAdvConc = envui::MakeFrame(this, QStringLiteral("Advective Inflow Concentrations "), true,
+                                   150, 1320, 4695, 1275);
+    Label25 = envui::MakeLabel(framAdvConc, QString(), 360, 375, 2130, 255);
+    txtConc[0] = envui::MakeBox(framAdvConc, 3120, 375, 975, 285);
+    Label24 = envui::MakeLabel(framAdvConc, QStringLiteral("Concentration in Water (ng/L)"), 360,
+                               840, 2235, 255);
+    txtConc[1] = envui::MakeBox(framAdvConc, 3120, 840, 975, 285);
+
+    cmdE_OK = envui::MakeButton(this, QStringLiteral("O&K"), true, 1440, 2760, 975, 375);
+    cmdE_OK->setDefault(true);
+    cmdE_Canc = envui::MakeButton(this, QStringLiteral("&Cancel"), true, 2640, 2760, 975, 375);
+    cmdE_Help = envui::MakeButton(this, QStringLiteral("&Help"), true, 3840, 2745, 975, 375);
+
+    connect(cmdE_OK, &QPushButton::clicked, this, &frmEmis::cmdE_OK_Click);
+    connect(cmdE_Canc, &QPushButton::clicked, this, &frmEmis::cmdE_Canc_Click);
+    connect(cmdE_Help, &QPushButton::clicked, this, &frmEmis::cmdE_Help_Click);
+    connect(txtEmisRate, &QLineEdit::textChanged, this, &frmEmis::txtEmisRate_Change);
+    for (int i = 0; i < 2; ++i)
+        connect(txtConc[i], &QLineEdit::textChanged, this, [this, i] { txtConc_Change(i); });
+    txtEmisRate->installEventFilter(this);
+    txtConc[0]->installEventFilter(this);
+    txtConc[1]->installEventFilter(this);
+    SetCancelHandler([this] { cmdE_Canc_Click(); });
+
+    Form_Load();
+}
+
+void frmEmis::Form_Load()
+{
+    HourglassGuard hourglass;
+    CentreOnScreen();
+    txtEmisRate->setText(QStringLiteral("1000"));
+    txtConc[0]->setText(QStringLiteral("0"));
+    txtConc[1]->setText(QStringLiteral("0"));
+    Label25->setText(QStringLiteral("Concentration in Air (ng/m") +
+                     QString::fromStdString(ProgramSetup.CubedSign) + QStringLiteral(")"));
+    WorkflowState.StoreFormValues = true;
+    StoreRestoreEmis();
+}
+
+void frmEmis::Activate()
+{
+    cmdE_OK->setFocus();
+}
+
+bool frmEmis::CheckBox(QLineEdit* box)
+{
+    const QString text = box->text();
+    if (text.isEmpty()) {
+        RefuseBox(box, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete, true);
+        return false;
+    }
+    if (!IsNumericText(text)) {
+        RefuseBox(box, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric, false);
+        return false;
+    }
+    if (ReadFails(text)) {
+        RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
+        return false;
+    }
+    WorkflowState.TestValue = ReadSingle(text);
+    if (OutsideBounds(WorkflowState.TestValue)) {
+        RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
+        return false;
+    }
+    if (WorkflowState.TestValue < 0) {
+        RefuseBox(box, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue, false);
+        return false;
+    }
+    return true;
+}
+
+void frmEmis::CheckFields()
+{
+    for (QLineEdit* box : {txtEmisRate, txtConc[0], txtConc[1]})
+        if (!CheckBox(box))
+            return;
+    const float total = ReadSingle(txtEmisRate->text()) + ReadSingle(txtConc[0]->text()) +
+                        ReadSingle(txtConc[1]->text());
+    if (total == 0) {
+        WorkflowState.MsgAnswer =
+            AnswerText(MsgBox(MessageTable.MsgAtLeastOne, MessageTable.StyleExclamation,
+                              MessageTable.TtlTotalMustExceedZero));
+        WorkflowState.FieldError = true;
+    }
+}
+
+void frmEmis::AssignValues()
+{
+    EmisParams.EmisRateKg = ReadSingle(txtEmisRate->text());
+    EmisParams.InflowConcNg[1] = ReadSingle(txtConc[0]->text());
+    EmisParams.InflowConcNg[2] = ReadSingle(txtConc[1]->text());
+}
+
+void frmEmis::cmdE_OK_Click()
+{
+    HourglassGuard hourglass;
+    WorkflowState.FieldError = false;
+    CheckFields();
+    if (WorkflowState.FieldError)
+        return;
+    hide();
+    frmMain* main = Form<frmMain>::Get();
+    main->Image4->setVisible(true);
+    main->cmdRunSm->setEnabled(true);
+    main->cmdRunSm->setFocus();
+    AssignValues();
+}
+
+void frmEmis::cmdE_Canc_Click()
+{
+    WorkflowState.RestoreFormValues = true;
+    StoreRestoreEmis();
+    hide();
+    frmMain* main = Form<frmMain>::Get();
+    if (!main->Image4->isHidden())
+        main->cmdRunSm->setFocus();
+}
+
+void frmEmis::cmdE_Help_Click()
+{
+    Label1->SetGrey();
+    cmdE_OK->setFocus();
+    WorkflowState.HelpTopic = "EMISSIONS";
+    ShowHelpViewer();
+    Activate();
+}
+
+void frmEmis::txtEmisRate_Change()
+{
+    SetBoxNormal(txtEmisRate);
+}
+
+void frmEmis::txtConc_Change(int Index)
+{
+    SetBoxNormal(txtConc[Index]);
+}
+
+void frmEmis::txtEmisRate_KeyDown(int KeyCode)
+{
+    if (KeyCode == KeyUp)
+        cmdE_OK->setFocus();
+    else if (KeyCode == KeyDown)
+        txtConc[0]->setFocus();
+}
+
+void frmEmis::txtConc_KeyDown(int Index, int KeyCode)
+{
+    if (KeyCode == KeyUp)
+        (Index == 0 ? static_cast<QWidget*>(txtEmisRate) : txtConc[0])->setFocus();
+    else if (KeyCode == KeyDown)
+        (Index == 0 ? static_cast<QWidget*>(txtConc[1]) : cmdE_OK)->setFocus();
+}
+
+bool frmEmis::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int code = key == Qt::Key_Up ? KeyUp : key == Qt::Key_Down ? KeyDown : 0;
+        if (code != 0) {
+            if (watched == txtEmisRate)
+                txtEmisRate_KeyDown(code);
+            else if (watched == txtConc[0])
+                txtConc_KeyDown(0, code);
+            else if (watched == txtConc[1])
+                txtConc_KeyDown(1, code);
+            else
+                return DialogBase::eventFilter(watched, event);
+            return true;
+        }
+    }
+    return DialogBase::eventFilter(watched, event);
+}

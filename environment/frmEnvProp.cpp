@@ -1,0 +1,779 @@
+#include "environment/frmEnvProp.h"
+
+#include "core/frmMain.h"
+#include "core/helpviewers.h"
+#include "core/model/convert.h"
+#include "core/model/messages.h"
+#include "core/model/model.h"
+#include "core/snapshots.h"
+#include "environment/envcolumns.h"
+#include "environment/envlayout.h"
+#include "environment/envtable.h"
+#include "environment/frmConfirmEnv.h"
+#include "environment/inputboxes.h"
+#include "platform/fonts.h"
+#include "platform/forms.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/titlestrip.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+constexpr int KeyUp = 38;
+constexpr int KeyDown = 40;
+constexpr int StyleOKCancelNoIcon = 1;
+
+// The three volume boxes that hold water-borne compartments: suspended particles, fish, sediment.
+constexpr std::array<int, 3> WaterBorne{3, 4, 6};
+
+bool IsWaterBorne(int index)
+{
+    return index == 3 || index == 4 || index == 6;
+}
+
+QString CubedSign()
+{
+    return QString::fromStdString(ProgramSetup.CubedSign);
+}
+} // namespace
+
+frmEnvProp::frmEnvProp()
+{
+    SetSizeTwips(7830, 6585);
+
+    Label1 = new TitleStrip(QStringLiteral("Environmental Properties"), this);
+    Label1->setFont(SansFont(9.75, true));
+    PlaceTwips(Label1, 0, 0, 8055, 255);
+    RegisterHelpStrip("ENVPROP", Label1);
+
+    Label25 = envui::MakeLabel(this, QStringLiteral("Environment Name"), 120, 480, 1695, 375);
+    Label25->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cboEnvName = new QComboBox(this);
+    cboEnvName->setFont(Label25->font());
+    cboEnvName->setEditable(true);
+    cboEnvName->setCompleter(nullptr);
+    cboEnvName->setInsertPolicy(QComboBox::NoInsert);
+    PlaceTwips(cboEnvName, 1800, 420, 3375, 315);
+    cmdNewEnvP =
+        envui::MakeButton(this, QStringLiteral("&New Environment"), false, 5760, 420, 1935, 375);
+
+    Frame1 = envui::MakeFrame(this, QStringLiteral("Volume"), true, 120, 840, 3735, 3015);
+    Frame2 = envui::MakeFrame(this, QStringLiteral("Density"), true, 3960, 840, 3735, 3015);
+    Frame5 = envui::MakeFrame(this, QStringLiteral("Advective Flow Residence Times (h)"), true, 120,
+                              3960, 3735, 1695);
+    Frame3 = envui::MakeFrame(this, QStringLiteral("Organic Carbon (g/g)"), true, 3960, 3960, 3735,
+                              1965);
+    Frame4 =
+        envui::MakeFrame(this, QStringLiteral("Database Operations"), true, 120, 5760, 3735, 735);
+    cmdEPSave = envui::MakeButton(Frame4, QStringLiteral("&Save"), false, 540, 240, 1095, 375);
+    cmdEPDelete = envui::MakeButton(Frame4, QStringLiteral("&Delete"), false, 1860, 240, 1095, 375);
+
+    const std::array<QString, 7> rows{
+        QStringLiteral("Air"),     QStringLiteral("   Aerosol"),
+        QStringLiteral("Water"),   QStringLiteral("   Susp. Particles"),
+        QStringLiteral("   Fish"), QStringLiteral("Soil"),
+        QStringLiteral("Sediment")};
+    for (int i = 0; i < 7; ++i) {
+        const int y = 360 + 360 * i;
+        envui::MakeLabel(Frame1, rows[i], 360, y, 1695, 255);
+        txtVol[i] = envui::MakeBox(Frame1, 2400, y, 975, 285);
+        envui::MakeLabel(Frame2, rows[i], 360, y, 1695, 255);
+    }
+    Label14 = envui::MakeLabel(Frame2, QStringLiteral("###"), 2400, 360, 975, 255);
+    Label15 = envui::MakeLabel(Frame2, QStringLiteral("###"), 2400, 1080, 975, 255);
+    const std::array<int, 5> densityRows{1, 3, 4, 5, 6};
+    for (int i = 0; i < 5; ++i)
+        txtDens[i] = envui::MakeBox(Frame2, 2400, 360 + 360 * densityRows[i], 975, 285);
+
+    const std::array<QString, 3> resRows{QStringLiteral("Air"), QStringLiteral("Water"),
+                                         QStringLiteral("Sediment (burial)")};
+    for (int i = 0; i < 3; ++i) {
+        envui::MakeLabel(Frame5, resRows[i], 360, 480 + 360 * i, 1695, 255);
+        txtResTime[i] = envui::MakeBox(Frame5, 2400, 480 + 360 * i, 975, 285);
+    }
+    const std::array<QString, 4> ocRows{QStringLiteral("Susp. Particles"),
+                                        QStringLiteral("Fish Lipid"), QStringLiteral("Soil"),
+                                        QStringLiteral("Sediment")};
+    for (int i = 0; i < 4; ++i) {
+        envui::MakeLabel(Frame3, ocRows[i], 360, 360 + 360 * i, 1695, 255);
+        txtOC[i] = envui::MakeBox(Frame3, 2400, 360 + 360 * i, 975, 285);
+    }
+
+    cmdEPOK = envui::MakeButton(this, QStringLiteral("O&K"), true, 3960, 6120, 1095, 375);
+    cmdEPOK->setDefault(true);
+    cmdEP_Canc = envui::MakeButton(this, QStringLiteral("&Cancel"), true, 5280, 6120, 1095, 375);
+    cmdEP_Help = envui::MakeButton(this, QStringLiteral("&Help"), true, 6600, 6120, 1095, 375);
+
+    connect(cmdEPOK, &QPushButton::clicked, this, &frmEnvProp::cmdEPOK_Click);
+    connect(cmdEP_Canc, &QPushButton::clicked, this, &frmEnvProp::cmdEP_Canc_Click);
+    connect(cmdEP_Help, &QPushButton::clicked, this, &frmEnvProp::cmdEP_Help_Click);
+    connect(cmdNewEnvP, &QPushButton::clicked, this, &frmEnvProp::cmdNewEnvP_Click);
+    connect(cmdEPSave, &QPushButton::clicked, this, &frmEnvProp::cmdEPSave_Click);
+    connect(cmdEPDelete, &QPushButton::clicked, this, &frmEnvProp::cmdEPDelete_Click);
+    connect(cboEnvName, &QComboBox::activated, this, &frmEnvProp::cboEnvName_Click);
+    connect(cboEnvName, &QComboBox::editTextChanged, this, &frmEnvProp::cboEnvName_Change);
+    cboEnvName->installEventFilter(this);
+    for (int i = 0; i < 7; ++i) {
+        connect(txtVol[i], &QLineEdit::textChanged, this, [this, i] { txtVol_Change(i); });
+        txtVol[i]->installEventFilter(this);
+    }
+    for (int i = 0; i < 5; ++i) {
+        connect(txtDens[i], &QLineEdit::textChanged, this, [this, i] { txtDens_Change(i); });
+        txtDens[i]->installEventFilter(this);
+    }
+    for (int i = 0; i < 4; ++i) {
+        connect(txtOC[i], &QLineEdit::textChanged, this, [this, i] { txtOC_Change(i); });
+        txtOC[i]->installEventFilter(this);
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(txtResTime[i], &QLineEdit::textChanged, this, [this, i] { txtResTime_Change(i); });
+        txtResTime[i]->installEventFilter(this);
+    }
+    SetCancelHandler([this] { cmdEP_Canc_Click(); });
+
+    Form_Load();
+}
+
+void frmEnvProp::Form_Load()
+{
+    WorkflowState.DBOperation.clear();
+    WorkflowState.FieldError = false;
+    Frame1->setTitle(QStringLiteral("Volumes (m") + CubedSign() + QStringLiteral(")"));
+    Frame2->setTitle(QStringLiteral("Densities (kg/m") + CubedSign() + QStringLiteral(")"));
+    CentreOnScreen();
+
+    HourglassGuard hourglass;
+    if (OpenEnvTable(dBEnvData)) {
+        std::optional<QString> first;
+        for (; !dBEnvData.EndOfTable(); dBEnvData.MoveNext()) {
+            const QString name = CurrentEnvName(dBEnvData).value_or(QString());
+            if (!first)
+                first = name;
+            cboEnvName->addItem(name);
+        }
+        cboEnvName->setEditText(first.value_or(QString()));
+        dBEnvData.MoveFirst();
+    }
+    SetFormValues_EP();
+    WorkflowState.StoreFormValues = true;
+    StoreRestoreEnvProp();
+}
+
+void frmEnvProp::Activate()
+{
+    cmdEPOK->setFocus();
+}
+
+QLineEdit* frmEnvProp::BoxOf(const EnvColumn& column) const
+{
+    const size_t i = size_t(column.index);
+    switch (column.group) {
+    case EnvBoxGroup::Vol:
+        return txtVol[i];
+    case EnvBoxGroup::Dens:
+        return txtDens[i];
+    case EnvBoxGroup::OC:
+        return txtOC[i];
+    case EnvBoxGroup::ResTime:
+        return txtResTime[i];
+    }
+    return nullptr;
+}
+
+// --- Table access ------------------------------------------------------------------------------
+
+void frmEnvProp::Search_EnvDB()
+{
+    EnvFound = false;
+    HourglassGuard hourglass;
+    EnvFound = FindEnvName(dBEnvData, cboEnvName->currentText(), true);
+}
+
+void frmEnvProp::CompareFields()
+{
+    SameAsDB = true;
+    HourglassGuard hourglass;
+    for (const EnvColumn& c : EnvColumns) {
+        const std::optional<double> stored = CurrentEnvValue(dBEnvData, c.name);
+        if (stored && ReadDouble(BoxOf(c)->text()) != *stored) {
+            SameAsDB = false;
+            break;
+        }
+    }
+    dBEnvData.Release();
+}
+
+void frmEnvProp::SetFormValues_EP()
+{
+    Label14->setText(QString::fromStdString(FormatPattern(EnvParams.Density[Air], "0.000")));
+    Label15->setText(QStringLiteral("1000"));
+    if (dBEnvData.EndOfTable())
+        return; // no row: only the labels change
+    for (const EnvColumn& c : EnvColumns) {
+        // A column without a value leaves its box as it was.
+        if (const std::optional<double> v = CurrentEnvValue(dBEnvData, c.name))
+            BoxOf(c)->setText(StoredValueText(*v));
+        if (c.group == EnvBoxGroup::Vol && c.index == 2)
+            PrevWaterVolume = ReadSingle(txtVol[2]->text());
+    }
+    dBEnvData.Release();
+    if (ReadSingle(txtVol[2]->text()) != 0) {
+        for (int i : WaterBorne)
+            txtVol[i]->setEnabled(true);
+    } else {
+        for (int i : WaterBorne) {
+            txtVol[i]->setText(QStringLiteral("0"));
+            txtVol[i]->setEnabled(false);
+        }
+    }
+}
+
+void frmEnvProp::AssignValues()
+{
+    auto read = [](const QString& text) { return ReadSingle(text); };
+    EnvParams.EnvName = cboEnvName->currentText().toStdString();
+    for (int i = 0; i < 7; ++i)
+        EnvParams.Volume[size_t(DisplayOrder[size_t(i)])] = read(txtVol[i]->text());
+    EnvParams.Density[Air] = read(Label14->text());
+    EnvParams.Density[Aerosol] = read(txtDens[0]->text());
+    EnvParams.Density[Water] = read(Label15->text());
+    EnvParams.Density[SuspendedParticles] = read(txtDens[1]->text());
+    EnvParams.Density[Fish] = read(txtDens[2]->text());
+    EnvParams.Density[Soil] = read(txtDens[3]->text());
+    EnvParams.Density[Sediment] = read(txtDens[4]->text());
+    EnvParams.ResTimeH[1] = read(txtResTime[0]->text());
+    EnvParams.ResTimeH[2] = read(txtResTime[1]->text());
+    EnvParams.ResTimeH[4] = read(txtResTime[2]->text());
+    EnvParams.OrgCarbon[SuspendedParticles] = read(txtOC[0]->text());
+    EnvParams.OrgCarbon[Soil] = read(txtOC[2]->text());
+    EnvParams.OrgCarbon[Sediment] = read(txtOC[3]->text());
+    EnvParams.FishLipid = read(txtOC[1]->text());
+}
+
+// --- Input rules -------------------------------------------------------------------------------
+
+bool frmEnvProp::CheckName()
+{
+    const QString name = cboEnvName->currentText();
+    if (name.isEmpty()) {
+        RefuseBox(cboEnvName, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete,
+                  true);
+        return false;
+    }
+    if (name.toStdU32String().size() > 40) {
+        RefuseBox(cboEnvName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, false);
+        return false;
+    }
+    return true;
+}
+
+bool frmEnvProp::CheckVolume(int index)
+{
+    QLineEdit* box = txtVol[size_t(index)];
+    const QString text = box->text();
+    const bool noWater = ReadSingle(txtVol[2]->text()) == 0;
+    const bool excused = IsWaterBorne(index) && noWater;
+    if (text.isEmpty() && index != 1 && !excused) {
+        RefuseBox(box, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete, true);
+        return false;
+    }
+    if (!IsNumericText(text) && !excused) {
+        RefuseBox(box, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric, false);
+        return false;
+    }
+    WorkflowState.TestValue = ReadSingle(text);
+    if (ReadFails(text) || OutsideBounds(WorkflowState.TestValue)) {
+        RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
+        return false;
+    }
+    if (WorkflowState.TestValue < 0) {
+        RefuseBox(box, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue, false);
+        return false;
+    }
+    return true;
+}
+
+// Residence times and densities: a positive number; zero is refused with `zeroMessage`.
+bool frmEnvProp::CheckPositive(QLineEdit* box, const std::string& zeroMessage)
+{
+    const QString text = box->text();
+    if (text.isEmpty()) {
+        RefuseBox(box, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete, true);
+        return false;
+    }
+    if (!IsNumericText(text)) {
+        RefuseBox(box, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric, false);
+        return false;
+    }
+    WorkflowState.TestValue = ReadSingle(text);
+    if (ReadFails(text) || OutsideBounds(WorkflowState.TestValue)) {
+        RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
+        return false;
+    }
+    if (WorkflowState.TestValue == 0) {
+        RefuseBox(box, MessageTable.TtlZeroNotPermitted, zeroMessage, false);
+        return false;
+    }
+    if (WorkflowState.TestValue < 0) {
+        RefuseBox(box, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue, false);
+        return false;
+    }
+    return true;
+}
+
+// Organic carbon and lipid fractions: a number from 0 to 1.
+bool frmEnvProp::CheckFraction(QLineEdit* box)
+{
+    const QString text = box->text();
+    if (text.isEmpty()) {
+        RefuseBox(box, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete, true);
+        return false;
+    }
+    if (!IsNumericText(text)) {
+        RefuseBox(box, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric, false);
+        return false;
+    }
+    // A number beyond the double range cannot be read; its message is chosen by the box's own
+    // (infinite) value, which lies outside 0 to 1.
+    WorkflowState.TestValue = ReadSingle(text);
+    const float v = WorkflowState.TestValue;
+    const float magnitude = v < 0 ? -v : v;
+    const std::string* message = nullptr;
+    if (ReadFails(text))
+        message = (v < 0 || v > 1) ? &MessageTable.MsgOrgCarbon : &MessageTable.MsgExponentTooLarge;
+    else if (v != 0 && magnitude > 3E+38f)
+        message = &MessageTable.MsgExponentTooLarge;
+    else if (v != 0 && magnitude < 3E-38f)
+        message = v < 0 ? &MessageTable.MsgOrgCarbon : &MessageTable.MsgExponentTooLarge;
+    else if (v < 0 || v > 1)
+        message = &MessageTable.MsgOrgCarbon;
+    if (message) {
+        RefuseBox(box, MessageTable.TtlNotValidEntry, *message, false);
+        return false;
+    }
+    return true;
+}
+
+void frmEnvProp::CheckFields()
+{
+    if (!CheckName())
+        return;
+    for (int i = 0; i < 7; ++i)
+        if (!CheckVolume(i))
+            return;
+    WorkflowState.TestValue = ReadSingle(txtVol[0]->text());
+    if (WorkflowState.TestValue == 0) {
+        RefuseBox(txtVol[0], MessageTable.TtlZeroNotPermitted, MessageTable.MsgZeroValue, false);
+        return;
+    }
+    if (ReadSingle(txtVol[2]->text()) == 0 && ReadSingle(txtVol[5]->text()) == 0) {
+        txtVol[2]->clear();
+        txtVol[5]->clear();
+        SetBoxHighlighted(txtVol[2]);
+        SetBoxHighlighted(txtVol[5]);
+        WorkflowState.MsgAnswer =
+            AnswerText(MsgBox(MessageTable.MsgSoilWaterVolZero, MessageTable.StyleExclamation,
+                              MessageTable.TtlZeroNotPermitted));
+        FocusBox(txtVol[2]);
+        WorkflowState.FieldError = true;
+        return;
+    }
+    for (QLineEdit* box : txtResTime)
+        if (!CheckPositive(box, MessageTable.MsgZeroResTime))
+            return;
+    for (QLineEdit* box : txtDens)
+        if (!CheckPositive(box, MessageTable.MsgZeroValue))
+            return;
+    for (QLineEdit* box : txtOC)
+        if (!CheckFraction(box))
+            return;
+}
+
+void frmEnvProp::CheckFieldsEmpty()
+{
+    AnyFieldEmpty = false;
+    NameEmpty = false;
+    HourglassGuard hourglass;
+    if (cboEnvName->currentText().isEmpty()) {
+        AnyFieldEmpty = true;
+        NameEmpty = true;
+    }
+    auto check = [this](QLineEdit* box) {
+        if (box->text().isEmpty())
+            AnyFieldEmpty = true;
+    };
+    for (QLineEdit* box : txtVol)
+        check(box);
+    for (QLineEdit* box : txtResTime)
+        check(box);
+    for (QLineEdit* box : txtDens)
+        check(box);
+    for (QLineEdit* box : txtOC)
+        check(box);
+}
+
+// The no-water rule without its condition: no water, so no suspended particles, fish or
+// sediment.
+void frmEnvProp::ApplyNoWater()
+{
+    PrevWaterVolume = 0;
+    for (int i : WaterBorne) {
+        txtVol[i]->setText(QStringLiteral("0"));
+        txtVol[i]->setEnabled(false);
+    }
+}
+
+void frmEnvProp::txtVol_LostFocus(int Index)
+{
+    if (Index != 2)
+        return;
+    const float water = ReadSingle(txtVol[2]->text());
+    if (water == 0) {
+        ApplyNoWater();
+        return;
+    }
+    if (PrevWaterVolume == 0) {
+        for (int i : WaterBorne) {
+            txtVol[i]->setEnabled(true);
+            txtVol[i]->clear();
+        }
+    }
+    PrevWaterVolume = water;
+}
+
+void frmEnvProp::cboEnvName_Change()
+{
+    SetBoxNormal(cboEnvName);
+}
+void frmEnvProp::txtVol_Change(int Index)
+{
+    SetBoxNormal(txtVol[size_t(Index)]);
+}
+void frmEnvProp::txtDens_Change(int Index)
+{
+    SetBoxNormal(txtDens[size_t(Index)]);
+}
+void frmEnvProp::txtOC_Change(int Index)
+{
+    SetBoxNormal(txtOC[size_t(Index)]);
+}
+void frmEnvProp::txtResTime_Change(int Index)
+{
+    SetBoxNormal(txtResTime[size_t(Index)]);
+}
+
+void frmEnvProp::FocusBox(QWidget* box)
+{
+    box->setFocus();
+}
+
+// --- Commands ----------------------------------------------------------------------------------
+
+namespace
+{
+// The answer of a question, with the normal pointer while it is on screen.
+int Ask(const std::string& text, int style, const std::string& title)
+{
+    const bool busy = HourglassShown();
+    RestorePointer();
+    const int answer = MsgBox(text, style, title);
+    if (busy)
+        SetHourglass();
+    return answer;
+}
+} // namespace
+
+void frmEnvProp::cmdEPOK_Click()
+{
+    WorkflowState.FieldError = false;
+    HourglassGuard hourglass;
+    WorkflowState.MsgAnswerContinue = "1";
+    // With no water there are no suspended particles, fish or sediment, also when the water box
+    // still has the focus (Enter presses O&K without leaving it).
+    if (ReadSingle(txtVol[2]->text()) == 0)
+        ApplyNoWater();
+    CheckFields();
+    Search_EnvDB();
+    bool ask = false;
+    if (EnvFound) {
+        CompareFields();
+        ask = !SameAsDB && !WorkflowState.FieldError;
+    } else {
+        ask = !WorkflowState.FieldError;
+    }
+    if (ask)
+        WorkflowState.MsgAnswerContinue =
+            AnswerText(Ask(MessageTable.MsgContinueWithoutSaving,
+                           MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
+    if (NumericValue(WorkflowState.MsgAnswerContinue) != 1 || WorkflowState.FieldError)
+        return;
+    hide();
+    frmMain* main = Form<frmMain>::Get();
+    main->cmdEmis->setEnabled(true);
+    main->Image3->setVisible(true);
+    AssignValues();
+    WorkflowState.DBOperation.clear();
+    main->cmdEmis->setFocus();
+}
+
+void frmEnvProp::cmdEP_Canc_Click()
+{
+    WorkflowState.RestoreFormValues = true;
+    StoreRestoreEnvProp();
+    // The restored water volume decides again which water-borne boxes can be typed into.
+    PrevWaterVolume = ReadSingle(txtVol[2]->text());
+    for (int i : WaterBorne)
+        txtVol[i]->setEnabled(PrevWaterVolume != 0);
+    WorkflowState.DBOperation.clear();
+    hide();
+    frmMain* main = Form<frmMain>::Get();
+    if (!main->Image3->isHidden())
+        main->cmdEmis->setFocus();
+}
+
+void frmEnvProp::cmdEP_Help_Click()
+{
+    Label1->SetGrey();
+    cmdEPOK->setFocus();
+    WorkflowState.HelpTopic = "ENVPROP";
+    ShowHelpViewer();
+    Activate();
+}
+
+void frmEnvProp::cmdNewEnvP_Click()
+{
+    SetHourglass();
+    CheckFieldsEmpty();
+    if (NameEmpty) {
+        RestorePointer();
+        cboEnvName->setFocus();
+        return;
+    }
+    SetHourglass();
+    Search_EnvDB();
+    RestorePointer();
+    WorkflowState.MsgAnswer = "1";
+    if (EnvFound) {
+        CompareFields();
+        if (!SameAsDB)
+            WorkflowState.MsgAnswer =
+                AnswerText(Ask(MessageTable.MsgClearWithoutSaving,
+                               MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
+    } else {
+        WorkflowState.MsgAnswer =
+            AnswerText(Ask(MessageTable.MsgClearWithoutSaving, StyleOKCancelNoIcon,
+                           MessageTable.TtlNotInDatabase));
+    }
+    if (NumericValue(WorkflowState.MsgAnswer) == 2) {
+        cboEnvName->setFocus();
+        return;
+    }
+    cboEnvName->setEditText(QString());
+    cboEnvName->setFocus();
+    for (QLineEdit* box : txtVol) {
+        box->clear();
+        box->setEnabled(true);
+    }
+    for (QLineEdit* box : txtResTime)
+        box->clear();
+    // The air density belongs to the chemical's temperature and the water density to water, not
+    // to the environment: both stay shown, so an environment typed in never stores densities of 0.
+    Label14->setText(QString::fromStdString(FormatPattern(EnvParams.Density[Air], "0.000")));
+    Label15->setText(QStringLiteral("1000"));
+    for (QLineEdit* box : txtDens)
+        box->clear();
+    for (QLineEdit* box : txtOC)
+        box->clear();
+}
+
+void frmEnvProp::cmdEPSave_Click()
+{
+    WorkflowState.FieldError = false;
+    HourglassGuard hourglass;
+    if (ReadSingle(txtVol[2]->text()) == 0)
+        ApplyNoWater();
+    CheckFields();
+    if (WorkflowState.FieldError)
+        return;
+    WorkflowState.DBOperation.clear();
+    Search_EnvDB();
+    if (EnvFound) {
+        CompareFields();
+        if (SameAsDB) {
+            WorkflowState.MsgAnswer =
+                AnswerText(Ask(MessageTable.MsgEnvExists, MessageTable.StyleExclamation,
+                               MessageTable.TtlCannotSaveEnv));
+            WorkflowState.DBOperation.clear();
+            return;
+        }
+        WorkflowState.DBOperation = "EnvSAVE";
+        Label1->SetGrey();
+        // The save-to-database dialog opens here once it exists.
+    } else {
+        WorkflowState.DBOperation = "EnvADD";
+        Label1->SetGrey();
+        Form<frmConfirmEnv>::Get()->ShowModal();
+    }
+    Activate();
+}
+
+void frmEnvProp::cmdEPDelete_Click()
+{
+    CheckFieldsEmpty();
+    if (NameEmpty) {
+        cboEnvName->setFocus();
+        RestorePointer();
+        return;
+    }
+    Search_EnvDB();
+    if (EnvFound) {
+        CompareFields();
+        WorkflowState.DBOperation = SameAsDB ? "EnvDELETE_DB" : "EnvDELETE";
+        Label1->SetGrey();
+        Form<frmConfirmEnv>::Get()->ShowModal();
+    } else {
+        WorkflowState.DBOperation = "EnvDELETE_SIM";
+        if (AnyFieldEmpty) {
+            frmConfirmEnv::UpdateEnvProp();
+            return;
+        }
+        Label1->SetGrey();
+        Form<frmConfirmEnv>::Get()->ShowModal();
+    }
+    Activate();
+}
+
+void frmEnvProp::cboEnvName_Click()
+{
+    SetBoxNormal(cboEnvName);
+    const QString name = cboEnvName->currentText();
+    if (name.isEmpty())
+        return;
+    HourglassGuard hourglass;
+    FindEnvName(dBEnvData, name, false);
+    SetFormValues_EP();
+}
+
+void frmEnvProp::cboEnvName_LostFocus()
+{
+    HourglassGuard hourglass;
+    if (FindEnvName(dBEnvData, cboEnvName->currentText(), false))
+        SetFormValues_EP();
+}
+
+// --- Arrow keys --------------------------------------------------------------------------------
+
+namespace
+{
+// Moves the focus from `order[from]` one step up or down, passing over disabled boxes.
+void StepFocus(const std::vector<QWidget*>& order, size_t from, bool down)
+{
+    size_t i = from;
+    while (down ? i + 1 < order.size() : i > 0) {
+        i = down ? i + 1 : i - 1;
+        if (order[i]->isEnabled()) {
+            order[i]->setFocus();
+            return;
+        }
+    }
+}
+} // namespace
+
+void frmEnvProp::txtVol_KeyDown(int Index, int KeyCode)
+{
+    if (KeyCode != KeyUp && KeyCode != KeyDown)
+        return;
+    const bool down = KeyCode == KeyDown;
+    const bool waterIsZeroText = txtVol[2]->text() == QStringLiteral("0");
+    if (down && Index == 2) {
+        if (waterIsZeroText) {
+            txtVol[5]->setFocus();
+        } else {
+            txtVol[3]->setEnabled(true);
+            txtVol[3]->setFocus();
+        }
+        return;
+    }
+    if (down && Index == 5 && waterIsZeroText) {
+        txtResTime[0]->setFocus();
+        return;
+    }
+    std::vector<QWidget*> order{cboEnvName};
+    order.insert(order.end(), txtVol.begin(), txtVol.end());
+    order.push_back(txtResTime[0]);
+    StepFocus(order, size_t(Index) + 1, down);
+}
+
+void frmEnvProp::txtResTime_KeyDown(int Index, int KeyCode)
+{
+    if (KeyCode != KeyUp && KeyCode != KeyDown)
+        return;
+    std::vector<QWidget*> order(txtVol.begin(), txtVol.end());
+    order.insert(order.end(), txtResTime.begin(), txtResTime.end());
+    order.push_back(txtDens[0]);
+    StepFocus(order, size_t(Index) + 7, KeyCode == KeyDown);
+}
+
+void frmEnvProp::txtDens_KeyDown(int Index, int KeyCode)
+{
+    if (KeyCode != KeyUp && KeyCode != KeyDown)
+        return;
+    std::vector<QWidget*> order(txtResTime.begin(), txtResTime.end());
+    order.insert(order.end(), txtDens.begin(), txtDens.end());
+    order.push_back(txtOC[0]);
+    StepFocus(order, size_t(Index) + 3, KeyCode == KeyDown);
+}
+
+void frmEnvProp::txtOC_KeyDown(int Index, int KeyCode)
+{
+    if (KeyCode != KeyUp && KeyCode != KeyDown)
+        return;
+    std::vector<QWidget*> order(txtDens.begin(), txtDens.end());
+    order.insert(order.end(), txtOC.begin(), txtOC.end());
+    order.push_back(cmdEPSave);
+    StepFocus(order, size_t(Index) + 5, KeyCode == KeyDown);
+}
+
+bool frmEnvProp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        // Focus lost to another control of the program, not to a popup or another window.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            if (watched == cboEnvName)
+                cboEnvName_LostFocus();
+            else if (watched == txtVol[2])
+                txtVol_LostFocus(2);
+        }
+        return DialogBase::eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::KeyPress)
+        return DialogBase::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int code = key == Qt::Key_Up ? KeyUp : key == Qt::Key_Down ? KeyDown : 0;
+    if (code == 0)
+        return DialogBase::eventFilter(watched, event);
+    auto handle = [&](auto& boxes, auto handler) {
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (watched == boxes[i]) {
+                (this->*handler)(int(i), code);
+                return true;
+            }
+        return false;
+    };
+    if (handle(txtVol, &frmEnvProp::txtVol_KeyDown) ||
+        handle(txtResTime, &frmEnvProp::txtResTime_KeyDown) ||
+        handle(txtDens, &frmEnvProp::txtDens_KeyDown) || handle(txtOC, &frmEnvProp::txtOC_KeyDown))
+        return true;
+    return DialogBase::eventFilter(watched, event);
+}

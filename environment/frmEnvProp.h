@@ -1,0 +1,95 @@
+// The environment window: the third input step. A stored environment is picked from the list or
+// one is typed in; O&K checks it and writes EnvParams; Save and Delete start the operations on
+// table Env, confirmed in the environment confirmation window.
+#pragma once
+
+#include "platform/dialogbase.h"
+#include "platform/recordset.h"
+
+#include <array>
+
+struct EnvColumn;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TitleStrip;
+
+class frmEnvProp : public DialogBase
+{
+    Q_OBJECT
+public:
+    frmEnvProp();
+
+    void AssignValues();
+    void CheckFields();
+    void CompareFields();
+    void Search_EnvDB();
+    void SetFormValues_EP();
+    void CheckFieldsEmpty();
+
+    // The box that shows a column of table Env.
+    QLineEdit* BoxOf(const EnvColumn& column) const;
+
+    void Activate() override;
+    void cmdEPOK_Click();
+    void cmdEP_Canc_Click();
+    void cmdEP_Help_Click();
+    void cmdNewEnvP_Click();
+    void cmdEPSave_Click();
+    void cmdEPDelete_Click();
+    void cboEnvName_Click();
+    void cboEnvName_LostFocus();
+    void cboEnvName_Change();
+    void txtVol_Change(int Index);
+    void txtDens_Change(int Index);
+    void txtOC_Change(int Index);
+    void txtResTime_Change(int Index);
+    void txtVol_LostFocus(int Index);
+    void txtVol_KeyDown(int Index, int KeyCode);
+    void txtResTime_KeyDown(int Index, int KeyCode);
+    void txtDens_KeyDown(int Index, int KeyCode);
+    void txtOC_KeyDown(int Index, int KeyCode);
+
+    TitleStrip* Label1 = nullptr;
+    QLabel* Label25 = nullptr;
+    QComboBox* cboEnvName = nullptr;
+    QPushButton* cmdNewEnvP = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    std::array<QLineEdit*, 7> txtVol{};
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    std::array<QLineEdit*, 5> txtDens{};
+    std::array<QLineEdit*, 4> txtOC{};
+    std::array<QLineEdit*, 3> txtResTime{};
+    QPushButton* cmdEPSave = nullptr;
+    QPushButton* cmdEPDelete = nullptr;
+    QPushButton* cmdEPOK = nullptr;
+    QPushButton* cmdEP_Canc = nullptr;
+    QPushButton* cmdEP_Help = nullptr;
+    RecordSet dBEnvData;
+
+    bool EnvFound = false;
+    bool SameAsDB = false;
+    float PrevWaterVolume = 0;
+    bool AnyFieldEmpty = false;
+    bool NameEmpty = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    bool CheckName();
+    bool CheckVolume(int index);
+    bool CheckPositive(QLineEdit* box, const std::string& zeroMessage);
+    bool CheckFraction(QLineEdit* box);
+    void ApplyNoWater();
+    void ScanExactName();
+    void FocusBox(QWidget* box);
+};

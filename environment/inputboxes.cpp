@@ -1,0 +1,109 @@
+#include "environment/inputboxes.h"
+
+#include "core/model/convert.h"
+#include "core/model/messages.h"
+#include "core/model/model.h"
+#include "platform/colour.h"
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <charconv>
+#include <cmath>
+
+namespace
+{
+QWidget* editorOf(QWidget* box)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+        return combo->lineEdit();
+    return box;
+}
+
+void setBase(QWidget* box, const QColor& colour)
+{
+    QWidget* editor = editorOf(box);
+    QPalette p = editor->palette();
+    p.setColor(QPalette::Base, colour);
+    editor->setPalette(p);
+}
+} // namespace
+
+void SetBoxNormal(QWidget* box)
+{
+    setBase(box, QApplication::palette().color(QPalette::Base));
+}
+
+void SetBoxHighlighted(QWidget* box)
+{
+    setBase(box, BgrColour(FieldErrorColour));
+}
+
+bool BoxHighlighted(const QWidget* box)
+{
+    return editorOf(const_cast<QWidget*>(box))->palette().color(QPalette::Base) ==
+           BgrColour(FieldErrorColour);
+}
+
+double ReadDouble(const QString& text)
+{
+    return NumericValue(text.toStdString());
+}
+
+float ReadSingle(const QString& text)
+{
+    return static_cast<float>(ReadDouble(text));
+}
+
+bool ReadFails(const QString& text)
+{
+    return !std::isfinite(ReadDouble(text));
+}
+
+bool OutsideBounds(float value)
+{
+    const float magnitude = std::fabs(value);
+    return value != 0 && (magnitude > 3E+38f || magnitude < 3E-38f);
+}
+
+bool IsNumericText(const QString& text)
+{
+    return IsNumeric(text.toStdString());
+}
+
+std::string AnswerText(int answer)
+{
+    return answer == 2 ? "2" : "1";
+}
+
+void RefuseBox(QWidget* box, const std::string& title, const std::string& text, bool keepText)
+{
+    // Emptying first: the box's change handler resets the colour, so the highlight comes after.
+    if (!keepText) {
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->clear();
+        else if (auto* combo = qobject_cast<QComboBox*>(box))
+            combo->setEditText(QString());
+    }
+    SetBoxHighlighted(box);
+    WorkflowState.MsgAnswer = AnswerText(MsgBox(text, MessageTable.StyleExclamation, title));
+    box->setFocus();
+    WorkflowState.FieldError = true;
+}
+
+QString StoredValueText(double value)
+{
+    // The single's plain text where it reads back as the stored number (1E+14, not fifteen
+    // digits), else the double's, else the shortest exact text.
+    std::string text = PlainText(static_cast<float>(value));
+    if (NumericValue(text) != value)
+        text = PlainText(value);
+    if (NumericValue(text) != value) {
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+        if (ec == std::errc())
+            text.assign(buf, end);
+    }
+    return QString::fromStdString(text);
+}

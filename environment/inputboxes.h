@@ -1,0 +1,35 @@
+// Helpers shared by the environment and emissions windows: box colours, the reading of a number
+// from a box, and the refusal of a box by an input check.
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QWidget;
+
+// Background of a box: the normal window background, or the highlight of a refused box.
+void SetBoxNormal(QWidget* box);
+void SetBoxHighlighted(QWidget* box);
+bool BoxHighlighted(const QWidget* box);
+
+// The number at the start of the text as a double (infinite beyond the double range).
+double ReadDouble(const QString& text);
+// The same narrowed to a single: infinite beyond the single range, 0 below its smallest value.
+float ReadSingle(const QString& text);
+// Reading fails when the text's number lies beyond the double range.
+bool ReadFails(const QString& text);
+// A value other than 0 whose magnitude is above 3E+38 or below 3E-38 (limits as singles).
+bool OutsideBounds(float value);
+bool IsNumericText(const QString& text);
+
+// A message box answer as the text of its number ("1" OK, "2" Cancel).
+std::string AnswerText(int answer);
+
+// Refuses a box as the input checks do: empties its text unless `keepText`, highlights it,
+// shows the message with the exclamation style (answer to MsgAnswer), moves the focus to it and
+// sets FieldError.
+void RefuseBox(QWidget* box, const std::string& title, const std::string& text, bool keepText);
+
+// The text with which a stored value is shown in a box: a plain text form that reads back as
+// the same double, so a row shown and not edited compares equal to the table.
+QString StoredValueText(double value);
