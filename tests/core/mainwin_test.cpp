@@ -3,6 +3,7 @@
 #include "core/frmMain.h"
 #include "core/frmSimID.h"
 #include "core/model/model.h"
+#include "environment/frmEmis.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
@@ -225,8 +226,12 @@ TEST_F(MainWindow, StepSequenceEnablesAndMovesTheFocus)
          "11111000001000111", "CCCC", &frmMain::cmdChemP},
         {"compute again", [](frmMain* m) { m->cmdRunSm_Click(); }, "11111111111111111", "CCCC",
          &frmMain::cmdChemParam},
-        {"re-open emissions", [](frmMain* m) { m->cmdEmis_Click(); }, "11111000001000111", "CCCC",
-         nullptr},
+        {"re-open emissions",
+         [](frmMain* m) {
+             WhenModalOf<frmEmis>([](frmEmis* w) { w->cmdE_Canc_Click(); });
+             m->cmdEmis_Click();
+         },
+         "11111000001000111", "CCCC", nullptr},
         {"compute once more", [](frmMain* m) { m->cmdRunSm_Click(); }, "11111111111111111", "CCCC",
          &frmMain::cmdChemParam},
         {"new simulation, cancel",
