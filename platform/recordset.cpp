@@ -93,6 +93,7 @@ RecordSet::~RecordSet()
     cur_ = nullptr;
     walk_.reset();
     seek_.reset();
+    row_.reset();
     db_.reset();
 }
 
@@ -128,6 +129,7 @@ bool RecordSet::Connect()
     cur_ = nullptr;
     walk_.reset();
     seek_.reset();
+    row_.reset();
     db_.reset();
     connectedPath_.clear();
     if (path_.empty())
@@ -156,10 +158,10 @@ bool RecordSet::Prepare(StmtPtr& st, const std::string& sql)
 bool RecordSet::ReadColumns()
 {
     columns_.clear();
-    const int n = sqlite3_column_count(walk_.get());
+    const int n = sqlite3_column_count(row_.get());
     for (int i = 1; i < n; ++i)
-        columns_.push_back({sqlite3_column_name(walk_.get(), i),
-                            AffinityOf(sqlite3_column_decltype(walk_.get(), i))});
+        columns_.push_back({sqlite3_column_name(row_.get(), i),
+                            AffinityOf(sqlite3_column_decltype(row_.get(), i))});
     return true;
 }
 
@@ -192,21 +194,30 @@ bool RecordSet::Refresh()
     cur_ = nullptr;
     hasRow_ = false;
     afterDelete_ = false;
+    rowLoaded_ = false;
     pending_ = Pending::None;
     values_.clear();
     columns_.clear();
     walk_.reset();
     seek_.reset();
+    row_.reset();
     if (table_.empty())
         return Fail("no table named");
     if (!Connect())
         return false;
-    if (!Prepare(walk_, "SELECT rowid, * FROM " + QuotedTable() + " ORDER BY rowid"))
-        return false;
-    if (!Prepare(seek_,
-                 "SELECT rowid, * FROM " + QuotedTable() + " WHERE rowid > ?1 ORDER BY rowid"))
+    // The walk reads only the rowid and the first column; a row's other columns are read on
+    // demand by its rowid, so walking a large table stays cheap.
+    if (!Prepare(row_, "SELECT rowid, * FROM " + QuotedTable() + " WHERE rowid = ?1"))
         return false;
     ReadColumns();
+    if (columns_.empty())
+        return Fail("table " + table_ + " has no columns");
+    const std::string first = QuotedName(columns_[0].name);
+    if (!Prepare(walk_, "SELECT rowid, " + first + " FROM " + QuotedTable() + " ORDER BY rowid"))
+        return false;
+    if (!Prepare(seek_, "SELECT rowid, " + first + " FROM " + QuotedTable() +
+                            " WHERE rowid > ?1 ORDER BY rowid"))
+        return false;
     cur_ = walk_.get();
     return StepWalk();
 }
@@ -252,6 +263,9 @@ void RecordSet::Release()
     if (cur_)
         sqlite3_reset(cur_);
     cur_ = nullptr;
+    if (row_)
+        sqlite3_reset(row_.get());
+    rowLoaded_ = false;
 }
 
 int RecordSet::ColumnIndex(std::string_view name) const
@@ -285,32 +299,47 @@ std::optional<FieldValue> RecordSet::Field(int index)
         Fail("no column " + std::to_string(index) + " in table " + table_);
         return std::nullopt;
     }
-    if (!cur_) {
-        // The walk was released or a write came between: stand on the same row again.
-        const int64_t want = rowid_;
-        if (!SeekFrom(want, true))
-            return std::nullopt;
-        if (!hasRow_ || rowid_ != want) {
-            hasRow_ = false;
-            Release();
-            Fail("the current row is no longer in table " + table_);
-            return std::nullopt;
+    // The first column comes with the walk; the others from the row read by its rowid.
+    sqlite3_stmt* from = cur_;
+    int c = 1;
+    if (index > 0 || !cur_) {
+        if (!rowLoaded_ || rowLoadedId_ != rowid_) {
+            sqlite3_reset(row_.get());
+            sqlite3_bind_int64(row_.get(), 1, rowid_);
+            const int rc = sqlite3_step(row_.get());
+            if (rc != SQLITE_ROW) {
+                sqlite3_reset(row_.get());
+                rowLoaded_ = false;
+                if (rc == SQLITE_DONE) {
+                    // Deleted meanwhile: no current row; a MoveNext goes on after it.
+                    Release();
+                    hasRow_ = false;
+                    afterDelete_ = true;
+                    Fail("the current row is no longer in table " + table_);
+                } else {
+                    FailSql("cannot read table " + table_);
+                }
+                return std::nullopt;
+            }
+            rowLoaded_ = true;
+            rowLoadedId_ = rowid_;
         }
+        from = row_.get();
+        c = index + 1;
     }
     FieldValue f;
-    const int c = index + 1;
-    switch (sqlite3_column_type(cur_, c)) {
+    switch (sqlite3_column_type(from, c)) {
     case SQLITE_INTEGER:
-        f.value = int64_t(sqlite3_column_int64(cur_, c));
+        f.value = int64_t(sqlite3_column_int64(from, c));
         break;
     case SQLITE_FLOAT:
-        f.value = sqlite3_column_double(cur_, c);
+        f.value = sqlite3_column_double(from, c);
         break;
     case SQLITE_NULL:
         break;
     default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(cur_, c));
-        f.value = std::string(p ? p : "", size_t(sqlite3_column_bytes(cur_, c)));
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(from, c));
+        f.value = std::string(p ? p : "", size_t(sqlite3_column_bytes(from, c)));
     }
     }
     return f;

@@ -113,8 +113,11 @@ private:
     std::string table_;
     std::string connectedPath_;
     DbPtr db_;
-    StmtPtr walk_;                // streams the rows of the table from the first one
-    StmtPtr seek_;                // streams the rows after a given rowid (after Release or a write)
+    StmtPtr walk_;           // streams the rows of the table from the first one
+    StmtPtr seek_;           // streams the rows after a given rowid (after Release or a write)
+    StmtPtr row_;            // reads every column of one row by its rowid
+    bool rowLoaded_ = false; // row_ stands on rowLoadedId_
+    int64_t rowLoadedId_ = 0;
     sqlite3_stmt* cur_ = nullptr; // the one of the two that stands on the current row
     bool hasRow_ = false;
     bool afterDelete_ = false; // a MoveNext goes on after the deleted row
