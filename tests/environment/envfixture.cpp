@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <fstream>
 #include <sqlite3.h>
 #include <sstream>
@@ -100,6 +101,20 @@ std::string EnvTest::ListNames() const
     std::string s;
     for (int i = 0; i < env->cboEnvName->count(); ++i)
         s += (i ? "|" : "") + env->cboEnvName->itemText(i).toStdString();
+    return s;
+}
+
+std::string BoxTexts(const frmEnvProp* w)
+{
+    std::string s;
+    auto add = [&s](const auto& boxes) {
+        for (const QLineEdit* b : boxes)
+            s += b->text().toStdString() + "|";
+    };
+    add(w->txtVol);
+    add(w->txtDens);
+    add(w->txtOC);
+    add(w->txtResTime);
     return s;
 }
 

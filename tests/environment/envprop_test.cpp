@@ -22,23 +22,6 @@ namespace
 {
 using Text = std::string MessageTableRec::*;
 
-// The nineteen boxes' texts in table order, joined by '|'.
-std::string BoxTexts(frmEnvProp* w)
-{
-    std::string s;
-    auto add = [&s](auto& boxes) {
-        for (QLineEdit* b : boxes)
-            s += b->text().toStdString() + "|";
-    };
-    add(w->txtVol);
-    add(w->txtDens);
-    add(w->txtOC);
-    add(w->txtResTime);
-    return s;
-}
-
-const char* const FirstRow = "1E+14|2000|2E+11|1000000|200000|9000000000|1E+08|2000|2400|1000|"
-                             "2400|2400|0.2|0.05|0.02|0.04|100|1000|50000|";
 } // namespace
 
 TEST_F(EnvTest, LoadShowsTheListAndTheFirstRow)

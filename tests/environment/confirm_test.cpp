@@ -1,0 +1,290 @@
+// The environment confirmation window: every operation code against a scratch database, Cancel,
+// and a write the database refuses.
+#include "tests/environment/envfixture.h"
+
+#include "core/model/messages.h"
+#include "core/model/model.h"
+#include "environment/frmConfirmEnv.h"
+#include "platform/forms.h"
+#include "platform/msgbox.h"
+#include "platform/titlestrip.h"
+#include "tests/support/modal.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+// What the confirmation window showed when it opened.
+struct Seen {
+    std::string title, intro, advice, button, name, airVolume, airTime;
+    bool envStripGrey = false;
+};
+
+// Answers the next confirmation window with OK (or Cancel) after noting what it shows.
+void Answer(Seen& seen, bool ok = true)
+{
+    WhenModalOf<frmConfirmEnv>([&seen, ok](frmConfirmEnv* w) {
+        seen.title = w->Label30->text().toStdString();
+        seen.intro = w->Label1->text().toStdString();
+        seen.advice = w->Label24->text().toStdString();
+        seen.button = w->cmdDB_OK->text().toStdString();
+        seen.name = w->lblEnvName->text().toStdString();
+        seen.airVolume = w->lblVol[0]->text().toStdString();
+        seen.airTime = w->lblResTime[0]->text().toStdString();
+        seen.envStripGrey = Form<frmEnvProp>::Get()->Label1->IsGrey();
+        (ok ? w->cmdDB_OK : w->cmdDB_Canc)->click();
+    });
+}
+
+// Opens the window as the save-to-database dialog does for its two options.
+void OpenFromSaveDialog(const std::string& code, const std::string& newName = {})
+{
+    WorkflowState.DBOperation = code;
+    WorkflowState.NewEnvName = newName;
+    Form<frmEnvProp>::Get()->Label1->SetGrey();
+    Form<frmConfirmEnv>::Get()->ShowModal();
+}
+
+const char* const Stored = "Evaluative Environment|100000000000000.0|100.0";
+const char* const Small = "Evaluative Environment (1 km2)|1000000000.0|100.0";
+} // namespace
+
+class ConfirmTest : public EnvTest
+{
+protected:
+    void ExpectClosedCleanly()
+    {
+        EXPECT_FALSE(Form<frmConfirmEnv>::Loaded());
+        EXPECT_FALSE(env->Label1->IsGrey());
+        EXPECT_EQ(WorkflowState.DBOperation, "");
+        EXPECT_EQ(WorkflowState.NewEnvName, "");
+    }
+    std::vector<std::string> rows() { return Rows("Name, AirV, AirT"); }
+};
+
+TEST_F(ConfirmTest, AddStoresTheShownEnvironmentAsANewRow)
+{
+    OpenEnv();
+    env->cboEnvName->setEditText(QStringLiteral("Lake"));
+    env->txtVol[0]->setText(QStringLiteral("5E+13"));
+    env->txtResTime[0]->setText(QStringLiteral("1e2"));
+    Seen seen;
+    Answer(seen);
+    env->cmdEPSave->click();
+
+    EXPECT_EQ(seen.title, "Database Addition");
+    EXPECT_EQ(seen.intro,
+              "\r\nThe following addition will be made to the\r\nEnvironment Database.");
+    EXPECT_EQ(seen.advice,
+              "Please check your entries,\r\nthen select \"Add\" to proceed, or \"Cancel\".");
+    EXPECT_EQ(seen.button, "&Add");
+    EXPECT_EQ(seen.name, "Lake");
+    EXPECT_EQ(seen.airTime, "1e2"); // shown as typed
+    EXPECT_TRUE(seen.envStripGrey);
+    EXPECT_EQ(rows(), (std::vector<std::string>{Stored, Small, "Lake|50000000000000.0|100.0"}));
+    EXPECT_EQ(ListNames(), "Evaluative Environment|Evaluative Environment (1 km2)|Lake");
+    EXPECT_EQ(env->cboEnvName->currentText(), "Lake");
+    EXPECT_EQ(env->txtResTime[0]->text(), "100"); // reloaded from the new row
+    ExpectClosedCleanly();
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(ConfirmTest, AddUnderANewNameKeepsTheStoredRow)
+{
+    OpenEnv();
+    env->txtVol[0]->setText(QStringLiteral("5E+13"));
+    Seen seen;
+    Answer(seen);
+    OpenFromSaveDialog("EnvADD_R", "Renamed");
+
+    EXPECT_EQ(seen.title, "Database Addition");
+    EXPECT_EQ(seen.name, "Renamed");
+    EXPECT_EQ(rows(), (std::vector<std::string>{Stored, Small, "Renamed|50000000000000.0|100.0"}));
+    EXPECT_EQ(env->cboEnvName->currentText(), "Renamed");
+    EXPECT_EQ(env->txtVol[0]->text(), "5E+13");
+    EXPECT_EQ(ListNames(), "Evaluative Environment|Evaluative Environment (1 km2)|Renamed");
+    ExpectClosedCleanly();
+}
+
+TEST_F(ConfirmTest, ChangeOverwritesOnlyTheMatchedRowAndTakesTheShownLetterCase)
+{
+    Exec("INSERT INTO Env SELECT * FROM Env WHERE rowid = 1");
+    OpenEnv();
+    env->cboEnvName->setEditText(QStringLiteral("EVALUATIVE ENVIRONMENT"));
+    env->txtVol[0]->setText(QStringLiteral("5E+13"));
+    Seen seen;
+    Answer(seen);
+    OpenFromSaveDialog("EnvCHANGE");
+
+    EXPECT_EQ(seen.title, "Database Change");
+    EXPECT_EQ(seen.intro,
+              "\r\nThe following environment is currently in the\r\nEnvironment Database.  "
+              "Selection of the \"Change\" button\r\nwill cause the existing values to "
+              "be replaced.");
+    EXPECT_EQ(seen.button, "Chan&ge");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"EVALUATIVE ENVIRONMENT|50000000000000.0|100.0",
+                                                Small, Stored}));
+    EXPECT_EQ(env->cboEnvName->currentText(), "EVALUATIVE ENVIRONMENT");
+    EXPECT_EQ(env->txtVol[0]->text(), "5E+13");
+    ExpectClosedCleanly();
+}
+
+TEST_F(ConfirmTest, DeleteOfEditedValuesShowsTheStoredOnesAgain)
+{
+    struct Case {
+        const char* typedName;
+        const char* nameAfter;
+        const char* airAfter;
+    };
+    // Typed in other letter case the exact reload finds no row: the edits stay, the name goes.
+    const Case cases[] = {{"Evaluative Environment", "Evaluative Environment", "1E+14"},
+                          {"evaluative environment", "", "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typedName);
+        OpenEnv();
+        MsgBoxLog::Clear();
+        env->cboEnvName->setEditText(c.typedName);
+        env->txtVol[0]->setText(QStringLiteral("5"));
+        Seen seen;
+        Answer(seen);
+        env->cmdEPDelete->click();
+
+        EXPECT_EQ(seen.title, "Simulation Deletion");
+        EXPECT_EQ(seen.intro, "\r\nThe following environment will be deleted from \r\nthe current "
+                              "simulation.");
+        EXPECT_EQ(seen.button, "D&elete");
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_EQ(Shown()[0].title, "Original Values");
+        EXPECT_EQ(Shown()[0].text, MessageTable.MsgOriginalEnvValues);
+        EXPECT_EQ(rows(), (std::vector<std::string>{Stored, Small}));
+        EXPECT_EQ(env->cboEnvName->currentText(), c.nameAfter);
+        EXPECT_EQ(env->txtVol[0]->text(), c.airAfter);
+        ExpectClosedCleanly();
+        Form<frmEnvProp>::Unload();
+        FlushDeletes();
+    }
+}
+
+TEST_F(ConfirmTest, DeleteFromTheDatabaseRemovesTheFirstMatchingRow)
+{
+    Exec("INSERT INTO Env SELECT * FROM Env WHERE rowid = 1");
+    Exec("UPDATE Env SET Name = 'EVALUATIVE ENVIRONMENT' WHERE rowid = 3");
+    OpenEnv();
+    env->cboEnvName->setEditText(QStringLiteral("evaluative environment"));
+    Seen seen;
+    Answer(seen);
+    env->cmdEPDelete->click();
+
+    EXPECT_EQ(seen.title, "Database Deletion");
+    EXPECT_EQ(seen.advice,
+              "Please check you entries,\r\nthen select \"Delete\" to proceed, or \"Cancel\".");
+    EXPECT_EQ(seen.name, "Evaluative Environment"); // as stored
+    EXPECT_EQ(seen.airVolume, "1E+14");
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{Small, "EVALUATIVE ENVIRONMENT|100000000000000.0|100.0"}));
+    EXPECT_EQ(ListNames(), "Evaluative Environment (1 km2)|EVALUATIVE ENVIRONMENT");
+    EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment (1 km2)");
+    EXPECT_EQ(env->txtVol[0]->text(), "1E+09");
+    ExpectClosedCleanly();
+}
+
+TEST_F(ConfirmTest, DeletingTheLastRowEmptiesTheListAndTheName)
+{
+    Exec("DELETE FROM Env WHERE rowid = 2");
+    OpenEnv();
+    Seen seen;
+    Answer(seen);
+    env->cmdEPDelete->click();
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(ListNames(), "");
+    EXPECT_EQ(env->cboEnvName->currentText(), "");
+    EXPECT_EQ(BoxTexts(env), FirstRow);
+}
+
+TEST_F(ConfirmTest, DeleteFromTheSimulationShowsTheFirstStoredEnvironment)
+{
+    OpenEnv();
+    env->cboEnvName->setEditText(QStringLiteral("Lake"));
+    env->txtVol[0]->setText(QStringLiteral("5"));
+    Seen seen;
+    Answer(seen);
+    env->cmdEPDelete->click();
+    EXPECT_EQ(seen.title, "Simulation Deletion");
+    EXPECT_EQ(seen.name, "Lake");
+    EXPECT_EQ(seen.airVolume, "5");
+    EXPECT_EQ(rows(), (std::vector<std::string>{Stored, Small}));
+    EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment");
+    EXPECT_EQ(BoxTexts(env), FirstRow);
+    EXPECT_EQ(ListNames(), "Evaluative Environment|Evaluative Environment (1 km2)");
+    ExpectClosedCleanly();
+}
+
+TEST_F(ConfirmTest, CancelChangesNothingForAnyCode)
+{
+    const char* const codes[] = {"EnvADD",    "EnvADD_R",     "EnvCHANGE",
+                                 "EnvDELETE", "EnvDELETE_DB", "EnvDELETE_SIM"};
+    for (const char* code : codes) {
+        SCOPED_TRACE(code);
+        OpenEnv();
+        env->txtVol[0]->setText(QStringLiteral("5"));
+        const std::string boxes = BoxTexts(env);
+        Seen seen;
+        Answer(seen, false);
+        OpenFromSaveDialog(code, "Renamed");
+        EXPECT_FALSE(seen.title.empty());
+        EXPECT_EQ(rows(), (std::vector<std::string>{Stored, Small}));
+        EXPECT_EQ(BoxTexts(env), boxes);
+        EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment");
+        ExpectClosedCleanly();
+        Form<frmEnvProp>::Unload();
+        FlushDeletes();
+    }
+}
+
+TEST_F(ConfirmTest, RefusedWriteIsReportedAndChangesNothing)
+{
+    struct Case {
+        const char* code;
+        const char* trigger;
+    };
+    const Case cases[] = {
+        {"EnvADD", "INSERT"}, {"EnvCHANGE", "UPDATE"}, {"EnvDELETE_DB", "DELETE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Exec(std::string("CREATE TRIGGER refuse BEFORE ") + c.trigger +
+             " ON Env BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+        OpenEnv();
+        MsgBoxLog::Clear();
+        env->txtVol[0]->setText(QStringLiteral("1E+14"));
+        const std::string boxes = BoxTexts(env);
+        Seen seen;
+        Answer(seen);
+        OpenFromSaveDialog(c.code, "Renamed");
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_EQ(Shown()[0].title, "Database Error");
+        EXPECT_NE(Shown()[0].text.find(dbPath), std::string::npos);
+        EXPECT_NE(Shown()[0].text.find("disk says no"), std::string::npos);
+        EXPECT_EQ(rows(), (std::vector<std::string>{Stored, Small}));
+        EXPECT_EQ(BoxTexts(env), boxes);
+        EXPECT_EQ(ListNames(), "Evaluative Environment|Evaluative Environment (1 km2)");
+        ExpectClosedCleanly();
+        Exec("DROP TRIGGER refuse");
+        Form<frmEnvProp>::Unload();
+        FlushDeletes();
+    }
+}
+
+TEST_F(ConfirmTest, MissingDatabaseIsReportedAndNotCreated)
+{
+    ProgramSetup.EnvDBPath = dir.filePath(QStringLiteral("none.db")).toStdString();
+    OpenEnv();
+    ASSERT_FALSE(Shown().empty());
+    EXPECT_EQ(Shown()[0].title, "Database Error");
+    EXPECT_NE(Shown()[0].text.find(ProgramSetup.EnvDBPath), std::string::npos);
+    EXPECT_EQ(ListNames(), "");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ProgramSetup.EnvDBPath)));
+}
