@@ -1,6 +1,464 @@
 #include "chemical/frmConfirmChem.h"
 
+#include "chemical/UpdateChemProp.h"
+#include "chemical/chemdb.h"
+#include "chemical/frmChemProp.h"
+#include "core/helpviewers.h"
+#include "core/model/convert.h"
+#include "core/model/messages.h"
+#include "core/model/model.h"
+#include "platform/fonts.h"
+#include "platform/forms.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/titlestrip.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace
+{
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+std::string S(const QLabel* l)
+{
+    return l->text().toStdString();
+}
+
+QLabel* Caption(QWidget* parent, const QString& text, int l, int t, int w)
+{
+    auto* lbl = new QLabel(text, parent);
+    lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont f = lbl->font();
+    f.setBold(false);
+    lbl->setFont(f);
+    PlaceTwips(lbl, l, t, w, 285);
+    return lbl;
+}
+
+// A right-aligned value label that shows "###" until it is filled.
+QLabel* Value(QWidget* parent, int l, int t, int w = 1335, const QString& start = "###")
+{
+    QLabel* lbl = Caption(parent, start, l, t, w);
+    lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return lbl;
+}
+
+QGroupBox* Frame(QWidget* parent, const QString& caption, int l, int t, int w, int h)
+{
+    auto* fr = new QGroupBox(caption, parent);
+    QFont f = fr->font();
+    f.setBold(!caption.isEmpty());
+    fr->setFont(f);
+    PlaceTwips(fr, l, t, w, h);
+    return fr;
+}
+
+const QString DQ = "\"";
+const QString LFCR = "\n\r";
+
+} // namespace
+
 frmConfirmChem::frmConfirmChem()
 {
-    SetCancelHandler([this] { hide(); });
+    BuildControls();
+    SetCancelHandler([this] { cmdDB_Canc_Click(); });
+    RegisterHelpStrip("ChemDB_OP", Label3);
+    connect(cmdDB_OK, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_OK_Click);
+    connect(cmdDB_Canc, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Canc_Click);
+    connect(cmdDB_Help, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Help_Click);
+    CentreOnScreen();
+    FormSettings();
+}
+
+void frmConfirmChem::BuildControls()
+{
+    SetSizeTwips(8535, 6360);
+    setFont(SansFont());
+    Label3 = new TitleStrip("", this);
+    Label3->setFont(SansFont(9.75, true));
+    PlaceTwips(Label3, 0, 0, 8535, 300);
+
+    Image1 = new QLabel(this);
+    Image1->setAlignment(Qt::AlignCenter);
+    PlaceTwips(Image1, 360, 480, 480, 480);
+    Label1 = new QLabel(this);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    PlaceTwips(Label1, 960, 360, 7335, 480);
+    Label2 = new QLabel(this);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    PlaceTwips(Label2, 960, 900, 7335, 480);
+
+    Frame1 = Frame(this, "", 240, 1440, 8055, 795);
+    lblChemNameCaption = Caption(Frame1, "Chemical Name", 120, 120, 1440);
+    lblChemName = Caption(Frame1, "", 1680, 120, 6255);
+    lblChemTypeCaption = Caption(Frame1, "Chemical Type", 120, 420, 1440);
+    Label17 = Value(Frame1, 1680, 420, 375, "");
+
+    Frame5 = Frame(this, "", 240, 2340, 3975, 735);
+    lblMolMassCaption = Caption(Frame5, "Molar Mass (g/mol)", 120, 90, 2280);
+    Label8 = Value(Frame5, 2520, 90);
+    Label9 = Caption(Frame5, "", 120, 390, 2280);
+    Label10 = Value(Frame5, 2520, 390);
+
+    Frame6 = Frame(this, "Reaction Half-Lives   (h)", 240, 3150, 3975, 2625);
+    const char* hl[7] = {"Air",     "   Aerosol", "Water",   "   Susp. Particles",
+                         "   Fish", "Soil",       "Sediment"};
+    std::array<QLabel**, 7> hlValues{&lblHLair,  &lblHLaero, &lblHLwater, &lblHLSuspSed,
+                                     &lblHLfish, &lblHLsoil, &lblHLsed};
+    for (int i = 0; i < 7; ++i) {
+        lblHLCaption[size_t(i)] = Caption(Frame6, hl[i], 120, 330 + 315 * i, 2280);
+        *hlValues[size_t(i)] = Value(Frame6, 2520, 330 + 315 * i);
+    }
+
+    fmType1 = Frame(this, "Data for Type 1", 4320, 2340, 3975, 3375);
+    Caption(fmType1, "Log Kow", 120, 360, 2280);
+    Label16 = Value(fmType1, 2520, 360);
+    Label11 = Caption(fmType1, "", 120, 720, 2280);
+    Label12 = Value(fmType1, 2520, 720);
+    Caption(fmType1, "Vapour Pressure (Pa) ", 120, 1080, 2280);
+    Label14 = Value(fmType1, 2520, 1080);
+    Label18 = Caption(fmType1, "", 120, 1440, 2280);
+    Label19 = Value(fmType1, 2520, 1440);
+
+    fmType2 = Frame(this, "Partition Coefficients for Type 2", 4320, 2340, 3975, 3375);
+    const char* t2[6] = {
+        "Air-Water",          "Aerosol-Water",      "Susp. Particles-Water  (L/kg)",
+        "Fish-Water  (L/kg)", "Soil-Water  (L/kg)", "Sediment-Water  (L/kg)"};
+    std::array<QLabel**, 6> t2Values{&Label25, &Label35, &Label31, &Label33, &Label27, &Label29};
+    fmType3 = Frame(this, "Partition Coefficients for Type 3", 4320, 2340, 3975, 3375);
+    const char* t3[6] = {"Aerosol-Air", "Water-Air", "Susp. Particles-Air",
+                         "Fish-Air",    "Soil-Air",  "Sediment-Air"};
+    std::array<QLabel**, 6> t3Values{&Label51, &Label41, &Label47, &Label49, &Label43, &Label45};
+    for (int i = 0; i < 6; ++i) {
+        const int top = 360 + 360 * i;
+        Caption(fmType2, t2[i], 120, top, 2400);
+        *t2Values[size_t(i)] = Value(fmType2, 2520, top);
+        Caption(fmType3, t3[i], 120, top, 2400);
+        *t3Values[size_t(i)] = Value(fmType3, 2520, top);
+    }
+    fmType2->hide();
+    fmType3->hide();
+
+    auto button = [this](const QString& text, int left, int width) {
+        auto* b = new QPushButton(text, this);
+        b->setFont(SansFont(8.25, true));
+        b->setAutoDefault(false);
+        PlaceTwips(b, left, 5850, width, 375);
+        return b;
+    };
+    cmdDB_OK = button("", 4680, 1215);
+    cmdDB_Canc = button("&Cancel", 5940, 1215);
+    cmdDB_Help = button("&Help", 7200, 1095);
+    setTabOrder(cmdDB_OK, cmdDB_Canc);
+    setTabOrder(cmdDB_Canc, cmdDB_Help);
+}
+
+std::array<QLabel*, 7> frmConfirmChem::HalfLifeLabels() const
+{
+    return {lblHLair, lblHLaero, lblHLwater, lblHLSuspSed, lblHLfish, lblHLsoil, lblHLsed};
+}
+std::array<QLabel*, 4> frmConfirmChem::Type1Labels() const
+{
+    return {Label16, Label12, Label14, Label19};
+}
+std::array<QLabel*, 6> frmConfirmChem::Type2Labels() const
+{
+    return {Label25, Label35, Label31, Label33, Label27, Label29};
+}
+std::array<QLabel*, 6> frmConfirmChem::Type3Labels() const
+{
+    return {Label51, Label41, Label47, Label49, Label43, Label45};
+}
+
+void frmConfirmChem::Activate()
+{
+    FormSettings();
+    cmdDB_OK->setFocus();
+}
+
+void frmConfirmChem::FormSettings()
+{
+    HourglassGuard busy;
+    // A missing picture leaves the place empty; the window works without it.
+    Image1->setPixmap(QPixmap(QCoreApplication::applicationDirPath() + "/Images/W95Info.ico")
+                          .scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const std::string& code = WorkflowState.DBOperation;
+    const QString pleaseDelete = "Please check your entries, then select " + DQ + "Delete" + DQ +
+                                 " to proceed, or " + DQ + "Cancel" + DQ + ".";
+    if (code == "ChemADD" || code == "ChemADD_R") {
+        Label3->setText("Database Addition");
+        Label1->setText(LFCR + "The following addition will be made to the Chemical Database.");
+        Label2->setText("Please check your entries, then select " + DQ + "Add" + DQ +
+                        " to proceed, or " + DQ + "Cancel" + DQ + ".");
+        cmdDB_OK->setText("&Add");
+    } else if (code == "ChemCHANGE") {
+        Label3->setText("Database Change");
+        Label1->setText("The following chemical is currently in the Chemical Database.  Selection "
+                        "of the " +
+                        DQ + "Change" + DQ + " Button" + LFCR +
+                        "will cause the existing values to be replaced.");
+        Label2->setText("You may select " + DQ + "Cancel" + DQ +
+                        " to go back and change the Chemical name, if desired, or select " + DQ +
+                        "Change" + DQ + " to proceed.");
+        cmdDB_OK->setText("Chan&ge");
+    } else if (code == "ChemDELETE_DB") {
+        Label3->setText("Database Deletion");
+        Label1->setText(LFCR +
+                        "The following chemical will be deleted from the Chemical Database.");
+        Label2->setText(pleaseDelete);
+        cmdDB_OK->setText("D&elete");
+    } else if (code == "ChemDELETE" || code == "ChemDELETE_SIM") {
+        Label3->setText("Simulation Deletion");
+        Label1->setText(LFCR +
+                        "The following chemical will be deleted from the current simulation");
+        Label2->setText(pleaseDelete);
+        cmdDB_OK->setText("D&elete");
+    }
+    frmChemProp* chem = Form<frmChemProp>::Get();
+    lblChemName->setText(code == "ChemADD_R" ? Q(WorkflowState.NewChemName)
+                                             : chem->cboChemName->currentText());
+    if (code == "ChemDELETE_DB")
+        SetFrames_DEL();
+    else
+        SetFrames();
+}
+
+void frmConfirmChem::SetFrames()
+{
+    frmChemProp* chem = Form<frmChemProp>::Get();
+    Label17->setText(chem->lblChemType->text());
+    Label8->setText(chem->txtMolMass->text());
+    Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
+    Label10->setText(chem->txtDataTemp->text());
+    const QString type = Label17->text();
+    if (type == "1") {
+        fmType1->show();
+        fmType2->hide();
+        fmType3->hide();
+        Label11->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
+        Label18->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
+        const auto labels = Type1Labels();
+        for (size_t i = 0; i < 4; ++i)
+            labels[i]->setText(chem->txtChemT1Data[i]->text());
+    } else if (type == "2") {
+        fmType2->show();
+        fmType1->hide();
+        fmType3->hide();
+        const auto labels = Type2Labels();
+        for (size_t i = 0; i < 6; ++i)
+            labels[i]->setText(chem->txtChemT2Data[i]->text());
+    } else if (type == "3") {
+        fmType3->show();
+        fmType1->hide();
+        fmType2->hide();
+        const auto labels = Type3Labels();
+        for (size_t i = 0; i < 6; ++i)
+            labels[i]->setText(chem->txtChemT3Data[i]->text());
+    }
+    const auto hl = HalfLifeLabels();
+    for (size_t i = 0; i < 7; ++i)
+        hl[i]->setText(chem->txtHL[i]->text());
+}
+
+void frmConfirmChem::SetFrames_DEL()
+{
+    RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    if (!Search_ChemDB()) {
+        rs.Release();
+        return;
+    }
+    // A column without a value shows an empty label.
+    auto text = [&rs](auto column) { return Q(ColumnText(rs, column).value_or("")); };
+    Label17->setText(text("Type"));
+    Label8->setText(text("MW"));
+    Label10->setText(text("PropertyTemp"));
+    const auto hl = HalfLifeLabels();
+    for (size_t i = 0; i < 7; ++i)
+        hl[i]->setText(text(HalfLifeColumns[i]));
+    Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
+    const float type = float(NumericValue(S(Label17)));
+    if (type == 1 || type == 2 || type == 3) {
+        fmType1->setVisible(type == 1);
+        fmType2->setVisible(type == 2);
+        fmType3->setVisible(type == 3);
+    }
+    if (type == 1) {
+        Label11->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
+        Label18->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
+        const auto labels = Type1Labels();
+        for (size_t i = 0; i < 4; ++i)
+            labels[i]->setText(text(Type1Columns[i]));
+    } else if (type == 2) {
+        const auto labels = Type2Labels();
+        for (size_t i = 0; i < 6; ++i)
+            labels[i]->setText(text(Type2Columns[i]));
+    } else if (type == 3) {
+        const auto labels = Type3Labels();
+        for (size_t i = 0; i < 6; ++i)
+            labels[i]->setText(text(Type3Columns[i]));
+    }
+    rs.Release();
+}
+
+bool frmConfirmChem::Search_ChemDB()
+{
+    searchError_.clear();
+    RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    if (!rs.Open(ProgramSetup.ChemDBPath, ChemTable)) {
+        searchError_ = rs.LastError();
+        return false;
+    }
+    const std::string name = S(lblChemName);
+    while (!rs.EndOfTable()) {
+        if (auto stored = rs.Field(0);
+            stored && stored->Text() && SameNameIgnoringCase(*stored->Text(), name))
+            return true;
+        if (!rs.MoveNext()) {
+            searchError_ = rs.LastError();
+            return false;
+        }
+    }
+    searchError_ = "no chemical named \"" + name + "\" is stored";
+    return false;
+}
+
+namespace
+{
+
+// The value labels into the columns of one new or changed row, then the one write.
+bool WriteLabels(frmConfirmChem* w, RecordSet& rs)
+{
+    bool ok = rs.SetField("ChemName", S(w->lblChemName)) && rs.SetField("Type", S(w->Label17)) &&
+              rs.SetField("MW", S(w->Label8)) && rs.SetField("PropertyTemp", S(w->Label10));
+    const auto hl = w->HalfLifeLabels();
+    for (size_t i = 0; i < 7 && ok; ++i)
+        ok = rs.SetField(HalfLifeColumns[i], S(hl[i]));
+    const std::string type = S(w->Label17);
+    if (type == "1") {
+        const auto labels = w->Type1Labels();
+        for (size_t i = 0; i < 4 && ok; ++i)
+            ok = rs.SetField(Type1Columns[i], S(labels[i]));
+    } else if (type == "2") {
+        const auto labels = w->Type2Labels();
+        for (size_t i = 0; i < 6 && ok; ++i)
+            ok = rs.SetField(Type2Columns[i], S(labels[i]));
+    } else if (type == "3") {
+        const auto labels = w->Type3Labels();
+        for (size_t i = 0; i < 6 && ok; ++i)
+            ok = rs.SetField(Type3Columns[i], S(labels[i]));
+    }
+    if (ok && rs.Update())
+        return true;
+    rs.CancelUpdate();
+    ReportChemDBWrite(rs.LastError());
+    return false;
+}
+
+} // namespace
+
+bool frmConfirmChem::AddRecord()
+{
+    RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    if (!rs.Open(ProgramSetup.ChemDBPath, ChemTable) || !rs.AddNew()) {
+        ReportChemDBWrite(rs.LastError());
+        return false;
+    }
+    const bool ok = WriteLabels(this, rs);
+    rs.Release();
+    return ok;
+}
+
+bool frmConfirmChem::ChangeRecord()
+{
+    RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    if (!Search_ChemDB() || !rs.Edit()) {
+        ReportChemDBWrite(searchError_.empty() ? rs.LastError() : searchError_);
+        rs.Release();
+        return false;
+    }
+    const bool ok = WriteLabels(this, rs);
+    rs.Release();
+    return ok;
+}
+
+bool frmConfirmChem::DeleteRecord()
+{
+    RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    bool ok = Search_ChemDB();
+    if (!ok)
+        ReportChemDBWrite(searchError_);
+    else if (!(ok = rs.Delete()))
+        ReportChemDBWrite(rs.LastError());
+    rs.Release();
+    return ok;
+}
+
+void frmConfirmChem::UpdateChemProp()
+{
+    ::UpdateChemProp(S(lblChemName));
+}
+
+void frmConfirmChem::Close()
+{
+    frmChemProp* chem = Form<frmChemProp>::Get();
+    chem->Label1->SetNormal();
+    chem->StoredChemicalMode();
+    RestorePointer();
+    Form<frmConfirmChem>::Unload();
+    WorkflowState.DBOperation.clear();
+    WorkflowState.NewChemName.clear();
+}
+
+void frmConfirmChem::cmdDB_OK_Click()
+{
+    SetHourglass();
+    const std::string code = WorkflowState.DBOperation;
+    // A write the table refused has been reported; the chemical window then keeps its values.
+    bool written = true;
+    if (code == "ChemADD" || code == "ChemADD_R") {
+        written = AddRecord();
+    } else if (code == "ChemCHANGE") {
+        written = ChangeRecord();
+    } else if (code == "ChemDELETE_DB") {
+        written = DeleteRecord();
+    } else if (code == "ChemDELETE") {
+        RestorePointer();
+        WorkflowState.MsgAnswer =
+            std::to_string(MsgBox(MessageTable.MsgOriginalChemValues, MessageTable.StyleExclamation,
+                                  MessageTable.TtlOriginalValues));
+        SetHourglass();
+    }
+    if (written)
+        UpdateChemProp();
+    Close();
+}
+
+void frmConfirmChem::cmdDB_Canc_Click()
+{
+    WorkflowState.DBOperation.clear();
+    WorkflowState.NewChemName.clear();
+    Form<frmChemProp>::Get()->Label1->SetNormal();
+    Form<frmConfirmChem>::Unload();
+}
+
+void frmConfirmChem::cmdDB_Help_Click()
+{
+    Label3->SetGrey();
+    cmdDB_OK->setFocus();
+    WorkflowState.HelpTopic = "ChemDB_OP";
+    ShowHelpViewer();
+    if (isVisible())
+        Activate();
 }

@@ -1,10 +1,103 @@
+// The chemical confirmation window: shows the chemical that the pending database operation
+// (WorkflowState.DBOperation) concerns and, on confirmation, adds it to table Chemicals,
+// overwrites or deletes the stored row, or drops it from the chemical window, then reloads the
+// chemical window and closes. A write that fails is reported and leaves the table and the
+// chemical window as they were.
 #pragma once
 
 #include "platform/dialogbase.h"
+
+#include <array>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class TitleStrip;
 
 class frmConfirmChem : public DialogBase
 {
     Q_OBJECT
 public:
     frmConfirmChem();
+    void Activate() override;
+
+    TitleStrip* Label3 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* lblChemNameCaption = nullptr; // "Chemical Name"
+    QLabel* lblChemName = nullptr;
+    QLabel* lblChemTypeCaption = nullptr; // "Chemical Type"
+    QLabel* Label17 = nullptr;            // type
+    QGroupBox* Frame5 = nullptr;
+    QLabel* lblMolMassCaption = nullptr;
+    QLabel* Label8 = nullptr; // molar mass
+    QLabel* Label9 = nullptr; // data temperature caption
+    QLabel* Label10 = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    std::array<QLabel*, 7> lblHLCaption{};
+    // Half-life value labels in display order: lblHLair, lblHLaero, lblHLwater, lblHLSuspSed,
+    // lblHLfish, lblHLsoil, lblHLsed.
+    QLabel* lblHLair = nullptr;
+    QLabel* lblHLaero = nullptr;
+    QLabel* lblHLwater = nullptr;
+    QLabel* lblHLSuspSed = nullptr;
+    QLabel* lblHLfish = nullptr;
+    QLabel* lblHLsoil = nullptr;
+    QLabel* lblHLsed = nullptr;
+    QGroupBox* fmType1 = nullptr;
+    QLabel* Label16 = nullptr; // log Kow
+    QLabel* Label11 = nullptr; // solubility caption
+    QLabel* Label12 = nullptr;
+    QLabel* Label14 = nullptr; // vapour pressure
+    QLabel* Label18 = nullptr; // melting point caption
+    QLabel* Label19 = nullptr;
+    QGroupBox* fmType2 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label35 = nullptr;
+    QLabel* Label31 = nullptr;
+    QLabel* Label33 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label29 = nullptr;
+    QGroupBox* fmType3 = nullptr;
+    QLabel* Label51 = nullptr;
+    QLabel* Label41 = nullptr;
+    QLabel* Label47 = nullptr;
+    QLabel* Label49 = nullptr;
+    QLabel* Label43 = nullptr;
+    QLabel* Label45 = nullptr;
+    QPushButton* cmdDB_OK = nullptr;
+    QPushButton* cmdDB_Canc = nullptr;
+    QPushButton* cmdDB_Help = nullptr;
+
+    // The value labels in the order of the chemical window's boxes.
+    std::array<QLabel*, 7> HalfLifeLabels() const;
+    std::array<QLabel*, 4> Type1Labels() const;
+    std::array<QLabel*, 6> Type2Labels() const;
+    std::array<QLabel*, 6> Type3Labels() const;
+
+    // Each writer is one statement: true when the table took it, else the reason is shown.
+    bool AddRecord();
+    bool ChangeRecord();
+    bool DeleteRecord();
+    void FormSettings();
+    // Puts the chemical window's record set on the row named as lblChemName, case ignored;
+    // false when no row matches or the table cannot be read.
+    bool Search_ChemDB();
+    void SetFrames();
+    void SetFrames_DEL();
+    void UpdateChemProp();
+
+    void cmdDB_OK_Click();
+    void cmdDB_Canc_Click();
+    void cmdDB_Help_Click();
+
+private:
+    void BuildControls();
+    // Back to the chemical window: its strip normal, stored-chemical mode, this window
+    // unloaded and the pending operation cleared.
+    void Close();
+    std::string searchError_;
 };

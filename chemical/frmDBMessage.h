@@ -1,12 +1,74 @@
+// The save-to-database dialog: opened by an input window's Save when the shown chemical or
+// environment is stored under its name with other values. It offers to change the stored entry
+// or to add the shown values under a new name, and opens the confirmation window of its
+// database with the chosen operation. The chemical branch ("ChemSAVE") is built here; the
+// environment branch ("EnvSAVE") slots in beside it (LoadEnvTexts, cmdOK_Env).
 #pragma once
 
 #include "platform/dialogbase.h"
 
+#include <QRadioButton>
+#include <array>
+#include <string>
+
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class RecordSet;
+class TitleStrip;
+
+// An option button whose caption wraps within its width.
+class WrapRadioButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+};
+
 class frmDBMessage : public DialogBase
 {
     Q_OBJECT
 public:
     frmDBMessage();
-    QLabel* lblTitle = nullptr;
+
+    TitleStrip* lblTitle = nullptr;
+    QLabel* Label2 = nullptr;
+    QGroupBox* fmSave = nullptr;
+    std::array<WrapRadioButton*, 2> optSave{};
+    QLabel* lblNewNmPrompt = nullptr;
+    QLineEdit* txtNewName = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+    void optSave_Click(int index);
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cmdHelp_Click();
+    void txtNewName_Click();
+    void txtNewName_Change();
+
+    // The duplicate scan: walks `table` of the database `path` through `rs` and compares the
+    // first column with `name`, letter case ignored. Returns false when the table cannot be
+    // read (the reason is in rs.LastError()); `found` tells whether a stored name matched, and
+    // the record set then stands on that row.
+    static bool ScanForName(RecordSet& rs, const std::string& path, const char* table,
+                            const std::string& name, bool& found);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void LoadChemTexts();
+    void LoadEnvTexts();
+    void cmdOK_Chem();
+    void cmdOK_Env();
+    // Refuses the new name: highlight, the message, focus back to the box.
+    void RefuseNewName(const std::string& title, const std::string& text, bool emptyBox);
 };

@@ -409,7 +409,7 @@ void frmMain::cmdNewSm_Click()
     Image3->hide();
     Image4->hide();
     Form<frmSimID>::Unload();
-    // WINDOW frmChemProp: Form<frmChemProp>::Unload();
+    Form<frmChemProp>::Unload();
     Form<frmEnvProp>::Unload();
     Form<frmEmis>::Unload();
     // WINDOW frmPrint: Form<frmPrint>::Unload();

@@ -1,5 +1,10 @@
 // Pictures of the chemical windows for a person to look at: written only when TARNEL_LOOK_DIR
 // names a folder.
+#include "chemical/frmConfirmChem.h"
+#include "chemical/frmDBMessage.h"
+#include "core/model/model.h"
+#include "platform/forms.h"
+#include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"
 
 #include <QComboBox>
@@ -23,6 +28,30 @@ TEST_F(Look, ChemicalWindowPerType)
     w->grab().save(folder + "/chemprop-type3.png");
     w->cmdNewChem_Click();
     w->grab().save(folder + "/chemprop-new.png");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Look, DatabaseWindows)
+{
+    const QString folder = qEnvironmentVariable("TARNEL_LOOK_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TARNEL_LOOK_DIR not set";
+    Open();
+    WorkflowState.DBOperation = "ChemADD";
+    Form<frmConfirmChem>::Get()->grab().save(folder + "/confirm-add.png");
+    Form<frmConfirmChem>::Unload();
+    Pick("Example Type 2 Chemical");
+    WorkflowState.DBOperation = "ChemDELETE_DB";
+    Form<frmConfirmChem>::Get()->grab().save(folder + "/confirm-delete.png");
+    Form<frmConfirmChem>::Unload();
+    WorkflowState.DBOperation = "ChemSAVE";
+    frmDBMessage* d = Form<frmDBMessage>::Get();
+    d->lblTitle->setText("Chemical Database Message");
+    d->grab().save(folder + "/dbmessage.png");
 }
 
 } // namespace

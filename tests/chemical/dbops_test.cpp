@@ -1,0 +1,390 @@
+// The chemical database operations end to end through the real windows offscreen: Save and
+// Delete of the chemical window, the save-to-database dialog, the confirmation window and the
+// reload, against a scratch chemical database.
+#include "chemical/frmConfirmChem.h"
+#include "chemical/frmDBMessage.h"
+#include "core/OrlaCheckBox.h"
+#include "core/frmHelpMain.h"
+#include "core/model/messages.h"
+#include "core/model/model.h"
+#include "platform/forms.h"
+#include "platform/msgbox.h"
+#include "platform/titlestrip.h"
+#include "tests/chemical/chemfixture.h"
+#include "tests/support/modal.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+
+std::string S(const QLabel* l)
+{
+    return l->text().toStdString();
+}
+std::string S(const QLineEdit* l)
+{
+    return l->text().toStdString();
+}
+
+// What the confirmation window showed when it opened.
+struct Shown {
+    std::string title, line1, line2, ok, name, type, molMass, airHL;
+    bool type1 = false, type2 = false;
+    bool chemStripGrey = false;
+    bool picture = false;
+};
+
+using DBOps = ChemWindowTest;
+
+// Answers the next confirmation window: records what it shows, then presses OK or Cancel.
+void AnswerConfirm(Shown& seen, bool ok)
+{
+    WhenModalOf<frmConfirmChem>([&seen, ok](frmConfirmChem* c) {
+        seen.title = S(c->Label3);
+        seen.line1 = S(c->Label1);
+        seen.line2 = S(c->Label2);
+        seen.ok = c->cmdDB_OK->text().toStdString();
+        seen.name = S(c->lblChemName);
+        seen.type = S(c->Label17);
+        seen.molMass = S(c->Label8);
+        seen.airHL = S(c->lblHLair);
+        seen.type1 = c->fmType1->isVisibleTo(c);
+        seen.type2 = c->fmType2->isVisibleTo(c);
+        seen.chemStripGrey = Form<frmChemProp>::Get()->Label1->IsGrey();
+        seen.picture = !c->Image1->pixmap().isNull();
+        QTest::mouseClick(ok ? c->cmdDB_OK : c->cmdDB_Canc, Qt::LeftButton);
+    });
+}
+
+void FillNewChemical(frmChemProp* w, const char* name)
+{
+    w->cmdNewChem_Click();
+    w->cboChemName->setEditText(name);
+    w->txtMolMass->setText("318");
+    w->txtDataTemp->setText("20");
+    const char* hl[7] = {"100", "100", "1E+11", "5000", "1000", "3000", "9000"};
+    for (int i = 0; i < 7; ++i)
+        w->txtHL[size_t(i)]->setText(hl[i]);
+    w->txtChemT1Data[0]->setText("6.5");
+    w->txtChemT1Data[1]->setText("0.04");
+    w->txtChemT1Data[2]->setText("8.7E-04");
+    w->txtChemT1Data[3]->setText("89");
+}
+
+TEST_F(DBOps, AddStoresTheNewChemicalAndShowsIt)
+{
+    Open();
+    FillNewChemical(w, "p,p'-DDE");
+    Shown seen;
+    AnswerConfirm(seen, true);
+    w->cmdSave_Click();
+    EXPECT_EQ(seen.title, "Database Addition");
+    EXPECT_EQ(seen.line1, "\n\rThe following addition will be made to the Chemical Database.");
+    EXPECT_EQ(seen.line2,
+              "Please check your entries, then select \"Add\" to proceed, or \"Cancel\".");
+    EXPECT_EQ(seen.ok, "&Add");
+    EXPECT_EQ(seen.name, "p,p'-DDE");
+    EXPECT_EQ(seen.type, "1");
+    EXPECT_EQ(seen.airHL, "100");
+    EXPECT_TRUE(seen.type1);
+    EXPECT_TRUE(seen.chemStripGrey);
+    EXPECT_TRUE(seen.picture);
+
+    EXPECT_EQ(Rows("ChemName, Type, MW, PropertyTemp, HLWater_h, VP, Kaw").back(),
+              "p,p'-DDE|1|318.0|20.0|100000000000.0|0.00087|null");
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+    EXPECT_FALSE(w->Label1->IsGrey());
+    EXPECT_EQ(BoxText(w->cboChemName), "p,p'-DDE");
+    EXPECT_TRUE(w->lblChemType->isVisibleTo(w));
+    EXPECT_FALSE(w->optChemType[0]->isVisibleTo(w));
+    EXPECT_EQ(S(w->txtHL[2]), "1.00E+11");
+    EXPECT_EQ(w->chkHL[2]->Value(), 1);
+    EXPECT_GE(w->cboChemName->findText("p,p'-DDE"), 0);
+    // Stored as shown: a second Save says so.
+    w->cmdSave_Click();
+    EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Cannot Save Current Chemical"});
+}
+
+TEST_F(DBOps, ChangeOverwritesTheRowFoundIgnoringCase)
+{
+    Open();
+    w->cboChemName->setEditText("BENZENE");
+    w->txtMolMass->setText("80");
+    Shown seen;
+    WhenModalOf<frmDBMessage>([&seen](frmDBMessage* d) {
+        EXPECT_EQ(S(d->lblTitle), "Chemical Database Message");
+        EXPECT_EQ(S(d->Label2), "The chemical you have selected to save is in the\n\rChemical "
+                                "Database, however one or more of the \n\rchemical properties "
+                                "differ from those in the database.");
+        EXPECT_EQ(d->optSave[0]->text().toStdString(),
+                  "CHANGE the properties of BENZENE in the database.");
+        EXPECT_EQ(d->optSave[1]->text().toStdString(),
+                  "RENAME this chemical and add to the database.");
+        EXPECT_TRUE(d->optSave[1]->isChecked());
+        EXPECT_EQ(d->focusWidget(), d->txtNewName);
+        QTest::mouseClick(d->optSave[0], Qt::LeftButton);
+        EXPECT_FALSE(d->txtNewName->isEnabled());
+        d->txtNewName->setText("ignored");
+        AnswerConfirm(seen, true);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    w->cmdSave_Click();
+    EXPECT_EQ(seen.title, "Database Change");
+    EXPECT_EQ(seen.ok, "Chan&ge");
+    EXPECT_EQ(seen.line1, "The following chemical is currently in the Chemical Database.  "
+                          "Selection of the \"Change\" Button\n\rwill cause the existing values "
+                          "to be replaced.");
+    EXPECT_EQ(seen.molMass, "80");
+    const auto rows = Rows();
+    EXPECT_EQ(rows.front(), "BENZENE|1|80.0") << "the stored name takes the typed letter case";
+    EXPECT_EQ(rows.size(), 12u);
+    EXPECT_EQ(BoxText(w->cboChemName), "BENZENE");
+    EXPECT_EQ(S(w->txtMolMass), "80");
+    EXPECT_FALSE(Form<frmDBMessage>::Loaded());
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+}
+
+TEST_F(DBOps, RenameRefusesEmptyStoredAndLongNamesThenAdds)
+{
+    Open();
+    Pick("Toluene");
+    w->txtMolMass->setText("93");
+    Shown seen;
+    std::vector<std::string> titles;
+    WhenModalOf<frmDBMessage>([&](frmDBMessage* d) {
+        const char* refused[] = {"", "TOLUENE", "benzene"};
+        for (const char* name : refused) {
+            d->txtNewName->setText(name);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            EXPECT_TRUE(Form<frmDBMessage>::Loaded());
+            EXPECT_EQ(d->txtNewName->palette().color(QPalette::Base), QColor(0, 0xC0, 0xC0));
+        }
+        d->txtNewName->setText(QString(41, 'n'));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        EXPECT_EQ(d->txtNewName->text(), "");
+        for (const auto& m : MsgBoxLog::Shown())
+            titles.push_back(m.title);
+        d->txtNewName->setText("Toluene ");
+        EXPECT_NE(d->txtNewName->palette().color(QPalette::Base), QColor(0, 0xC0, 0xC0));
+        AnswerConfirm(seen, true);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    w->cmdSave_Click();
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Chemical Name Incomplete", "Duplicate Chemical Name",
+                                        "Duplicate Chemical Name", "Name Too Long"}));
+    EXPECT_EQ(seen.title, "Database Addition");
+    EXPECT_EQ(seen.name, "Toluene ");
+    const auto rows = Rows();
+    EXPECT_EQ(rows[1], "Toluene|1|92.14") << "the stored row is unchanged";
+    EXPECT_EQ(rows.back(), "Toluene |1|93.0");
+    EXPECT_EQ(BoxText(w->cboChemName), "Toluene ");
+    EXPECT_EQ(S(w->txtMolMass), "93");
+    EXPECT_GE(w->cboChemName->findText("Toluene"), 0);
+    EXPECT_EQ(WorkflowState.NewChemName, "");
+}
+
+TEST_F(DBOps, DeleteFromTheDatabaseShowsTheStoredRow)
+{
+    Open();
+    Pick("Naphthalene");
+    w->cboChemName->setEditText("NAPHTHALENE");
+    w->txtMolMass->setText("128.190"); // the same number as stored
+    Shown seen;
+    AnswerConfirm(seen, true);
+    w->cmdDBDel_Click();
+    EXPECT_EQ(seen.title, "Database Deletion");
+    EXPECT_EQ(seen.ok, "D&elete");
+    EXPECT_EQ(seen.molMass, "128.19") << "the stored value, not the box's text";
+    EXPECT_EQ(seen.type, "1");
+    const auto rows = Rows();
+    EXPECT_EQ(rows.size(), 11u);
+    for (const auto& r : rows)
+        EXPECT_EQ(r.find("Naphthalene"), std::string::npos);
+    EXPECT_EQ(BoxText(w->cboChemName), "Benzene") << "the table's first row is shown";
+    EXPECT_EQ(w->cboChemName->findText("Naphthalene"), -1);
+}
+
+TEST_F(DBOps, DeleteFromTheSimulationRestoresOrClears)
+{
+    Open();
+    // A stored chemical with a changed value, typed in other letter case: its stored values
+    // are shown again.
+    Pick("Toluene");
+    w->cboChemName->setEditText("toluene");
+    w->txtMolMass->setText("1");
+    w->txtHL[4]->setText("1E+11");
+    Shown seen;
+    AnswerConfirm(seen, true);
+    const std::string before = Bytes();
+    w->cmdDBDel_Click();
+    EXPECT_EQ(seen.title, "Simulation Deletion");
+    EXPECT_EQ(seen.line1, "\n\rThe following chemical will be deleted from the current simulation");
+    EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Original Values"});
+    EXPECT_EQ(BoxText(w->cboChemName), "Toluene");
+    EXPECT_EQ(S(w->txtMolMass), "92.14");
+    EXPECT_EQ(S(w->txtHL[4]), "170");
+    EXPECT_EQ(w->chkHL[4]->Value(), 0);
+    EXPECT_EQ(Bytes(), before);
+
+    // Not stored, every box filled: shown, then the first row of the table.
+    FillNewChemical(w, "Unstored");
+    AnswerConfirm(seen, true);
+    w->cmdDBDel_Click();
+    EXPECT_EQ(seen.title, "Simulation Deletion");
+    EXPECT_EQ(seen.name, "Unstored");
+    EXPECT_EQ(BoxText(w->cboChemName), "Benzene");
+    EXPECT_TRUE(w->lblChemType->isVisibleTo(w));
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+}
+
+TEST_F(DBOps, CancelChangesNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(frmChemProp*)> setUp;
+        std::function<void(frmChemProp*)> command;
+    } cases[] = {
+        {"add", [](frmChemProp* f) { FillNewChemical(f, "Fresh"); },
+         [](frmChemProp* f) { f->cmdSave_Click(); }},
+        {"delete", [](frmChemProp*) {}, [](frmChemProp* f) { f->cmdDBDel_Click(); }},
+        {"change", [](frmChemProp* f) { f->txtMolMass->setText("79"); },
+         [](frmChemProp* f) {
+             WhenModalOf<frmDBMessage>([](frmDBMessage* d) {
+                 d->optSave[0]->click();
+                 WhenModalOf<frmConfirmChem>([](frmConfirmChem* c) { c->cmdDB_Canc->click(); });
+                 d->cmdOK->click();
+             });
+             f->cmdSave_Click();
+         }},
+    };
+    Open();
+    const std::string before = Bytes();
+    for (const auto& c : cases) {
+        Pick("Benzene");
+        c.setUp(w);
+        const std::string name = BoxText(w->cboChemName);
+        const std::string mw = S(w->txtMolMass);
+        Shown seen;
+        AnswerConfirm(seen, false);
+        c.command(w);
+        EXPECT_EQ(Bytes(), before) << c.what;
+        EXPECT_EQ(BoxText(w->cboChemName), name) << c.what;
+        EXPECT_EQ(S(w->txtMolMass), mw) << c.what;
+        EXPECT_EQ(WorkflowState.DBOperation, "") << c.what;
+        EXPECT_EQ(WorkflowState.NewChemName, "") << c.what;
+        EXPECT_FALSE(w->Label1->IsGrey()) << c.what;
+        EXPECT_TRUE(w->lblChemType->isVisibleTo(w)) << c.what;
+        EXPECT_FALSE(Form<frmDBMessage>::Loaded()) << c.what;
+    }
+}
+
+TEST_F(DBOps, SaveDialogCancelKeepsTheCodeAndTheGreyStrip)
+{
+    Open();
+    w->txtMolMass->setText("79");
+    WhenModalOf<frmDBMessage>([](frmDBMessage* d) { d->cmdCancel->click(); });
+    const std::string before = Bytes();
+    w->cmdSave_Click();
+    EXPECT_EQ(WorkflowState.DBOperation, "ChemSAVE");
+    EXPECT_TRUE(w->Label1->IsGrey());
+    EXPECT_EQ(S(w->txtMolMass), "79");
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(DBOps, RefusedWritesAreReportedAndChangeNothing)
+{
+    Open();
+    Exec("CREATE TRIGGER no_add BEFORE INSERT ON Chemicals BEGIN SELECT RAISE(ABORT, 'disk "
+         "refused'); END;"
+         "CREATE TRIGGER no_change BEFORE UPDATE ON Chemicals BEGIN SELECT RAISE(ABORT, 'disk "
+         "refused'); END;"
+         "CREATE TRIGGER no_delete BEFORE DELETE ON Chemicals BEGIN SELECT RAISE(ABORT, 'disk "
+         "refused'); END;");
+    const std::string before = Bytes();
+    struct Case {
+        const char* what;
+        std::function<void(frmChemProp*)> setUp;
+        std::function<void(frmChemProp*)> command;
+    } cases[] = {
+        {"add", [](frmChemProp* f) { FillNewChemical(f, "Fresh"); },
+         [](frmChemProp* f) { f->cmdSave_Click(); }},
+        {"delete", [](frmChemProp*) {}, [](frmChemProp* f) { f->cmdDBDel_Click(); }},
+        {"change", [](frmChemProp* f) { f->txtMolMass->setText("79"); },
+         [](frmChemProp* f) {
+             WhenModalOf<frmDBMessage>([](frmDBMessage* d) {
+                 d->optSave[0]->click();
+                 WhenModalOf<frmConfirmChem>([](frmConfirmChem* c) { c->cmdDB_OK->click(); });
+                 d->cmdOK->click();
+             });
+             f->cmdSave_Click();
+         }},
+    };
+    for (const auto& c : cases) {
+        Pick("Benzene");
+        c.setUp(w);
+        const std::string name = BoxText(w->cboChemName);
+        const std::string mw = S(w->txtMolMass);
+        MsgBoxLog::Clear();
+        Shown seen;
+        AnswerConfirm(seen, true);
+        c.command(w);
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << c.what;
+        const std::string text = MsgBoxLog::Shown()[0].text;
+        EXPECT_NE(text.find(dbPath_), std::string::npos) << text;
+        EXPECT_NE(text.find("disk refused"), std::string::npos) << text;
+        EXPECT_EQ(Bytes(), before) << c.what;
+        EXPECT_EQ(BoxText(w->cboChemName), name) << "the window keeps its values: " << c.what;
+        EXPECT_EQ(S(w->txtMolMass), mw) << c.what;
+        EXPECT_EQ(WorkflowState.DBOperation, "") << c.what;
+    }
+
+    // A read-only file, where the file system enforces it.
+    Exec("DROP TRIGGER no_add;");
+    std::filesystem::permissions(dbPath_, std::filesystem::perms::owner_read);
+    if (!std::ofstream(dbPath_, std::ios::app)) {
+        FillNewChemical(w, "Fresh");
+        Shown seen;
+        AnswerConfirm(seen, true);
+        MsgBoxLog::Clear();
+        w->cmdSave_Click();
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+        EXPECT_NE(MsgBoxLog::Shown()[0].text.find("readonly"), std::string::npos);
+    }
+}
+
+TEST_F(DBOps, HelpGreysTheConfirmationStripUntilTheViewerCloses)
+{
+    Open();
+    FillNewChemical(w, "Fresh");
+    bool greyWhileOpen = false;
+    bool normalAfter = false;
+    std::string okCaption;
+    WhenModalOf<frmConfirmChem>([&](frmConfirmChem* c) {
+        WhenModalOf<frmHelpMain>([&, c](frmHelpMain* h) {
+            greyWhileOpen = c->Label3->IsGrey();
+            h->Command1_Click();
+        });
+        c->cmdDB_Help_Click();
+        normalAfter = !c->Label3->IsGrey();
+        okCaption = c->cmdDB_OK->text().toStdString();
+        c->cmdDB_Canc_Click();
+    });
+    w->cmdSave_Click();
+    EXPECT_TRUE(greyWhileOpen);
+    EXPECT_TRUE(normalAfter);
+    EXPECT_EQ(okCaption, "&Add");
+}
+
+} // namespace
