@@ -1,8 +1,11 @@
 #include "views/envname.h"
 
-#include "core/model/model.h"
+#include "environment/frmEnvProp.h"
+#include "platform/forms.h"
+
+#include <QComboBox>
 
 QString ShownEnvName()
 {
-    return QString::fromStdString(EnvParams.EnvName);
+    return Form<frmEnvProp>::Get()->cboEnvName->currentText();
 }

@@ -4,10 +4,18 @@
 #include "core/model/engine.h"
 #include "core/model/model.h"
 
-inline ComputeStatus ComputeBenzene()
+// The records as at start-up, with the unit signs and the program's environment database, which
+// the environment window (whose name box the views show) reads when it loads.
+inline void ResetForViews()
 {
     ResetModelState();
     ProgramSetup.CubedSign = "\u00B3";
+    ProgramSetup.EnvDBPath = TARNEL_BIN_DIR "/DataFile/TnEnvDB.db";
+}
+
+inline ComputeStatus ComputeBenzene()
+{
+    ResetForViews();
     ChemParamsRec& c = ChemParams;
     c.ChemName = "Benzene";
     c.ChemType = 1;

@@ -3,6 +3,7 @@
 #include "core/frmHelp3.h"
 #include "core/frmMain.h"
 #include "core/model/model.h"
+#include "environment/frmEnvProp.h"
 #include "platform/colour.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -12,6 +13,7 @@
 #include "views/resultsgrids.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +64,7 @@ void ExpectGridShows(Grid* g, const GridTexts& t, const char* what)
 void Unload()
 {
     Form<frmResults>::Unload();
+    Form<frmEnvProp>::Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -70,11 +73,12 @@ class ResultsWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetModelState();
-        ProgramSetup.CubedSign = "³";
+        ResetForViews();
         ChemParams.ChemName = "Benzene";
         ChemParams.ChemType = 2;
-        EnvParams.EnvName = "EQC Standard";
+        // The window shows the environment window's name box, not the accepted record's name.
+        EnvParams.EnvName = "accepted";
+        Form<frmEnvProp>::Get()->cboEnvName->setEditText(QStringLiteral("EQC Standard"));
         PartitionResults.Fugacity = 0.5;
         for (int c = 1; c <= 7; ++c) {
             PartitionResults.AmountKg[c] = c;
@@ -296,5 +300,5 @@ TEST(ResultsFromMainWindow, OpensOnTheComputedSimulationAndOkFocusesDiagram)
     EXPECT_FALSE(Form<frmResults>::Loaded());
     EXPECT_EQ(main->focusWidget(), main->cmdDiag);
     Form<frmMain>::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Unload();
 }
