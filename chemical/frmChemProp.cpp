@@ -110,7 +110,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int l, int t, i
         f.setBold(true);
         b->setFont(f);
     }
-    b->setAutoDefault(false);
+    // Enter presses the focused button; elsewhere it presses O&K, the default button.
+    b->setAutoDefault(true);
     PlaceTwips(b, l, t, w, h);
     return b;
 }
@@ -329,8 +330,9 @@ void frmChemProp::ConnectHandlers()
 bool frmChemProp::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == cboChemName && event->type() == QEvent::FocusOut) {
-        // Opening the list's popup is not leaving the box.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        // Opening the list's popup or a message box is not leaving the box.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
             cboChemName_LostFocus();
         return false;
     }

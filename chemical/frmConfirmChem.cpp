@@ -154,7 +154,8 @@ void frmConfirmChem::BuildControls()
     auto button = [this](const QString& text, int left, int width) {
         auto* b = new QPushButton(text, this);
         b->setFont(SansFont(8.25, true));
-        b->setAutoDefault(false);
+        // No default button: Enter presses the focused one (O&K when the window opens).
+        b->setAutoDefault(true);
         PlaceTwips(b, left, 5850, width, 375);
         return b;
     };

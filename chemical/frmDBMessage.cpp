@@ -204,6 +204,11 @@ void frmDBMessage::cmdOK_Click()
         RefuseNewName(MessageTable.TtlChemNameIncomplete, MessageTable.MsgFieldIncomplete, false);
         return;
     }
+    // A new name is never longer than the input windows accept.
+    if (optSave[1]->isChecked() && txtNewName->text().size() > 40) {
+        RefuseNewName(MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, true);
+        return;
+    }
     if (WorkflowState.DBOperation == "ChemSAVE")
         cmdOK_Chem();
     else if (WorkflowState.DBOperation == "EnvSAVE")
@@ -219,11 +224,6 @@ void frmDBMessage::cmdOK_Chem()
         WorkflowState.DBOperation = "ChemCHANGE";
     } else {
         const std::string name = txtNewName->text().toStdString();
-        // A name is never longer than the input windows accept.
-        if (txtNewName->text().size() > 40) {
-            RefuseNewName(MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, true);
-            return;
-        }
         bool found = false;
         if (!ScanForName(chem->dBChemData, ProgramSetup.ChemDBPath, ChemTable, name, found)) {
             ReportChemDBRead(chem->dBChemData.LastError());

@@ -3,6 +3,7 @@
 // half-life and "Negligible" rules and the arrow keys.
 #include "chemical/frmChemProp.h"
 #include "core/OrlaCheckBox.h"
+#include "core/frmHelp3.h"
 #include "core/frmMain.h"
 #include "core/model/messages.h"
 #include "core/model/model.h"
@@ -10,6 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"
+#include "tests/support/modal.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -628,6 +630,45 @@ TEST_F(ChemProp, ArrowKeysFollowTheReadingOrder)
         QTest::keyClick(m.from(w), m.key);
         EXPECT_TRUE(HasFocus(w, m.to(w)));
     }
+}
+
+TEST_F(ChemProp, HelpGreysTheStripAndReturnsInStoredChemicalMode)
+{
+    Open();
+    w->cmdNewChem_Click();
+    QTest::mouseClick(w->optChemType[1], Qt::LeftButton);
+    bool greyWhileOpen = false;
+    std::string topic;
+    WhenModalOf<frmHelp3>([&](frmHelp3* h) {
+        greyWhileOpen = w->Label1->IsGrey();
+        topic = WorkflowState.HelpTopic;
+        h->cmdClose_Click();
+    });
+    w->cmdCPHelp_Click();
+    EXPECT_TRUE(greyWhileOpen);
+    EXPECT_EQ(topic, "CHEMPROP");
+    EXPECT_FALSE(w->Label1->IsGrey());
+    EXPECT_TRUE(w->lblChemType->isVisibleTo(w));
+    EXPECT_FALSE(w->optChemType[1]->isVisibleTo(w));
+    EXPECT_EQ(w->lblChemType->text().toStdString(), "2");
+    EXPECT_TRUE(w->fmType2->isVisibleTo(w));
+    EXPECT_EQ(w->focusWidget(), w->cmdCPOK);
+}
+
+TEST_F(ChemProp, TheMainWindowOpensTheStepAndNewSimulationUnloadsIt)
+{
+    frmMain* main = Form<frmMain>::Get();
+    ProgramSetup.ChemDBPath = dbPath_;
+    main->cmdChemP->setEnabled(true);
+    WhenModalOf<frmChemProp>([](frmChemProp* c) { QTest::mouseClick(c->cmdCPOK, Qt::LeftButton); });
+    main->cmdChemP_Click();
+    EXPECT_EQ(ChemParams.ChemName, "Benzene");
+    EXPECT_FALSE(main->Image2->isHidden());
+    EXPECT_TRUE(main->cmdEnvP->isEnabled());
+    ASSERT_TRUE(Form<frmChemProp>::Loaded());
+    MsgBoxLog::StartScript({1});
+    main->cmdNewSm_Click();
+    EXPECT_FALSE(Form<frmChemProp>::Loaded());
 }
 
 } // namespace
