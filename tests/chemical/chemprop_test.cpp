@@ -1,6 +1,7 @@
 // The chemical window driven offscreen against a scratch chemical database: loading, picking,
 // the input checks, O&K / Cancel / New Chemical, the type modes, Save and Delete codes, the
 // half-life and "Negligible" rules and the arrow keys.
+#include "chemical/UpdateChemProp.h"
 #include "chemical/frmChemProp.h"
 #include "core/OrlaCheckBox.h"
 #include "core/frmHelp3.h"
@@ -96,6 +97,35 @@ TEST_F(ChemProp, MissingDatabaseIsReportedAndTheWindowOpensEmpty)
     EXPECT_EQ(w->cboChemName->count(), 0);
     EXPECT_EQ(BoxText(w->cboChemName), "");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dbPath_)));
+}
+
+TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
+{
+    Exec("DELETE FROM Chemicals;");
+    Open();
+    EXPECT_EQ(w->cboChemName->count(), 0);
+    EXPECT_EQ(BoxText(w->cboChemName), "");
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    w->cboChemName->setEditText("Anything");
+    w->Search_ChemDB();
+    EXPECT_FALSE(w->ChemNameFound);
+    w->cboChemName_LostFocus();
+
+    // A row without a name is left out of the list and never matches; a null value leaves
+    // its box as it was.
+    Exec("INSERT INTO Chemicals (ChemName, Type, MW) VALUES (NULL, 1, 5);"
+         "INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp) VALUES ('Bare', 1, NULL, 7);");
+    w->txtMolMass->setText("keep");
+    w->cboChemName->setEditText("Bare");
+    w->cboChemName_LostFocus();
+    EXPECT_EQ(Text(w->txtMolMass), "keep");
+    EXPECT_EQ(Text(w->txtDataTemp), "7");
+    w->Search_ChemDB();
+    EXPECT_TRUE(w->ChemNameFound);
+    WorkflowState.DBOperation = "ChemDELETE_DB";
+    UpdateChemProp("");
+    EXPECT_EQ(w->cboChemName->count(), 1);
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
 }
 
 TEST_F(ChemProp, SearchIgnoresCasePickAndLeavingAreExact)
