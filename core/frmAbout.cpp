@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/twips.h"
+#include "platform/wrapbutton.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -45,12 +46,12 @@ frmAbout::frmAbout()
     Label1->setText(QStringLiteral("Tarnel"));
     Label3 = MakeLabel(Frame1, 360, 960, 5175, 735, SansFont(9.75, true), Qt::AlignHCenter);
     Label7 = MakeLabel(Frame1, 600, 1920, 4695, 735, SansFont(), Qt::AlignHCenter);
-    cmdNew = new QPushButton(QStringLiteral("&New Features"), Frame1);
+    cmdNew = new WrapButton(QStringLiteral("&New Features"), Frame1);
     cmdNew->setAutoDefault(false);
     PlaceTwips(cmdNew, 2280, 2400, 1335, 375);
     Label4 = MakeLabel(Frame1, 840, 2880, 4215, 975, SansFont(), Qt::AlignHCenter);
     Label5 = MakeLabel(Frame1, 720, 3960, 4455, 1335, SansFont(), Qt::AlignHCenter);
-    Command1 = new QPushButton(QStringLiteral("C&lose"), this);
+    Command1 = new WrapButton(QStringLiteral("C&lose"), this);
     Command1->setFont(SansFont(9.75, true));
     Command1->setAutoDefault(false);
     PlaceTwips(Command1, 3000, 5640, 855, 375);

@@ -8,6 +8,7 @@
 #include "platform/rtf.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
+#include "platform/wrapbutton.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -31,11 +32,11 @@ frmCalcs::frmCalcs()
     RichTextBox1 = new QTextEdit(this);
     RichTextBox1->setReadOnly(true);
     PlaceTwips(RichTextBox1, 0, 240, 9495, 4935);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new WrapButton(QStringLiteral("&Close"), this);
     cmdClose->setFont(SansFont(8.25, true));
     cmdClose->setAutoDefault(false);
     PlaceTwips(cmdClose, 3720, 5280, 975, 375);
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint = new WrapButton(QStringLiteral("&Print"), this);
     cmdPrint->setFont(SansFont(8.25, true));
     cmdPrint->setAutoDefault(false);
     PlaceTwips(cmdPrint, 4920, 5280, 975, 375);
@@ -46,6 +47,7 @@ frmCalcs::frmCalcs()
     CentreOnScreen();
     LoadRtfFile(QCoreApplication::applicationDirPath() + QStringLiteral("/HelpFile/Calcs2.rtf"),
                 *RichTextBox1->document());
+    RichTextBox1->moveCursor(QTextCursor::Start);
     QPalette p = RichTextBox1->palette();
     p.setColor(QPalette::Base, palette().color(QPalette::Base));
     RichTextBox1->setPalette(p);

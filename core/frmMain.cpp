@@ -18,6 +18,7 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
+#include "platform/wrapbutton.h"
 #include "report/csvexport.h"
 #include "views/frmResults.h"
 
@@ -80,7 +81,7 @@ QString ProgramFolder()
 QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top, int width,
                         int height, bool bold)
 {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* b = new WrapButton(QString::fromUtf8(caption), parent);
     b->setFont(SansFont(8.25, bold));
     b->setAutoDefault(false);
     PlaceTwips(b, left, top, width, height);

@@ -8,6 +8,7 @@
 #include "platform/hourglass.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
+#include "platform/wrapbutton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,11 +34,11 @@ frmSimID::frmSimID()
     PlaceTwips(lblAddComments, 360, 1320, 4335, 375);
     txtComments = new QLineEdit(this);
     PlaceTwips(txtComments, 360, 1680, 4335, 285);
-    cmdSimOK = new QPushButton(QStringLiteral("O&K"), this);
+    cmdSimOK = new WrapButton(QStringLiteral("O&K"), this);
     cmdSimOK->setFont(SansFont(8.25, true));
     PlaceTwips(cmdSimOK, 2520, 2160, 975, 375);
     cmdSimOK->setDefault(true);
-    cmdSimHelp = new QPushButton(QStringLiteral("&Help"), this);
+    cmdSimHelp = new WrapButton(QStringLiteral("&Help"), this);
     cmdSimHelp->setFont(SansFont(8.25, true));
     cmdSimHelp->setAutoDefault(false);
     PlaceTwips(cmdSimHelp, 3720, 2160, 975, 375);
