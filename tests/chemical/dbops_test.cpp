@@ -154,6 +154,31 @@ TEST_F(DBOps, ChangeOverwritesTheRowFoundIgnoringCase)
     EXPECT_EQ(WorkflowState.DBOperation, "");
 }
 
+TEST_F(DBOps, ChangeToAnotherTypeKeepsTheOldTypesColumns)
+{
+    Open();
+    w->cmdNewChem_Click();
+    QTest::mouseClick(w->optChemType[1], Qt::LeftButton);
+    w->cboChemName->setEditText("Benzene");
+    w->txtMolMass->setText("78.11");
+    w->txtDataTemp->setText("25");
+    for (QLineEdit* b : w->txtHL)
+        b->setText("10");
+    const char* k[6] = {"0.2", "1E+06", "40", "90", "20", "30"};
+    for (int i = 0; i < 6; ++i)
+        w->txtChemT2Data[size_t(i)]->setText(k[i]);
+    WhenModalOf<frmDBMessage>([](frmDBMessage* d) {
+        d->optSave[0]->click();
+        WhenModalOf<frmConfirmChem>([](frmConfirmChem* c) { c->cmdDB_OK->click(); });
+        d->cmdOK->click();
+    });
+    w->cmdSave_Click();
+    EXPECT_EQ(Rows("ChemName, Type, HLAir_h, LogKow, S, Kaw, Ksed_wat, Kaer_air").front(),
+              "Benzene|2|10.0|2.13|1780.0|0.2|30.0|null");
+    EXPECT_EQ(w->lblChemType->text().toStdString(), "2");
+    EXPECT_TRUE(w->fmType2->isVisibleTo(w));
+}
+
 TEST_F(DBOps, RenameRefusesEmptyStoredAndLongNamesThenAdds)
 {
     Open();
