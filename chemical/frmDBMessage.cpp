@@ -6,6 +6,9 @@
 #include "core/helpviewers.h"
 #include "core/model/messages.h"
 #include "core/model/model.h"
+#include "environment/envtable.h"
+#include "environment/frmConfirmEnv.h"
+#include "environment/frmEnvProp.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
@@ -121,7 +124,12 @@ void frmDBMessage::LoadChemTexts()
 
 void frmDBMessage::LoadEnvTexts()
 {
-    // The environment's texts and its save branch come with the environment window.
+    Label2->setText(
+        "The environment you have selected to save is in the\n\rEnvironment Database, however "
+        "one or more of the \n\renvironment properties differ from those in the database.");
+    optSave[0]->setText("CHANGE the properties of " +
+                        Form<frmEnvProp>::Get()->cboEnvName->currentText() + " in the database.");
+    optSave[1]->setText("RENAME this environment and add to the database.");
 }
 
 bool frmDBMessage::eventFilter(QObject* watched, QEvent* event)
@@ -246,7 +254,29 @@ void frmDBMessage::cmdOK_Chem()
 
 void frmDBMessage::cmdOK_Env()
 {
-    // The environment's change and rename come with the environment window.
+    frmEnvProp* env = Form<frmEnvProp>::Get();
+    if (optSave[0]->isChecked()) {
+        WorkflowState.DBOperation = "EnvCHANGE";
+    } else {
+        const std::string name = txtNewName->text().toStdString();
+        bool found = false;
+        WorkflowState.EnvNameFound = false;
+        if (!ScanForName(env->dBEnvData, ProgramSetup.EnvDBPath, "Env", name, found)) {
+            ReportEnvDBFailure(env->dBEnvData, false);
+            env->dBEnvData.Release();
+            return;
+        }
+        env->dBEnvData.Release();
+        WorkflowState.EnvNameFound = found;
+        if (found) {
+            RefuseNewName(MessageTable.TtlDuplicateChemName, MessageTable.MsgDuplicateChemName,
+                          false);
+            return;
+        }
+        WorkflowState.DBOperation = "EnvADD_R";
+        WorkflowState.NewEnvName = name;
+    }
+    Form<frmConfirmEnv>::Get()->ShowModal();
     Form<frmDBMessage>::Unload();
 }
 

@@ -53,7 +53,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int 
 {
     auto* button = new QPushButton(caption, parent);
     setOwnFont(button, bold);
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus; elsewhere the window's default button.
+    button->setAutoDefault(true);
     PlaceTwips(button, left, top, width, height);
     return button;
 }

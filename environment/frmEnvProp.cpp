@@ -1,5 +1,6 @@
 #include "environment/frmEnvProp.h"
 
+#include "chemical/frmDBMessage.h"
 #include "core/frmMain.h"
 #include "core/helpviewers.h"
 #include "core/model/convert.h"
@@ -618,7 +619,10 @@ void frmEnvProp::cmdEPSave_Click()
         }
         WorkflowState.DBOperation = "EnvSAVE";
         Label1->SetGrey();
-        // The save-to-database dialog opens here once it exists.
+        // Touching the dialog loads it, with the code already set.
+        frmDBMessage* dialog = Form<frmDBMessage>::Get();
+        dialog->lblTitle->setText(QStringLiteral("Environment Database Message"));
+        dialog->ShowModal();
     } else {
         WorkflowState.DBOperation = "EnvADD";
         Label1->SetGrey();

@@ -2,6 +2,7 @@
 // and a write the database refuses.
 #include "tests/environment/envfixture.h"
 
+#include "chemical/frmDBMessage.h"
 #include "core/model/messages.h"
 #include "core/model/model.h"
 #include "environment/frmConfirmEnv.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace
 {
@@ -287,4 +289,75 @@ TEST_F(ConfirmTest, MissingDatabaseIsReportedAndNotCreated)
     EXPECT_NE(Shown()[0].text.find(ProgramSetup.EnvDBPath), std::string::npos);
     EXPECT_EQ(ListNames(), "");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(ProgramSetup.EnvDBPath)));
+}
+
+TEST_F(ConfirmTest, SaveOfAnEditedStoredEnvironmentGoesThroughTheSaveDialog)
+{
+    struct Case {
+        const char* what;
+        int option; // 0 change, 1 rename, -1 cancel the dialog
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"change", 0, {"Evaluative Environment|50000000000000.0|100.0", Small}},
+        {"rename", 1, {Stored, Small, "Lake 2|50000000000000.0|100.0"}},
+        {"cancel", -1, {Stored, Small}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec("DELETE FROM Env WHERE rowid > 2");
+        Exec("UPDATE Env SET AirV = 1E+14 WHERE rowid = 1");
+        OpenEnv();
+        MsgBoxLog::Clear();
+        env->txtVol[0]->setText(QStringLiteral("5E+13"));
+        std::string title, intro, change, rename, confirmTitle;
+        std::vector<std::string> refusals;
+        WhenModalOf<frmDBMessage>([&, c](frmDBMessage* d) {
+            title = d->lblTitle->text().toStdString();
+            intro = d->Label2->text().toStdString();
+            change = d->optSave[0]->text().toStdString();
+            rename = d->optSave[1]->text().toStdString();
+            if (c.option < 0) {
+                d->cmdCancel->click();
+                return;
+            }
+            WhenModalOf<frmConfirmEnv>([&confirmTitle](frmConfirmEnv* w) {
+                confirmTitle = w->Label30->text().toStdString();
+                w->cmdDB_OK->click();
+            });
+            if (c.option == 1) {
+                // A stored name in other letter case is refused and the dialog stays open.
+                d->txtNewName->setText(QStringLiteral("EVALUATIVE ENVIRONMENT (1 KM2)"));
+                d->cmdOK->click();
+                for (const ShownMessage& m : Shown())
+                    refusals.push_back(m.title);
+                d->txtNewName->setText(QStringLiteral("Lake 2"));
+            } else {
+                d->optSave[0]->click();
+            }
+            d->cmdOK->click();
+        });
+        env->cmdEPSave->click();
+
+        EXPECT_EQ(title, "Environment Database Message");
+        EXPECT_EQ(intro, "The environment you have selected to save is in the\n\rEnvironment "
+                         "Database, however one or more of the \n\renvironment properties differ "
+                         "from those in the database.");
+        EXPECT_EQ(change, "CHANGE the properties of Evaluative Environment in the database.");
+        EXPECT_EQ(rename, "RENAME this environment and add to the database.");
+        EXPECT_EQ(rows(), c.rows);
+        EXPECT_FALSE(Form<frmDBMessage>::Loaded());
+        if (c.option < 0) {
+            // The dialog's Cancel leaves the code and the grey strip.
+            EXPECT_EQ(WorkflowState.DBOperation, "EnvSAVE");
+            EXPECT_TRUE(env->Label1->IsGrey());
+        } else {
+            EXPECT_EQ(confirmTitle, c.option == 0 ? "Database Change" : "Database Addition");
+            ExpectClosedCleanly();
+        }
+        EXPECT_EQ(refusals, c.option == 1 ? std::vector<std::string>{"Duplicate Chemical Name"}
+                                          : std::vector<std::string>{});
+        Form<frmEnvProp>::Unload();
+        FlushDeletes();
+    }
 }

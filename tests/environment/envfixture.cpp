@@ -1,5 +1,6 @@
 #include "tests/environment/envfixture.h"
 
+#include "chemical/frmDBMessage.h"
 #include "core/model/messages.h"
 #include "core/model/model.h"
 #include "environment/frmConfirmEnv.h"
@@ -41,6 +42,7 @@ void EnvTest::TearDown()
 {
     MsgBoxLog::StopScript();
     Form<frmConfirmEnv>::Unload();
+    Form<frmDBMessage>::Unload();
     Form<frmEnvProp>::Unload();
     Form<frmEmis>::Unload();
     Form<frmMain>::Unload();

@@ -466,3 +466,18 @@ TEST_F(EnvTest, EnvArrowKeysFollowTheColumns)
     for (const Case& c : noWater)
         check(c);
 }
+
+TEST_F(EnvTest, MainWindowShowsTheAirDensityWithoutALeadingZero)
+{
+    EnvParams.Density[Air] = 0.5f;
+    std::string shown;
+    WhenModalOf<frmEnvProp>([&shown](frmEnvProp* w) {
+        shown = w->Label14->text().toStdString();
+        w->cmdEPOK->click();
+    });
+    main->cmdEnvP->setEnabled(true);
+    main->cmdEnvP->click();
+    EXPECT_EQ(shown, ".5");
+    EXPECT_EQ(EnvParams.Density[Air], 0.5f);
+    EXPECT_EQ(EnvParams.EnvName, "Evaluative Environment");
+}
