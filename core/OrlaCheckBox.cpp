@@ -85,7 +85,8 @@ void OrlaCheckBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(rect(), palette().color(QPalette::Button));
+    // A disabled box is drawn in the same colours as an enabled one.
+    p.fillRect(rect(), palette().color(QPalette::Active, QPalette::Button));
 
     const QColor black = BgrColour(0);
     if (appearance_ == 1) {
@@ -117,7 +118,7 @@ void OrlaCheckBox::paintEvent(QPaintEvent*)
 
     if (!caption_.isEmpty()) {
         p.setFont(font());
-        p.setPen(palette().color(QPalette::ButtonText));
+        p.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
         p.drawText(QRect(18, 0, std::max(0, width() - 18), height()), Qt::AlignLeft | Qt::AlignTop,
                    caption_);
     }

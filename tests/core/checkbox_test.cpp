@@ -57,7 +57,7 @@ struct CheckBoxTest : ::testing::Test {
         box.setBackColor(White);
         box.setForeColor(Red);
     }
-    QRgb Face() const { return box.palette().color(QPalette::Button).rgb(); }
+    QRgb Face() const { return box.palette().color(QPalette::Active, QPalette::Button).rgb(); }
     QRgb At(const QImage& img, int x, int y) const { return img.pixel(x, y); }
     OrlaCheckBox box;
 };
@@ -150,9 +150,14 @@ TEST_F(CheckBoxTest, FocusRectangleOnlyWithACaptionWhileEnabled)
     for (auto [x, y] : {std::pair{16, 0}, std::pair{17, 0}, std::pair{x2, y2}, std::pair{16, 7}})
         EXPECT_EQ(At(img, x, y), BgrColour(White).rgb()) << x << "," << y;
 
+    box.setValue(1);
+    const QImage enabledLook = Paint(box);
     box.setEnabled(false);
     img = Paint(box);
     EXPECT_EQ(At(img, 17, 0), Face()) << "a disabled box draws no rectangle";
+    // Otherwise a disabled box looks exactly like an enabled one: box, mark and caption.
+    EXPECT_EQ(img.copy(0, 0, 16, 17), enabledLook.copy(0, 0, 16, 17));
+    EXPECT_EQ(img.copy(18, 1, 80 - 8 - 18, 17 - 3), enabledLook.copy(18, 1, 80 - 8 - 18, 17 - 3));
 }
 
 TEST_F(CheckBoxTest, OnlyAUsersClickTogglesAndRaisesClick)
