@@ -58,18 +58,13 @@ QString Q(const std::string& s)
 }
 
 // The number of a box rounded to single precision, as the checks hold it: beyond the single
-// range it becomes an infinity, below the smallest single it becomes zero with its sign.
+// range it becomes an infinity (which the range test refuses), below the smallest single it
+// becomes zero with its sign.
 float ToTestValue(double v)
 {
-    if (std::isnan(v))
-        return std::numeric_limits<float>::quiet_NaN();
-    if (std::fabs(v) > double(std::numeric_limits<float>::max())) {
-        // Values that still round to the largest single keep it; the rest overflow.
-        const float f = static_cast<float>(std::clamp(v, -1e39, 1e39));
-        return std::isinf(f) ? f
-                             : (v > 0 ? std::numeric_limits<float>::infinity()
-                                      : -std::numeric_limits<float>::infinity());
-    }
+    if (std::fabs(v) > double(std::numeric_limits<float>::max()))
+        return v > 0 ? std::numeric_limits<float>::infinity()
+                     : -std::numeric_limits<float>::infinity();
     return static_cast<float>(v);
 }
 
