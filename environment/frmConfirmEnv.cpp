@@ -320,8 +320,14 @@ void frmConfirmEnv::UpdateEnvProp(const QString& name)
     env->cboEnvName->setEditText(QString());
     rs.MoveFirst();
     const std::string& code = WorkflowState.DBOperation;
-    if (IsAdd(code) || code == "EnvCHANGE" || code == "EnvDELETE") {
+    if (IsAdd(code) || code == "EnvCHANGE") {
         while (!rs.EndOfTable() && CurrentEnvName(rs) != name)
+            rs.MoveNext();
+    } else if (code == "EnvDELETE") {
+        // The stored values come back for the row the search found, whatever the letter case
+        // of the name typed.
+        const QString wanted = name.toLower();
+        while (!rs.EndOfTable() && CurrentEnvName(rs).value_or(QString()).toLower() != wanted)
             rs.MoveNext();
     }
     if (!rs.EndOfTable()) {

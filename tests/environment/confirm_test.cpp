@@ -142,9 +142,9 @@ TEST_F(ConfirmTest, DeleteOfEditedValuesShowsTheStoredOnesAgain)
         const char* nameAfter;
         const char* airAfter;
     };
-    // Typed in other letter case the exact reload finds no row: the edits stay, the name goes.
+    // Typed in other letter case the stored row is found as the search found it.
     const Case cases[] = {{"Evaluative Environment", "Evaluative Environment", "1E+14"},
-                          {"evaluative environment", "", "5"}};
+                          {"evaluative ENVIRONMENT", "Evaluative Environment", "1E+14"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typedName);
         OpenEnv();
