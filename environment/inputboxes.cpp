@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -53,7 +54,13 @@ double ReadDouble(const QString& text)
 
 float ReadSingle(const QString& text)
 {
-    return static_cast<float>(ReadDouble(text));
+    // Beyond the single range the number is held as an infinity, without an out-of-range
+    // conversion.
+    const double v = ReadDouble(text);
+    if (std::fabs(v) > double(std::numeric_limits<float>::max()))
+        return v > 0 ? std::numeric_limits<float>::infinity()
+                     : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
 }
 
 bool ReadFails(const QString& text)
@@ -96,8 +103,10 @@ QString StoredValueText(double value)
 {
     // The single's plain text where it reads back as the stored number (1E+14, not fifteen
     // digits), else the double's, else the shortest exact text.
-    std::string text = PlainText(static_cast<float>(value));
-    if (NumericValue(text) != value)
+    std::string text;
+    if (std::fabs(value) <= double(std::numeric_limits<float>::max()))
+        text = PlainText(static_cast<float>(value));
+    if (text.empty() || NumericValue(text) != value)
         text = PlainText(value);
     if (NumericValue(text) != value) {
         char buf[32];
