@@ -364,7 +364,7 @@ void frmChemProp::Form_Load()
     }
     NoteLoadedName();
     WorkflowState.StoreFormValues = true;
-    StoreRestoreChemProp();
+    StoreRestoreChemProp(this);
 }
 
 int frmChemProp::ShowModal()
@@ -810,7 +810,7 @@ void frmChemProp::cmdCPOK_Click()
 void frmChemProp::cdmCPCanc_Click()
 {
     WorkflowState.RestoreFormValues = true;
-    StoreRestoreChemProp();
+    StoreRestoreChemProp(this);
     WorkflowState.DBOperation.clear();
     hide();
     if (Form<frmMain>::Loaded()) {

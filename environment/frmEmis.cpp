@@ -78,7 +78,7 @@ void frmEmis::Form_Load()
     Label25->setText(QStringLiteral("Concentration in Air (ng/m") +
                      QString::fromStdString(ProgramSetup.CubedSign) + QStringLiteral(")"));
     WorkflowState.StoreFormValues = true;
-    StoreRestoreEmis();
+    StoreRestoreEmis(this);
 }
 
 void frmEmis::Activate()
@@ -153,7 +153,7 @@ void frmEmis::cmdE_OK_Click()
 void frmEmis::cmdE_Canc_Click()
 {
     WorkflowState.RestoreFormValues = true;
-    StoreRestoreEmis();
+    StoreRestoreEmis(this);
     hide();
     frmMain* main = Form<frmMain>::Get();
     if (!main->Image4->isHidden())

@@ -167,7 +167,7 @@ void frmEnvProp::Form_Load()
     }
     SetFormValues_EP();
     WorkflowState.StoreFormValues = true;
-    StoreRestoreEnvProp();
+    StoreRestoreEnvProp(this);
 }
 
 void frmEnvProp::Activate()
@@ -530,7 +530,7 @@ void frmEnvProp::cmdEPOK_Click()
 void frmEnvProp::cmdEP_Canc_Click()
 {
     WorkflowState.RestoreFormValues = true;
-    StoreRestoreEnvProp();
+    StoreRestoreEnvProp(this);
     // The restored water volume decides again which water-borne boxes can be typed into.
     PrevWaterVolume = ReadSingle(txtVol[2]->text());
     for (int i : WaterBorne)
