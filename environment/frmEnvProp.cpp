@@ -142,6 +142,16 @@ frmEnvProp::frmEnvProp()
     }
     SetCancelHandler([this] { cmdEP_Canc_Click(); });
 
+    // Tab goes as the arrow keys do: down the left column, then the right one.
+    std::vector<QWidget*> tabOrder{cboEnvName, cmdNewEnvP};
+    tabOrder.insert(tabOrder.end(), txtVol.begin(), txtVol.end());
+    tabOrder.insert(tabOrder.end(), txtResTime.begin(), txtResTime.end());
+    tabOrder.insert(tabOrder.end(), txtDens.begin(), txtDens.end());
+    tabOrder.insert(tabOrder.end(), txtOC.begin(), txtOC.end());
+    tabOrder.insert(tabOrder.end(), {cmdEPSave, cmdEPDelete, cmdEPOK, cmdEP_Canc, cmdEP_Help});
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
     Form_Load();
 }
 
