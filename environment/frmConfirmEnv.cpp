@@ -247,11 +247,16 @@ bool frmConfirmEnv::FindStoredRow()
     Search_EnvDB();
     if (WorkflowState.EnvNameFound)
         return true;
-    if (!readFailed_)
+    if (!readFailed_) {
+        const bool busy = HourglassShown();
+        RestorePointer();
         MsgBox("No environment named \"" + lblEnvName->text().toStdString() +
                    "\" is stored in the environment database " + ProgramSetup.EnvDBPath +
                    "; nothing was changed.",
                48, "Database Error");
+        if (busy)
+            SetHourglass();
+    }
     return false;
 }
 

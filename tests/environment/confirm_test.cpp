@@ -361,3 +361,24 @@ TEST_F(ConfirmTest, SaveOfAnEditedStoredEnvironmentGoesThroughTheSaveDialog)
         FlushDeletes();
     }
 }
+
+TEST_F(ConfirmTest, ChangeOrDeleteOfARowNoLongerStoredIsReported)
+{
+    for (const char* code : {"EnvCHANGE", "EnvDELETE_DB"}) {
+        SCOPED_TRACE(code);
+        OpenEnv();
+        MsgBoxLog::Clear();
+        env->cboEnvName->setEditText(QStringLiteral("Gone"));
+        Seen seen;
+        Answer(seen);
+        OpenFromSaveDialog(code);
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_EQ(Shown()[0].title, "Database Error");
+        EXPECT_NE(Shown()[0].text.find("Gone"), std::string::npos);
+        EXPECT_EQ(rows(), (std::vector<std::string>{Stored, Small}));
+        EXPECT_EQ(env->cboEnvName->currentText(), "Gone");
+        ExpectClosedCleanly();
+        Form<frmEnvProp>::Unload();
+        FlushDeletes();
+    }
+}
