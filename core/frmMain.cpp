@@ -227,8 +227,12 @@ void frmMain::ResolutionDisplay(const std::string& resolution)
 
 void frmMain::ShowAtStart()
 {
+    // Fill the desktop's work area first, so the window covers the screen even where no window
+    // manager carries out the maximise.
     move(0, 0);
     resize(TwipsToPixels(DesignWidth), TwipsToPixels(DesignHeight));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
 }
 

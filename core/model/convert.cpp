@@ -1,5 +1,6 @@
 #include "convert.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -284,14 +285,37 @@ bool IsNumeric(std::string_view text)
     return ScanNumber(text).length == text.size();
 }
 
+// The value as the shortest decimal that reads back as exactly this value, cut to at most
+// `maxDigits` significant digits.
+template <class T> double ShortestDecimal(T value, int maxDigits)
+{
+    if (value == 0 || !std::isfinite(value))
+        return static_cast<double>(value);
+    std::array<char, 64> buf{};
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                           std::chars_format::scientific);
+    int digits = 0;
+    for (const char* p = buf.data(); p != r.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            ++digits;
+    if (digits > maxDigits)
+        r = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(value),
+                          std::chars_format::scientific, maxDigits - 1);
+    double decimal = 0;
+    std::from_chars(buf.data(), r.ptr, decimal);
+    return decimal;
+}
+
+// The plain text form is the shortest text that reads back as the value, with at most 7 (single)
+// or 15 (double) significant digits: a single 9E+09 gives "9E+09", not "8.999999E+09".
 std::string PlainText(float value)
 {
-    return General(static_cast<double>(value), 7);
+    return General(ShortestDecimal(value, 7), 7);
 }
 
 std::string PlainText(double value)
 {
-    return General(value, 15);
+    return General(ShortestDecimal(value, 15), 15);
 }
 
 std::string PlainText(int value)
@@ -315,15 +339,16 @@ std::string FormatPattern(double value, std::string_view pattern)
     return "";
 }
 
+// The print form writes 7 or 15 significant digits as a general format does, not the shortest text.
 std::string PrintForm(float value)
 {
-    const std::string text = PlainText(std::fabs(value));
+    const std::string text = General(static_cast<double>(std::fabs(value)), 7);
     return (value < 0 ? "-" : " ") + text + " ";
 }
 
 std::string PrintForm(double value)
 {
-    const std::string text = PlainText(std::fabs(value));
+    const std::string text = General(std::fabs(value), 15);
     return (value < 0 ? "-" : " ") + text + " ";
 }
 

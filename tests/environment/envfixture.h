@@ -44,5 +44,5 @@ void FlushDeletes();
 // The nineteen boxes' texts in table order, each followed by '|'.
 std::string BoxTexts(const frmEnvProp* w);
 // The first seeded row as the window shows it.
-inline constexpr const char* FirstRow = "1E+14|2000|2E+11|1000000|200000|9000000000|1E+08|2000|"
+inline constexpr const char* FirstRow = "1E+14|2000|2E+11|1000000|200000|9E+09|1E+08|2000|"
                                         "2400|1000|2400|2400|0.2|0.05|0.02|0.04|100|1000|50000|";

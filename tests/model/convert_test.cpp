@@ -72,6 +72,8 @@ TEST(Convert, PlainTextIsTheShortestFormWithinTheDigitsOfTheKind)
     EXPECT_EQ(PlainText(-2.5e-7f), "-2.5E-07");
     EXPECT_EQ(PlainText(1234567.0f), "1234567");
     EXPECT_EQ(PlainText(12345678.0f), "1.234568E+07");
+    EXPECT_EQ(PlainText(9e9f), "9E+09"); // held as 8999999488
+    EXPECT_EQ(PlainText(17.0f / 24.0f), "0.7083333");
     EXPECT_EQ(PlainText(0.0001f), "0.0001");
     EXPECT_EQ(PlainText(-0.0f), "0");
     EXPECT_EQ(PlainText(0.1), "0.1");
