@@ -10,15 +10,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <sstream>
-
-void FlushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void ChemWindowTest::SetUp()
 {
@@ -28,10 +22,7 @@ void ChemWindowTest::SetUp()
     ProgramSetup.DegreeSign = "\u00B0";
     ProgramSetup.CubedSign = "\u00B3";
     dbPath_ = dir_.filePath("TnChemDB.db").toStdString();
-    std::ifstream in(std::string(TARNEL_SOURCE_DIR) + "/DataFile/TnChemDB.sql");
-    std::stringstream sql;
-    sql << in.rdbuf();
-    Exec(sql.str());
+    MakeScratchDb(dbPath_, "TnChemDB");
     ProgramSetup.ChemDBPath = dbPath_;
     MsgBoxLog::StartScript();
 }
@@ -48,33 +39,12 @@ void ChemWindowTest::TearDown()
 
 void ChemWindowTest::Exec(const std::string& sql)
 {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(dbPath_.c_str(), &db), SQLITE_OK);
-    char* err = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-    sqlite3_free(err);
-    sqlite3_close(db);
+    ExecSql(dbPath_, sql);
 }
 
 std::vector<std::string> ChemWindowTest::Rows(const std::string& columns)
 {
-    std::vector<std::string> out;
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(dbPath_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    const std::string sql = "SELECT " + columns + " FROM Chemicals ORDER BY rowid";
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        std::string line;
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            line += (c ? "|" : "") + std::string(t ? t : "null");
-        }
-        out.push_back(line);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
+    return TableRows(dbPath_, "Chemicals", columns);
 }
 
 std::string ChemWindowTest::Bytes() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chemical/frmChemProp.h"
+#include "tests/support/scratchdb.h"
 
 #include <gtest/gtest.h>
 
@@ -33,5 +34,3 @@ protected:
     std::string dbPath_;
     frmChemProp* w = nullptr;
 };
-
-void FlushDeletes();

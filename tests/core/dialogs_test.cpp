@@ -10,6 +10,7 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
+#include "tests/core/mainfixture.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>
@@ -27,31 +28,15 @@
 namespace
 {
 
-void Flush()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class Dialogs : public ::testing::Test
+class Dialogs : public MainWindowTest
 {
 protected:
-    void SetUp() override
+    void UnloadDialogs() override
     {
-        ResetModelState();
-        MsgBoxLog::StartScript();
-        main = Form<frmMain>::Get();
-        main->show();
-    }
-    void TearDown() override
-    {
-        MsgBoxLog::StopScript();
         Form<frmSimID>::Unload();
         Form<frmAbout>::Unload();
         Form<frmCalcs>::Unload();
-        Form<frmMain>::Unload();
-        Flush();
     }
-    frmMain* main = nullptr;
 };
 
 TEST_F(Dialogs, IdentityKeysMoveTheFocusAndEnterAccepts)
@@ -95,7 +80,7 @@ TEST_F(Dialogs, IdentityKeysMoveTheFocusAndEnterAccepts)
             EXPECT_EQ(main->focusWidget(), main->cmdChemP);
         }
         Form<frmSimID>::Unload();
-        Flush();
+        FlushDeletes();
     }
 }
 
@@ -139,7 +124,7 @@ TEST_F(Dialogs, AboutBoxClosesToHelpEvenAfterNewFeatures)
         a->Command1->click();
     });
     main->cmdAbout_Click();
-    Flush();
+    FlushDeletes();
     EXPECT_FALSE(Form<frmAbout>::Loaded());
     EXPECT_EQ(main->focusWidget(), main->cmdHelp);
     EXPECT_FALSE(HourglassShown());
@@ -165,7 +150,7 @@ TEST_F(Dialogs, CalculationTextClosesToNewSimulationOrAbout)
         frmCalcs* c = Form<frmCalcs>::Get();
         EXPECT_TRUE(c->RichTextBox1->toPlainText().startsWith("How Tarnel computes"));
         c->cmdClose->click();
-        Flush();
+        FlushDeletes();
         EXPECT_FALSE(Form<frmCalcs>::Loaded());
         EXPECT_EQ(main->focusWidget(), computed ? main->cmdNewSm : main->cmdAbout);
     }

@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
+#include "tests/core/mainfixture.h"
 #include "tests/support/modal.h"
 
 #include "platform/hourglass.h"
@@ -26,29 +27,18 @@
 namespace
 {
 
-void Flush()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class MainWindow : public ::testing::Test
+class MainWindow : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        ResetModelState();
-        MsgBoxLog::StartScript();
-        main = Form<frmMain>::Get();
-        main->show();
+        MainWindowTest::SetUp();
         QApplication::setActiveWindow(main);
     }
     void TearDown() override
     {
         frmMain::SetSaveNameSource(nullptr);
-        MsgBoxLog::StopScript();
-        Form<frmSimID>::Unload();
-        Form<frmMain>::Unload();
-        Flush();
+        MainWindowTest::TearDown();
     }
 
     // Which of the step, Compute, output and tool buttons can be used, as a string of 0/1 in
@@ -73,8 +63,6 @@ protected:
             s += l->isHidden() ? '-' : 'C';
         return s;
     }
-
-    frmMain* main = nullptr;
 };
 
 TEST_F(MainWindow, StartsWithOnlyIdentityDisplayAndProgramTools)
@@ -327,7 +315,7 @@ TEST_F(MainWindow, QuitAndTheSystemCloseAskTheSameQuestion)
         if (!c.ends) {
             EXPECT_TRUE(main->isVisible());
         }
-        Flush();
+        FlushDeletes();
     }
 }
 

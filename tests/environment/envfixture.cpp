@@ -10,14 +10,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <fstream>
-#include <sqlite3.h>
-#include <sstream>
-
-void FlushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void EnvTest::SetUp()
 {
@@ -29,10 +21,7 @@ void EnvTest::SetUp()
     InitMessages();
     ProgramSetup.CubedSign = "\u00B3";
     dbPath = dir.filePath(QStringLiteral("TnEnvDB.db")).toStdString();
-    std::ifstream in(std::string(TARNEL_SOURCE_DIR) + "/DataFile/TnEnvDB.sql");
-    std::stringstream sql;
-    sql << in.rdbuf();
-    Exec(sql.str());
+    MakeScratchDb(dbPath, "TnEnvDB");
     ProgramSetup.EnvDBPath = dbPath;
     // The chemical step has set the air density by now.
     EnvParams.Density[Air] = 1.185f;
@@ -51,33 +40,12 @@ void EnvTest::TearDown()
 
 void EnvTest::Exec(const std::string& sql)
 {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(dbPath.c_str(), &db), SQLITE_OK);
-    char* err = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-    sqlite3_free(err);
-    sqlite3_close(db);
+    ExecSql(dbPath, sql);
 }
 
 std::vector<std::string> EnvTest::Rows(const std::string& columns)
 {
-    std::vector<std::string> out;
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    const std::string sql = "SELECT " + columns + " FROM Env ORDER BY rowid";
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        std::string line;
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            line += (c ? "|" : "") + std::string(t ? t : "null");
-        }
-        out.push_back(line);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
+    return TableRows(dbPath, "Env", columns);
 }
 
 frmEnvProp* EnvTest::OpenEnv()

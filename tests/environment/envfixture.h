@@ -5,6 +5,7 @@
 #include "core/frmMain.h"
 #include "environment/frmEmis.h"
 #include "environment/frmEnvProp.h"
+#include "tests/support/scratchdb.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -38,8 +39,6 @@ protected:
     QTemporaryDir dir;
     std::string dbPath;
 };
-
-void FlushDeletes();
 
 // The nineteen boxes' texts in table order, each followed by '|'.
 std::string BoxTexts(const frmEnvProp* w);

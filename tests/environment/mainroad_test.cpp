@@ -10,15 +10,13 @@
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "tests/support/modal.h"
+#include "tests/support/simulation.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <fstream>
-#include <sqlite3.h>
-#include <sstream>
 
 namespace
 {
@@ -53,13 +51,7 @@ protected:
     {
         EnvTest::SetUp();
         chemPath = dir.filePath(QStringLiteral("TnChemDB.db")).toStdString();
-        std::ifstream in(std::string(TARNEL_SOURCE_DIR) + "/DataFile/TnChemDB.sql");
-        std::stringstream sql;
-        sql << in.rdbuf();
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(chemPath.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, sql.str().c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        ASSERT_TRUE(MakeScratchDb(chemPath, "TnChemDB"));
         ProgramSetup.ChemDBPath = chemPath;
     }
     void TearDown() override
@@ -75,21 +67,11 @@ TEST_F(MainRoad, WholeSimulationFromTheWindowsGivesTheEnginesResults)
 {
     // Naphthalene in the 1 km2 world, 500 kg/h with inflows of 2 ng/m3 and 0.5 ng/L, entered
     // straight into the records.
-    ChemParams.ChemName = "Naphthalene";
-    ChemParams.ChemType = 1;
-    ChemParams.MolMass = 128.19f;
-    ChemParams.DataTemp = 25;
-    ChemParams.DataTempK = float(25 + 273.15);
-    ChemParams.VapPress = 10.4f;
-    ChemParams.Solubility = 31;
-    ChemParams.LogKow = 3.37f;
-    ChemParams.MeltPoint = 80.5f;
-    const float halfLife[7] = {17, 17, 170, 1700, 170, 1700, 5500}; // display order
-    const float volume[7] = {1E+09f, 0.02f, 2000000, 10, 2, 90000, 1000};
+    sim::AcceptType1(sim::Naphthalene);
+    const float volume[7] = {1E+09f, 0.02f, 2000000, 10, 2, 90000, 1000}; // display order
     const float density[7] = {0, 2000, 0, 2400, 1000, 2400, 2400}; // air and water not stored
     for (size_t i = 0; i < 7; ++i) {
         const auto c = size_t(DisplayOrder[i]);
-        ChemParams.HalfLifeH[c] = halfLife[i];
         EnvParams.Volume[c] = volume[i];
         EnvParams.Density[c] = density[i];
     }
@@ -101,9 +83,7 @@ TEST_F(MainRoad, WholeSimulationFromTheWindowsGivesTheEnginesResults)
     EnvParams.ResTimeH[1] = 100;
     EnvParams.ResTimeH[2] = 1000;
     EnvParams.ResTimeH[4] = 50000;
-    EmisParams.EmisRateKg = 500;
-    EmisParams.InflowConcNg[1] = 2;
-    EmisParams.InflowConcNg[2] = 0.5f;
+    sim::SetEmissions(500, 2, 0.5f);
     ASSERT_EQ(ComputeModel(), ComputeStatus::Ok);
     const std::vector<double> expected = Results();
     ASSERT_GT(MassBalance.TotalAmountKg, 0);

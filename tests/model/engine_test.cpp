@@ -1,5 +1,6 @@
 #include "core/model/engine.h"
 #include "core/model/model.h"
+#include "tests/support/simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,69 +11,12 @@
 namespace
 {
 
-struct Chemical {
-    const char* name;
-    float molMass, dataTemp, vapPress, solubility, logKow, meltPoint;
-    float halfLife[7]; // display order: air, aerosol, water, susp. particles, fish, soil, sediment
-};
-
-// Literature values at 25 C.
-const Chemical Benzene{"Benzene", 78.11f, 25,   12700,
-                       1780,      2.13f,  5.5f, {17, 17, 170, 1700, 170, 550, 1700}};
-const Chemical Toluene{"Toluene", 92.14f, 25,  3800,
-                       515,       2.69f,  -95, {17, 17, 170, 1700, 170, 550, 1700}};
-const Chemical Naphthalene{
-    "Naphthalene", 128.19f, 25, 10.4f, 31, 3.37f, 80.5f, {17, 17, 170, 1700, 170, 1700, 5500}};
-const Chemical Ddt{"p,p'-DDT", 354.5f, 25,  0.00002f,
-                   0.0055f,    6.19f,  109, {170, 170, 5500, 55000, 5500, 17000, 55000}};
-
-// The usual evaluative environment, volumes and densities in display order.
-void SetEvaluativeEnvironment()
-{
-    EnvParamsRec& env = EnvParams;
-    env.EnvName = "Evaluative Environment";
-    const float volume[7] = {1e14f, 2000, 2e11f, 1e6f, 2e5f, 9e9f, 1e8f};
-    for (int k = 0; k < 7; ++k)
-        env.Volume[DisplayOrder[k]] = volume[k];
-    env.Density[Air] = 1.185f;
-    env.Density[Water] = 1000;
-    env.Density[Aerosol] = 2000;
-    env.Density[SuspendedParticles] = 2400;
-    env.Density[Fish] = 1000;
-    env.Density[Soil] = 2400;
-    env.Density[Sediment] = 2400;
-    env.OrgCarbon[SuspendedParticles] = 0.2f;
-    env.OrgCarbon[Soil] = 0.02f;
-    env.OrgCarbon[Sediment] = 0.04f;
-    env.FishLipid = 0.05f;
-    env.ResTimeH[1] = 100;
-    env.ResTimeH[2] = 1000;
-    env.ResTimeH[4] = 50000;
-}
-
-void SetEmissions()
-{
-    EmisParams.EmisRateKg = 1000;
-    EmisParams.InflowConcNg[1] = 1; // ng/m3
-    EmisParams.InflowConcNg[2] = 1; // ng/L
-}
-
-// The chemical as the chemical step accepts it: inputs, DataTempK and the air density.
-void AcceptType1(const Chemical& chem)
-{
-    ChemParamsRec& c = ChemParams;
-    c.ChemName = chem.name;
-    c.ChemType = 1;
-    c.MolMass = chem.molMass;
-    c.DataTemp = chem.dataTemp;
-    c.VapPress = chem.vapPress;
-    c.Solubility = chem.solubility;
-    c.LogKow = chem.logKow;
-    c.MeltPoint = chem.meltPoint;
-    for (int k = 0; k < 7; ++k)
-        c.HalfLifeH[DisplayOrder[k]] = chem.halfLife[k];
-    c.DataTempK = static_cast<float>(static_cast<double>(c.DataTemp) + 273.15);
-}
+using sim::AcceptType1;
+using sim::Benzene;
+using sim::Chemical;
+using sim::Ddt;
+using sim::Naphthalene;
+using sim::Toluene;
 
 class EngineTest : public ::testing::Test
 {
@@ -80,8 +24,8 @@ protected:
     void SetUp() override
     {
         ResetModelState();
-        SetEvaluativeEnvironment();
-        SetEmissions();
+        sim::SetEvaluativeEnvironment();
+        sim::SetEmissions();
     }
 
     static double Sum(const CompDouble& a) { return std::accumulate(a.begin() + 1, a.end(), 0.0); }

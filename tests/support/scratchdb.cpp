@@ -1,0 +1,59 @@
+#include "tests/support/scratchdb.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+
+bool ExecSql(const std::string& path, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    const bool opened = sqlite3_open(path.c_str(), &db) == SQLITE_OK;
+    EXPECT_TRUE(opened) << path;
+    char* err = nullptr;
+    const bool ran = opened && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) == SQLITE_OK;
+    if (opened) {
+        EXPECT_TRUE(ran) << (err ? err : "");
+    }
+    sqlite3_free(err);
+    sqlite3_close(db);
+    return ran;
+}
+
+bool MakeScratchDb(const std::string& path, const std::string& base)
+{
+    std::ifstream in(std::string(TARNEL_SOURCE_DIR) + "/DataFile/" + base + ".sql");
+    std::stringstream sql;
+    sql << in.rdbuf();
+    return ExecSql(path, sql.str());
+}
+
+std::vector<std::string> TableRows(const std::string& path, const std::string& table,
+                                   const std::string& columns)
+{
+    std::vector<std::string> out;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT " + columns + " FROM " + table + " ORDER BY rowid";
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::string line;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            line += (c ? "|" : "") + std::string(t ? t : "null");
+        }
+        out.push_back(line);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
