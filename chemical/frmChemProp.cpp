@@ -565,12 +565,8 @@ bool frmChemProp::WalkToExactName(const std::string& name)
     return false;
 }
 
-void frmChemProp::cboChemName_Click()
+void frmChemProp::ShowRowNamed(const std::string& name)
 {
-    SetFieldHighlight(cboChemName, false);
-    const std::string name = BoxText(cboChemName);
-    if (name.empty())
-        return;
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
     if (dBChemData.DatabaseName().empty())
@@ -581,6 +577,15 @@ void frmChemProp::cboChemName_Click()
         SetFormValues();
 }
 
+void frmChemProp::cboChemName_Click()
+{
+    SetFieldHighlight(cboChemName, false);
+    const std::string name = BoxText(cboChemName);
+    if (name.empty())
+        return;
+    ShowRowNamed(name);
+}
+
 void frmChemProp::cboChemName_LostFocus()
 {
     // Only a name changed since the shown row was loaded loads a row, so edits made to the
@@ -588,14 +593,7 @@ void frmChemProp::cboChemName_LostFocus()
     const std::string name = BoxText(cboChemName);
     if (name == loadedName_)
         return;
-    HourglassGuard busy;
-    ReleaseGuard release(dBChemData);
-    if (dBChemData.DatabaseName().empty())
-        dBChemData.SetDatabaseName(ProgramSetup.ChemDBPath);
-    if (dBChemData.RecordSource().empty())
-        dBChemData.SetRecordSource(ChemTable);
-    if (WalkToExactName(name))
-        SetFormValues();
+    ShowRowNamed(name);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -126,6 +126,8 @@ private:
     void ConnectHandlers();
     // The exact-name walk of the pick and of leaving the name box; true on a matching row.
     bool WalkToExactName(const std::string& name);
+    // Shows the stored row of that exact name, when there is one.
+    void ShowRowNamed(const std::string& name);
 
 public:
     // Rebuilds the name list from the table (walked from the current row) and sets the name

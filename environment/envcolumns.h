@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 enum class EnvBoxGroup { Vol, Dens, OC, ResTime };
 
@@ -24,3 +25,22 @@ inline constexpr std::array<EnvColumn, 19> EnvColumns{{
     {"AirT", EnvBoxGroup::ResTime, 0},      {"WaterT", EnvBoxGroup::ResTime, 1},
     {"SedimentT", EnvBoxGroup::ResTime, 2},
 }};
+
+// The control that shows a column, from the window's four arrays of boxes or labels.
+template <class T, size_t NV, size_t ND, size_t NO, size_t NR>
+T* ControlOf(const EnvColumn& column, const std::array<T*, NV>& vol, const std::array<T*, ND>& dens,
+             const std::array<T*, NO>& oc, const std::array<T*, NR>& resTime)
+{
+    const size_t i = size_t(column.index);
+    switch (column.group) {
+    case EnvBoxGroup::Vol:
+        return vol[i];
+    case EnvBoxGroup::Dens:
+        return dens[i];
+    case EnvBoxGroup::OC:
+        return oc[i];
+    case EnvBoxGroup::ResTime:
+        return resTime[i];
+    }
+    return nullptr;
+}

@@ -1,20 +1,14 @@
 #include "environment/envtable.h"
 
 #include "core/model/model.h"
-#include "platform/hourglass.h"
-#include "platform/msgbox.h"
+#include "environment/inputboxes.h"
 
 void ReportEnvDBFailure(const RecordSet& rs, bool writing)
 {
-    // The normal pointer while the message is on screen.
-    const bool busy = HourglassShown();
-    RestorePointer();
-    MsgBox("The environment database " + ProgramSetup.EnvDBPath +
-               (writing ? " could not be changed:\r\n" : " could not be read:\r\n") +
-               rs.LastError(),
-           48, "Database Error");
-    if (busy)
-        SetHourglass();
+    MsgBoxNormalPointer("The environment database " + ProgramSetup.EnvDBPath +
+                            (writing ? " could not be changed:\r\n" : " could not be read:\r\n") +
+                            rs.LastError(),
+                        48, "Database Error");
 }
 
 bool OpenEnvTable(RecordSet& rs)

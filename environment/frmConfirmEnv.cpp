@@ -142,19 +142,7 @@ void frmConfirmEnv::Form_Load()
 
 QLabel* frmConfirmEnv::LabelOf(int column) const
 {
-    const EnvColumn& c = EnvColumns[size_t(column)];
-    const size_t i = size_t(c.index);
-    switch (c.group) {
-    case EnvBoxGroup::Vol:
-        return lblVol[i];
-    case EnvBoxGroup::Dens:
-        return lblDens[i];
-    case EnvBoxGroup::OC:
-        return lblOC[i];
-    case EnvBoxGroup::ResTime:
-        return lblResTime[i];
-    }
-    return nullptr;
+    return ControlOf(EnvColumns[size_t(column)], lblVol, lblDens, lblOC, lblResTime);
 }
 
 void frmConfirmEnv::FormSettings()
@@ -247,16 +235,11 @@ bool frmConfirmEnv::FindStoredRow()
     Search_EnvDB();
     if (WorkflowState.EnvNameFound)
         return true;
-    if (!readFailed_) {
-        const bool busy = HourglassShown();
-        RestorePointer();
-        MsgBox("No environment named \"" + lblEnvName->text().toStdString() +
-                   "\" is stored in the environment database " + ProgramSetup.EnvDBPath +
-                   "; nothing was changed.",
-               48, "Database Error");
-        if (busy)
-            SetHourglass();
-    }
+    if (!readFailed_)
+        MsgBoxNormalPointer("No environment named \"" + lblEnvName->text().toStdString() +
+                                "\" is stored in the environment database " +
+                                ProgramSetup.EnvDBPath + "; nothing was changed.",
+                            48, "Database Error");
     return false;
 }
 

@@ -86,37 +86,10 @@ void frmEmis::Activate()
     cmdE_OK->setFocus();
 }
 
-bool frmEmis::CheckBox(QLineEdit* box)
-{
-    const QString text = box->text();
-    if (text.isEmpty()) {
-        RefuseBox(box, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete, true);
-        return false;
-    }
-    if (!IsNumericText(text)) {
-        RefuseBox(box, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric, false);
-        return false;
-    }
-    if (ReadFails(text)) {
-        RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
-        return false;
-    }
-    WorkflowState.TestValue = ReadSingle(text);
-    if (OutsideBounds(WorkflowState.TestValue)) {
-        RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
-        return false;
-    }
-    if (WorkflowState.TestValue < 0) {
-        RefuseBox(box, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue, false);
-        return false;
-    }
-    return true;
-}
-
 void frmEmis::CheckFields()
 {
     for (QLineEdit* box : {txtEmisRate, txtConc[0], txtConc[1]})
-        if (!CheckBox(box))
+        if (!CheckNumberText(box) || !CheckNumberValue(box))
             return;
     const float total = ReadSingle(txtEmisRate->text()) + ReadSingle(txtConc[0]->text()) +
                         ReadSingle(txtConc[1]->text());

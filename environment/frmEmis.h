@@ -47,5 +47,4 @@ protected:
 private:
     void Form_Load();
     void CheckFields();
-    bool CheckBox(QLineEdit* box);
 };

@@ -187,18 +187,7 @@ void frmEnvProp::Activate()
 
 QLineEdit* frmEnvProp::BoxOf(const EnvColumn& column) const
 {
-    const size_t i = size_t(column.index);
-    switch (column.group) {
-    case EnvBoxGroup::Vol:
-        return txtVol[i];
-    case EnvBoxGroup::Dens:
-        return txtDens[i];
-    case EnvBoxGroup::OC:
-        return txtOC[i];
-    case EnvBoxGroup::ResTime:
-        return txtResTime[i];
-    }
-    return nullptr;
+    return ControlOf(column, txtVol, txtDens, txtOC, txtResTime);
 }
 
 // --- Table access ------------------------------------------------------------------------------
@@ -224,10 +213,17 @@ void frmEnvProp::CompareFields()
     dBEnvData.Release();
 }
 
-void frmEnvProp::SetFormValues_EP()
+// The air and water densities, which belong to the chemical's temperature and to water, not to
+// the environment.
+void frmEnvProp::ShowFixedDensities()
 {
     Label14->setText(QString::fromStdString(FormatPattern(EnvParams.Density[Air], "0.000")));
     Label15->setText(QStringLiteral("1000"));
+}
+
+void frmEnvProp::SetFormValues_EP()
+{
+    ShowFixedDensities();
     if (dBEnvData.EndOfTable())
         return; // no row: only the labels change
     for (const EnvColumn& c : EnvColumns) {
@@ -242,10 +238,7 @@ void frmEnvProp::SetFormValues_EP()
         for (int i : WaterBorne)
             txtVol[i]->setEnabled(true);
     } else {
-        for (int i : WaterBorne) {
-            txtVol[i]->setText(QStringLiteral("0"));
-            txtVol[i]->setEnabled(false);
-        }
+        ApplyNoWater();
     }
 }
 
@@ -302,41 +295,16 @@ bool frmEnvProp::CheckVolume(int index)
         RefuseBox(box, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric, false);
         return false;
     }
-    WorkflowState.TestValue = ReadSingle(text);
-    if (ReadFails(text) || OutsideBounds(WorkflowState.TestValue)) {
-        RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
-        return false;
-    }
-    if (WorkflowState.TestValue < 0) {
-        RefuseBox(box, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue, false);
-        return false;
-    }
-    return true;
+    return CheckNumberValue(box);
 }
 
 // Residence times and densities: a positive number; zero is refused with `zeroMessage`.
 bool frmEnvProp::CheckPositive(QLineEdit* box, const std::string& zeroMessage)
 {
-    const QString text = box->text();
-    if (text.isEmpty()) {
-        RefuseBox(box, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete, true);
+    if (!CheckNumberText(box) || !CheckNumberValue(box))
         return false;
-    }
-    if (!IsNumericText(text)) {
-        RefuseBox(box, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric, false);
-        return false;
-    }
-    WorkflowState.TestValue = ReadSingle(text);
-    if (ReadFails(text) || OutsideBounds(WorkflowState.TestValue)) {
-        RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
-        return false;
-    }
     if (WorkflowState.TestValue == 0) {
         RefuseBox(box, MessageTable.TtlZeroNotPermitted, zeroMessage, false);
-        return false;
-    }
-    if (WorkflowState.TestValue < 0) {
-        RefuseBox(box, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue, false);
         return false;
     }
     return true;
@@ -345,15 +313,9 @@ bool frmEnvProp::CheckPositive(QLineEdit* box, const std::string& zeroMessage)
 // Organic carbon and lipid fractions: a number from 0 to 1.
 bool frmEnvProp::CheckFraction(QLineEdit* box)
 {
+    if (!CheckNumberText(box))
+        return false;
     const QString text = box->text();
-    if (text.isEmpty()) {
-        RefuseBox(box, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete, true);
-        return false;
-    }
-    if (!IsNumericText(text)) {
-        RefuseBox(box, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric, false);
-        return false;
-    }
     // A number beyond the double range cannot be read; its message is chosen by the box's own
     // (infinite) value, which lies outside 0 to 1.
     WorkflowState.TestValue = ReadSingle(text);
@@ -490,20 +452,6 @@ void frmEnvProp::FocusBox(QWidget* box)
 
 // --- Commands ----------------------------------------------------------------------------------
 
-namespace
-{
-// The answer of a question, with the normal pointer while it is on screen.
-int Ask(const std::string& text, int style, const std::string& title)
-{
-    const bool busy = HourglassShown();
-    RestorePointer();
-    const int answer = MsgBox(text, style, title);
-    if (busy)
-        SetHourglass();
-    return answer;
-}
-} // namespace
-
 void frmEnvProp::cmdEPOK_Click()
 {
     WorkflowState.FieldError = false;
@@ -523,9 +471,9 @@ void frmEnvProp::cmdEPOK_Click()
         ask = !WorkflowState.FieldError;
     }
     if (ask)
-        WorkflowState.MsgAnswerContinue =
-            AnswerText(Ask(MessageTable.MsgContinueWithoutSaving,
-                           MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
+        WorkflowState.MsgAnswerContinue = AnswerText(
+            MsgBoxNormalPointer(MessageTable.MsgContinueWithoutSaving,
+                                MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
     if (NumericValue(WorkflowState.MsgAnswerContinue) != 1 || WorkflowState.FieldError)
         return;
     hide();
@@ -577,13 +525,13 @@ void frmEnvProp::cmdNewEnvP_Click()
     if (EnvFound) {
         CompareFields();
         if (!SameAsDB)
-            WorkflowState.MsgAnswer =
-                AnswerText(Ask(MessageTable.MsgClearWithoutSaving,
-                               MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
+            WorkflowState.MsgAnswer = AnswerText(MsgBoxNormalPointer(
+                MessageTable.MsgClearWithoutSaving, MessageTable.StyleQuestionOKCancel,
+                MessageTable.TtlNotInDatabase));
     } else {
         WorkflowState.MsgAnswer =
-            AnswerText(Ask(MessageTable.MsgClearWithoutSaving, StyleOKCancelNoIcon,
-                           MessageTable.TtlNotInDatabase));
+            AnswerText(MsgBoxNormalPointer(MessageTable.MsgClearWithoutSaving, StyleOKCancelNoIcon,
+                                           MessageTable.TtlNotInDatabase));
     }
     if (NumericValue(WorkflowState.MsgAnswer) == 2) {
         cboEnvName->setFocus();
@@ -597,10 +545,8 @@ void frmEnvProp::cmdNewEnvP_Click()
     }
     for (QLineEdit* box : txtResTime)
         box->clear();
-    // The air density belongs to the chemical's temperature and the water density to water, not
-    // to the environment: both stay shown, so an environment typed in never stores densities of 0.
-    Label14->setText(QString::fromStdString(FormatPattern(EnvParams.Density[Air], "0.000")));
-    Label15->setText(QStringLiteral("1000"));
+    // Both fixed densities stay shown, so an environment typed in never stores densities of 0.
+    ShowFixedDensities();
     for (QLineEdit* box : txtDens)
         box->clear();
     for (QLineEdit* box : txtOC)
@@ -621,9 +567,9 @@ void frmEnvProp::cmdEPSave_Click()
     if (EnvFound) {
         CompareFields();
         if (SameAsDB) {
-            WorkflowState.MsgAnswer =
-                AnswerText(Ask(MessageTable.MsgEnvExists, MessageTable.StyleExclamation,
-                               MessageTable.TtlCannotSaveEnv));
+            WorkflowState.MsgAnswer = AnswerText(
+                MsgBoxNormalPointer(MessageTable.MsgEnvExists, MessageTable.StyleExclamation,
+                                    MessageTable.TtlCannotSaveEnv));
             WorkflowState.DBOperation.clear();
             return;
         }
@@ -701,6 +647,19 @@ void StepFocus(const std::vector<QWidget*>& order, size_t from, bool down)
         }
     }
 }
+
+// An arrow key in box `index` of `boxes`: the focus steps through the group before, the boxes
+// and the control after them.
+template <class Before, class Boxes>
+void StepInGroup(const Before& before, const Boxes& boxes, QWidget* after, int index, int keyCode)
+{
+    if (keyCode != KeyUp && keyCode != KeyDown)
+        return;
+    std::vector<QWidget*> order(before.begin(), before.end());
+    order.insert(order.end(), boxes.begin(), boxes.end());
+    order.push_back(after);
+    StepFocus(order, size_t(index) + before.size(), keyCode == KeyDown);
+}
 } // namespace
 
 void frmEnvProp::txtVol_KeyDown(int Index, int KeyCode)
@@ -722,40 +681,22 @@ void frmEnvProp::txtVol_KeyDown(int Index, int KeyCode)
         txtResTime[0]->setFocus();
         return;
     }
-    std::vector<QWidget*> order{cboEnvName};
-    order.insert(order.end(), txtVol.begin(), txtVol.end());
-    order.push_back(txtResTime[0]);
-    StepFocus(order, size_t(Index) + 1, down);
+    StepInGroup(std::array<QWidget*, 1>{cboEnvName}, txtVol, txtResTime[0], Index, KeyCode);
 }
 
 void frmEnvProp::txtResTime_KeyDown(int Index, int KeyCode)
 {
-    if (KeyCode != KeyUp && KeyCode != KeyDown)
-        return;
-    std::vector<QWidget*> order(txtVol.begin(), txtVol.end());
-    order.insert(order.end(), txtResTime.begin(), txtResTime.end());
-    order.push_back(txtDens[0]);
-    StepFocus(order, size_t(Index) + 7, KeyCode == KeyDown);
+    StepInGroup(txtVol, txtResTime, txtDens[0], Index, KeyCode);
 }
 
 void frmEnvProp::txtDens_KeyDown(int Index, int KeyCode)
 {
-    if (KeyCode != KeyUp && KeyCode != KeyDown)
-        return;
-    std::vector<QWidget*> order(txtResTime.begin(), txtResTime.end());
-    order.insert(order.end(), txtDens.begin(), txtDens.end());
-    order.push_back(txtOC[0]);
-    StepFocus(order, size_t(Index) + 3, KeyCode == KeyDown);
+    StepInGroup(txtResTime, txtDens, txtOC[0], Index, KeyCode);
 }
 
 void frmEnvProp::txtOC_KeyDown(int Index, int KeyCode)
 {
-    if (KeyCode != KeyUp && KeyCode != KeyDown)
-        return;
-    std::vector<QWidget*> order(txtDens.begin(), txtDens.end());
-    order.insert(order.end(), txtOC.begin(), txtOC.end());
-    order.push_back(cmdEPSave);
-    StepFocus(order, size_t(Index) + 5, KeyCode == KeyDown);
+    StepInGroup(txtDens, txtOC, cmdEPSave, Index, KeyCode);
 }
 
 bool frmEnvProp::eventFilter(QObject* watched, QEvent* event)

@@ -90,6 +90,7 @@ private:
     bool CheckPositive(QLineEdit* box, const std::string& zeroMessage);
     bool CheckFraction(QLineEdit* box);
     void ApplyNoWater();
+    void ShowFixedDensities();
     void ScanExactName();
     void FocusBox(QWidget* box);
 };

@@ -4,6 +4,7 @@
 #include "core/model/messages.h"
 #include "core/model/model.h"
 #include "platform/colour.h"
+#include "platform/hourglass.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
@@ -97,6 +98,45 @@ void RefuseBox(QWidget* box, const std::string& title, const std::string& text, 
     WorkflowState.MsgAnswer = AnswerText(MsgBox(text, MessageTable.StyleExclamation, title));
     box->setFocus();
     WorkflowState.FieldError = true;
+}
+
+bool CheckNumberText(QLineEdit* box)
+{
+    const QString text = box->text();
+    if (text.isEmpty()) {
+        RefuseBox(box, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete, true);
+        return false;
+    }
+    if (!IsNumericText(text)) {
+        RefuseBox(box, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric, false);
+        return false;
+    }
+    return true;
+}
+
+bool CheckNumberValue(QLineEdit* box)
+{
+    const QString text = box->text();
+    WorkflowState.TestValue = ReadSingle(text);
+    if (ReadFails(text) || OutsideBounds(WorkflowState.TestValue)) {
+        RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
+        return false;
+    }
+    if (WorkflowState.TestValue < 0) {
+        RefuseBox(box, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue, false);
+        return false;
+    }
+    return true;
+}
+
+int MsgBoxNormalPointer(const std::string& text, int style, const std::string& title)
+{
+    const bool busy = HourglassShown();
+    RestorePointer();
+    const int answer = MsgBox(text, style, title);
+    if (busy)
+        SetHourglass();
+    return answer;
 }
 
 QString StoredValueText(double value)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+class QLineEdit;
 class QWidget;
 
 // Background of a box: the normal window background, or the highlight of a refused box.
@@ -29,6 +30,14 @@ std::string AnswerText(int answer);
 // shows the message with the exclamation style (answer to MsgAnswer), moves the focus to it and
 // sets FieldError.
 void RefuseBox(QWidget* box, const std::string& title, const std::string& text, bool keepText);
+
+// The first checks of a number box: refused when empty (its text kept) or not a number.
+bool CheckNumberText(QLineEdit* box);
+// The box's number read into TestValue: refused when a single cannot hold it or it is negative.
+bool CheckNumberValue(QLineEdit* box);
+
+// A message box shown with the normal pointer; the hourglass comes back after it if it was shown.
+int MsgBoxNormalPointer(const std::string& text, int style, const std::string& title);
 
 // The text with which a stored value is shown in a box: a plain text form that reads back as
 // the same double, so a row shown and not edited compares equal to the table.
