@@ -1,5 +1,6 @@
 #include "environment/envlayout.h"
 
+#include "core/model/model.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
@@ -57,6 +58,38 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int 
     button->setAutoDefault(true);
     PlaceTwips(button, left, top, width, height);
     return button;
+}
+
+void SetVolumeDensityTitles(QGroupBox* volumes, QGroupBox* densities)
+{
+    const QString cubed = QString::fromStdString(ProgramSetup.CubedSign);
+    volumes->setTitle(QStringLiteral("Volumes (m") + cubed + QStringLiteral(")"));
+    densities->setTitle(QStringLiteral("Densities (kg/m") + cubed + QStringLiteral(")"));
+}
+
+const std::array<QString, 7>& CompartmentRows()
+{
+    static const std::array<QString, 7> rows{
+        QStringLiteral("Air"),     QStringLiteral("   Aerosol"),
+        QStringLiteral("Water"),   QStringLiteral("   Susp. Particles"),
+        QStringLiteral("   Fish"), QStringLiteral("Soil"),
+        QStringLiteral("Sediment")};
+    return rows;
+}
+
+const std::array<QString, 3>& ResidenceRows()
+{
+    static const std::array<QString, 3> rows{QStringLiteral("Air"), QStringLiteral("Water"),
+                                             QStringLiteral("Sediment (burial)")};
+    return rows;
+}
+
+const std::array<QString, 4>& CarbonRows()
+{
+    static const std::array<QString, 4> rows{QStringLiteral("Susp. Particles"),
+                                             QStringLiteral("Fish Lipid"), QStringLiteral("Soil"),
+                                             QStringLiteral("Sediment")};
+    return rows;
 }
 
 } // namespace envui

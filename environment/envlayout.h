@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 class QGroupBox;
 class QLabel;
@@ -20,5 +21,17 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, in
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
                         int width, int height);
+
+// Titles the volume and density frames with the program's cubed sign in their units.
+void SetVolumeDensityTitles(QGroupBox* volumes, QGroupBox* densities);
+
+// Row captions of the volume and density frames (display order), of the residence-time frame and
+// of the organic-carbon frame, alike in the environment window and its confirmation window.
+const std::array<QString, 7>& CompartmentRows();
+const std::array<QString, 3>& ResidenceRows();
+const std::array<QString, 4>& CarbonRows();
+// The density frame's rows that hold a value of the environment; rows 0 and 2 show the fixed air
+// and water densities.
+inline constexpr std::array<int, 5> DensityRows{1, 3, 4, 5, 6};
 
 } // namespace envui

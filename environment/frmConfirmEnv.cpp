@@ -27,11 +27,6 @@ namespace
 {
 const QString CrLf = QStringLiteral("\r\n");
 
-QString CubedSign()
-{
-    return QString::fromStdString(ProgramSetup.CubedSign);
-}
-
 frmEnvProp* EnvWindow()
 {
     return Form<frmEnvProp>::Get();
@@ -84,11 +79,7 @@ frmConfirmEnv::frmConfirmEnv()
     Frame4 = envui::MakeFrame(this, QStringLiteral("Organic Carbon/Lipids (g/g)"), true, 3960, 4920,
                               3735, 1815);
 
-    const std::array<QString, 7> rows{
-        QStringLiteral("Air"),     QStringLiteral("   Aerosol"),
-        QStringLiteral("Water"),   QStringLiteral("   Susp. Particles"),
-        QStringLiteral("   Fish"), QStringLiteral("Soil"),
-        QStringLiteral("Sediment")};
+    const std::array<QString, 7>& rows = envui::CompartmentRows();
     for (int i = 0; i < 7; ++i) {
         RowCaption(Frame1, i, rows[size_t(i)]);
         lblVol[size_t(i)] = ValueLabel(Frame1, i);
@@ -96,18 +87,14 @@ frmConfirmEnv::frmConfirmEnv()
     }
     Label14 = ValueLabel(Frame2, 0);
     Label15 = ValueLabel(Frame2, 2);
-    const std::array<int, 5> densityRows{1, 3, 4, 5, 6};
     for (size_t i = 0; i < 5; ++i)
-        lblDens[i] = ValueLabel(Frame2, densityRows[i]);
-    const std::array<QString, 3> resRows{QStringLiteral("Air"), QStringLiteral("Water"),
-                                         QStringLiteral("Sediment (burial)")};
+        lblDens[i] = ValueLabel(Frame2, envui::DensityRows[i]);
+    const std::array<QString, 3>& resRows = envui::ResidenceRows();
     for (int i = 0; i < 3; ++i) {
         RowCaption(Frame3, i, resRows[size_t(i)]);
         lblResTime[size_t(i)] = ValueLabel(Frame3, i);
     }
-    const std::array<QString, 4> ocRows{QStringLiteral("Susp. Particles"),
-                                        QStringLiteral("Fish Lipid"), QStringLiteral("Soil"),
-                                        QStringLiteral("Sediment")};
+    const std::array<QString, 4>& ocRows = envui::CarbonRows();
     for (int i = 0; i < 4; ++i) {
         RowCaption(Frame4, i, ocRows[size_t(i)]);
         lblOC[size_t(i)] = ValueLabel(Frame4, i);
@@ -127,8 +114,7 @@ frmConfirmEnv::frmConfirmEnv()
 void frmConfirmEnv::Form_Load()
 {
     CentreOnScreen();
-    Frame1->setTitle(QStringLiteral("Volumes (m") + CubedSign() + QStringLiteral(")"));
-    Frame2->setTitle(QStringLiteral("Densities (kg/m") + CubedSign() + QStringLiteral(")"));
+    envui::SetVolumeDensityTitles(Frame1, Frame2);
     frmEnvProp* env = EnvWindow();
     Label14->setText(env->Label14->text());
     Label15->setText(env->Label15->text());

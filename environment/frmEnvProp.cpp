@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace
 {
@@ -39,12 +40,7 @@ constexpr std::array<int, 3> WaterBorne{3, 4, 6};
 
 bool IsWaterBorne(int index)
 {
-    return index == 3 || index == 4 || index == 6;
-}
-
-QString CubedSign()
-{
-    return QString::fromStdString(ProgramSetup.CubedSign);
+    return std::ranges::find(WaterBorne, index) != WaterBorne.end();
 }
 } // namespace
 
@@ -79,11 +75,7 @@ frmEnvProp::frmEnvProp()
     cmdEPSave = envui::MakeButton(Frame4, QStringLiteral("&Save"), false, 540, 240, 1095, 375);
     cmdEPDelete = envui::MakeButton(Frame4, QStringLiteral("&Delete"), false, 1860, 240, 1095, 375);
 
-    const std::array<QString, 7> rows{
-        QStringLiteral("Air"),     QStringLiteral("   Aerosol"),
-        QStringLiteral("Water"),   QStringLiteral("   Susp. Particles"),
-        QStringLiteral("   Fish"), QStringLiteral("Soil"),
-        QStringLiteral("Sediment")};
+    const std::array<QString, 7>& rows = envui::CompartmentRows();
     for (int i = 0; i < 7; ++i) {
         const int y = 360 + 360 * i;
         envui::MakeLabel(Frame1, rows[i], 360, y, 1695, 255);
@@ -92,19 +84,15 @@ frmEnvProp::frmEnvProp()
     }
     Label14 = envui::MakeLabel(Frame2, QStringLiteral("###"), 2400, 360, 975, 255);
     Label15 = envui::MakeLabel(Frame2, QStringLiteral("###"), 2400, 1080, 975, 255);
-    const std::array<int, 5> densityRows{1, 3, 4, 5, 6};
     for (int i = 0; i < 5; ++i)
-        txtDens[i] = envui::MakeBox(Frame2, 2400, 360 + 360 * densityRows[i], 975, 285);
+        txtDens[i] = envui::MakeBox(Frame2, 2400, 360 + 360 * envui::DensityRows[i], 975, 285);
 
-    const std::array<QString, 3> resRows{QStringLiteral("Air"), QStringLiteral("Water"),
-                                         QStringLiteral("Sediment (burial)")};
+    const std::array<QString, 3>& resRows = envui::ResidenceRows();
     for (int i = 0; i < 3; ++i) {
         envui::MakeLabel(Frame5, resRows[i], 360, 480 + 360 * i, 1695, 255);
         txtResTime[i] = envui::MakeBox(Frame5, 2400, 480 + 360 * i, 975, 285);
     }
-    const std::array<QString, 4> ocRows{QStringLiteral("Susp. Particles"),
-                                        QStringLiteral("Fish Lipid"), QStringLiteral("Soil"),
-                                        QStringLiteral("Sediment")};
+    const std::array<QString, 4>& ocRows = envui::CarbonRows();
     for (int i = 0; i < 4; ++i) {
         envui::MakeLabel(Frame3, ocRows[i], 360, 360 + 360 * i, 1695, 255);
         txtOC[i] = envui::MakeBox(Frame3, 2400, 360 + 360 * i, 975, 285);
@@ -159,8 +147,7 @@ void frmEnvProp::Form_Load()
 {
     WorkflowState.DBOperation.clear();
     WorkflowState.FieldError = false;
-    Frame1->setTitle(QStringLiteral("Volumes (m") + CubedSign() + QStringLiteral(")"));
-    Frame2->setTitle(QStringLiteral("Densities (kg/m") + CubedSign() + QStringLiteral(")"));
+    envui::SetVolumeDensityTitles(Frame1, Frame2);
     CentreOnScreen();
 
     HourglassGuard hourglass;

@@ -23,6 +23,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -79,6 +81,34 @@ void FillNewChemical(frmChemProp* w, const char* name)
     w->txtChemT1Data[1]->setText("0.04");
     w->txtChemT1Data[2]->setText("8.7E-04");
     w->txtChemT1Data[3]->setText("89");
+}
+
+// The three writes, each started from a picked chemical: add a new name, delete the shown row,
+// and change its molar mass; the change is confirmed with OK when `confirmChange`, else Cancel.
+struct WriteCase {
+    const char* what;
+    std::function<void(frmChemProp*)> setUp;
+    std::function<void(frmChemProp*)> command;
+};
+
+std::vector<WriteCase> WriteCases(bool confirmChange)
+{
+    return {
+        {"add", [](frmChemProp* f) { FillNewChemical(f, "Fresh"); },
+         [](frmChemProp* f) { f->cmdSave_Click(); }},
+        {"delete", [](frmChemProp*) {}, [](frmChemProp* f) { f->cmdDBDel_Click(); }},
+        {"change", [](frmChemProp* f) { f->txtMolMass->setText("79"); },
+         [confirmChange](frmChemProp* f) {
+             WhenModalOf<frmDBMessage>([confirmChange](frmDBMessage* d) {
+                 d->optSave[0]->click();
+                 WhenModalOf<frmConfirmChem>([confirmChange](frmConfirmChem* c) {
+                     (confirmChange ? c->cmdDB_OK : c->cmdDB_Canc)->click();
+                 });
+                 d->cmdOK->click();
+             });
+             f->cmdSave_Click();
+         }},
+    };
 }
 
 TEST_F(DBOps, AddStoresTheNewChemicalAndShowsIt)
@@ -276,27 +306,9 @@ TEST_F(DBOps, DeleteFromTheSimulationRestoresOrClears)
 
 TEST_F(DBOps, CancelChangesNothing)
 {
-    struct Case {
-        const char* what;
-        std::function<void(frmChemProp*)> setUp;
-        std::function<void(frmChemProp*)> command;
-    } cases[] = {
-        {"add", [](frmChemProp* f) { FillNewChemical(f, "Fresh"); },
-         [](frmChemProp* f) { f->cmdSave_Click(); }},
-        {"delete", [](frmChemProp*) {}, [](frmChemProp* f) { f->cmdDBDel_Click(); }},
-        {"change", [](frmChemProp* f) { f->txtMolMass->setText("79"); },
-         [](frmChemProp* f) {
-             WhenModalOf<frmDBMessage>([](frmDBMessage* d) {
-                 d->optSave[0]->click();
-                 WhenModalOf<frmConfirmChem>([](frmConfirmChem* c) { c->cmdDB_Canc->click(); });
-                 d->cmdOK->click();
-             });
-             f->cmdSave_Click();
-         }},
-    };
     Open();
     const std::string before = Bytes();
-    for (const auto& c : cases) {
+    for (const WriteCase& c : WriteCases(false)) {
         Pick("Benzene");
         c.setUp(w);
         const std::string name = BoxText(w->cboChemName);
@@ -338,25 +350,7 @@ TEST_F(DBOps, RefusedWritesAreReportedAndChangeNothing)
          "CREATE TRIGGER no_delete BEFORE DELETE ON Chemicals BEGIN SELECT RAISE(ABORT, 'disk "
          "refused'); END;");
     const std::string before = Bytes();
-    struct Case {
-        const char* what;
-        std::function<void(frmChemProp*)> setUp;
-        std::function<void(frmChemProp*)> command;
-    } cases[] = {
-        {"add", [](frmChemProp* f) { FillNewChemical(f, "Fresh"); },
-         [](frmChemProp* f) { f->cmdSave_Click(); }},
-        {"delete", [](frmChemProp*) {}, [](frmChemProp* f) { f->cmdDBDel_Click(); }},
-        {"change", [](frmChemProp* f) { f->txtMolMass->setText("79"); },
-         [](frmChemProp* f) {
-             WhenModalOf<frmDBMessage>([](frmDBMessage* d) {
-                 d->optSave[0]->click();
-                 WhenModalOf<frmConfirmChem>([](frmConfirmChem* c) { c->cmdDB_OK->click(); });
-                 d->cmdOK->click();
-             });
-             f->cmdSave_Click();
-         }},
-    };
-    for (const auto& c : cases) {
+    for (const WriteCase& c : WriteCases(true)) {
         Pick("Benzene");
         c.setUp(w);
         const std::string name = BoxText(w->cboChemName);

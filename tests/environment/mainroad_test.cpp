@@ -76,13 +76,7 @@ TEST_F(MainRoad, WholeSimulationFromTheWindowsGivesTheEnginesResults)
         EnvParams.Density[c] = density[i];
     }
     EnvParams.Density[Water] = 1000;
-    EnvParams.OrgCarbon[SuspendedParticles] = 0.2f;
-    EnvParams.OrgCarbon[Soil] = 0.02f;
-    EnvParams.OrgCarbon[Sediment] = 0.04f;
-    EnvParams.FishLipid = 0.05f;
-    EnvParams.ResTimeH[1] = 100;
-    EnvParams.ResTimeH[2] = 1000;
-    EnvParams.ResTimeH[4] = 50000;
+    sim::SetEvaluativeProperties();
     sim::SetEmissions(500, 2, 0.5f);
     ASSERT_EQ(ComputeModel(), ComputeStatus::Ok);
     const std::vector<double> expected = Results();

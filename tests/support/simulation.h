@@ -40,6 +40,20 @@ inline void AcceptType1(const Chemical& chem)
     c.DataTempK = static_cast<float>(static_cast<double>(c.DataTemp) + 273.15);
 }
 
+// Organic carbon, fish lipid and residence times of the evaluative environment, the same in its
+// smaller versions.
+inline void SetEvaluativeProperties()
+{
+    EnvParamsRec& env = EnvParams;
+    env.OrgCarbon[SuspendedParticles] = 0.2f;
+    env.OrgCarbon[Soil] = 0.02f;
+    env.OrgCarbon[Sediment] = 0.04f;
+    env.FishLipid = 0.05f;
+    env.ResTimeH[1] = 100;
+    env.ResTimeH[2] = 1000;
+    env.ResTimeH[4] = 50000;
+}
+
 // The usual evaluative environment; volumes and densities in display order.
 inline void SetEvaluativeEnvironment()
 {
@@ -51,13 +65,7 @@ inline void SetEvaluativeEnvironment()
         env.Volume[size_t(DisplayOrder[k])] = volume[k];
         env.Density[size_t(DisplayOrder[k])] = density[k];
     }
-    env.OrgCarbon[SuspendedParticles] = 0.2f;
-    env.OrgCarbon[Soil] = 0.02f;
-    env.OrgCarbon[Sediment] = 0.04f;
-    env.FishLipid = 0.05f;
-    env.ResTimeH[1] = 100;
-    env.ResTimeH[2] = 1000;
-    env.ResTimeH[4] = 50000;
+    SetEvaluativeProperties();
 }
 
 // Emission rate in kg/h and inflow concentrations in ng/m3 (air) and ng/L (water).
