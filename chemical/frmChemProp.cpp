@@ -12,6 +12,7 @@
 #include "core/model/model.h"
 #include "core/snapshots.h"
 #include "platform/colour.h"
+#include "platform/comboenter.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -291,6 +292,7 @@ void frmChemProp::ConnectHandlers()
     connect(cboChemName, &QComboBox::editTextChanged, this,
             [this] { SetFieldHighlight(cboChemName, false); });
     cboChemName->installEventFilter(this);
+    PressOnEnter(cboChemName, cmdCPOK);
 
     auto resetOnChange = [this](QLineEdit* box) {
         connect(box, &QLineEdit::textChanged, this, [box] { SetFieldHighlight(box, false); });

@@ -12,6 +12,7 @@
 #include "environment/envtable.h"
 #include "environment/frmConfirmEnv.h"
 #include "environment/inputboxes.h"
+#include "platform/comboenter.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -110,6 +111,7 @@ frmEnvProp::frmEnvProp()
     connect(cmdEPSave, &QPushButton::clicked, this, &frmEnvProp::cmdEPSave_Click);
     connect(cmdEPDelete, &QPushButton::clicked, this, &frmEnvProp::cmdEPDelete_Click);
     connect(cboEnvName, &QComboBox::activated, this, &frmEnvProp::cboEnvName_Click);
+    PressOnEnter(cboEnvName, cmdEPOK);
     connect(cboEnvName, &QComboBox::editTextChanged, this, &frmEnvProp::cboEnvName_Change);
     cboEnvName->installEventFilter(this);
     for (int i = 0; i < 7; ++i) {

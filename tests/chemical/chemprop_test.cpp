@@ -174,6 +174,19 @@ TEST_F(ChemProp, LeavingTheNameBoxKeepsEditsUnlessTheNameChanged)
     EXPECT_EQ(Text(w->txtMolMass), "93");
 }
 
+TEST_F(ChemProp, EnterInTheNameBoxPressesOkWithoutReloadingTheRow)
+{
+    Open();
+    w->txtMolMass->setText("80");
+    w->cboChemName->setFocus();
+    MsgBoxLog::StartScript({2});
+    QTest::keyClick(w->cboChemName->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Text(w->txtMolMass), "80") << "Enter must not pick the name again and drop the edit";
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << "Enter presses O&K, which asks about the edit";
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Not in Database");
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(ChemProp, ComparisonReadsBoxesAsNumbers)
 {
     Open();

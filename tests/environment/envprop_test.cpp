@@ -426,6 +426,19 @@ TEST_F(EnvTest, PickAndLeavingTheNameBoxLoadTheExactName)
     EXPECT_EQ(env->txtVol[0]->text(), "1E+14");
 }
 
+TEST_F(EnvTest, EnterInTheNameBoxPressesOkWithoutReloadingTheRow)
+{
+    OpenEnv();
+    env->txtVol[0]->setText(QStringLiteral("5"));
+    env->cboEnvName->setFocus();
+    MsgBoxLog::StartScript({2});
+    QTest::keyClick(env->cboEnvName->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(env->txtVol[0]->text(), "5") << "Enter must not pick the name again and drop the edit";
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << "Enter presses O&K, which asks about the edit";
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Not in Database");
+    EXPECT_TRUE(env->isVisible());
+}
+
 TEST_F(EnvTest, EnvArrowKeysFollowTheColumns)
 {
     OpenEnv();
