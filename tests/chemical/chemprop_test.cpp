@@ -182,6 +182,8 @@ TEST_F(ChemProp, EnterInTheNameBoxPressesOkWithoutReloadingTheRow)
     MsgBoxLog::StartScript({2});
     QTest::keyClick(w->cboChemName->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(Text(w->txtMolMass), "80") << "Enter must not pick the name again and drop the edit";
+    w->txtDataTemp->setFocus();
+    EXPECT_EQ(Text(w->txtMolMass), "80") << "leaving the unchanged name keeps the edit";
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << "Enter presses O&K, which asks about the edit";
     EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Not in Database");
     EXPECT_TRUE(w->isVisible());
