@@ -71,8 +71,8 @@ frmAbout::frmAbout()
                                    "of chemical fate, as set out in the standard\n"
                                    "texts of environmental chemistry"));
     Label5->setText(QString::fromUtf8(ProductTexts::MakerName) +
-                    QStringLiteral("\nPostal address: see the README\n"
-                                   "Web: the project's source repository\n"
+                    QStringLiteral("\nFree software, distributed under\n"
+                                   "GPL-3.0-or-later terms\n"
                                    "\n"
                                    "Programmed by the Tarnel developers\n"
                                    "with suggestions from its users"));
