@@ -3,6 +3,7 @@
 #include "core/frmMain.h"
 #include "core/helpviewers.h"
 #include "core/model/model.h"
+#include "environment/envlayout.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -15,15 +16,37 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace
 {
+// A one-line label that shows a name too wide for it from its start, ending in an ellipsis,
+// instead of cutting it off at both sides; text() keeps the whole name.
+class NameLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shown,
+                              foregroundRole());
+    }
+};
+
 QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, double points)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new NameLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(SansFont(points, true));
@@ -34,10 +57,8 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, dou
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top, int width,
                      int height)
 {
-    auto* f = new QGroupBox(caption, parent);
-    f->setFont(SansFont(8.25, true));
-    PlaceTwips(f, left, top, width, height);
-    return f;
+    // The caption sits on the top line, clear of the options placed 240 twips down.
+    return envui::MakeFrame(parent, caption, true, left, top, width, height);
 }
 
 // The two options of one unit group; each runs the group's handler with its index when chosen.
@@ -51,7 +72,8 @@ std::array<QRadioButton*, 2> MakeOptions(QGroupBox* frame, const QString& first,
     for (int i = 0; i < 2; ++i) {
         opts[size_t(i)]->setFont(SansFont(8.25, false));
         const QRect& p = places[size_t(i)];
-        PlaceTwips(opts[size_t(i)], p.x(), p.y(), p.width(), p.height());
+        // At least 255 twips tall, so the round indicator is not cut off at the bottom.
+        PlaceTwips(opts[size_t(i)], p.x(), p.y(), p.width(), std::max(p.height(), 255));
         QObject::connect(opts[size_t(i)], &QRadioButton::toggled, window,
                          [window, handler, i](bool on) {
                              if (on)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -235,6 +236,46 @@ TEST_F(ResultsWindow, NothingIsHiddenUnderTheTabBarOrCutOff)
     }
     // The phase properties grid is placed 840 twips (56 px) below the pane's top edge.
     EXPECT_EQ(w->grdPPC->mapTo(pane, QPoint(0, 0)), QPoint(8, 56));
+}
+
+namespace
+{
+// True when a column of the grabbed widget holds a pixel dark enough to be text.
+bool ColumnHasInk(const QImage& image, int x)
+{
+    for (int y = 0; y < image.height(); ++y)
+        if (qGray(image.pixel(x, y)) < 128)
+            return true;
+    return false;
+}
+} // namespace
+
+// Names wider than their labels stop short of both edges rather than being cut by them; every
+// unit option lies whole inside its frame, below the caption, indicator and all.
+TEST_F(ResultsWindow, LongNamesAndUnitOptionsAreNotCutOff)
+{
+    const QString envName = QStringLiteral("Evaluative Environment (1 km2)");
+    const QString chemName = QStringLiteral("Polychlorinated biphenyls, mixed congeners");
+    ChemParams.ChemName = chemName.toStdString();
+    Form<frmEnvProp>::Get()->cboEnvName->setEditText(envName);
+    frmResults* w = Form<frmResults>::Get();
+    w->show();
+    for (QLabel* label : {w->lblEnvName, w->lblChemName}) {
+        const QImage image = label->grab().toImage();
+        EXPECT_FALSE(ColumnHasInk(image, 0)) << label->text().toStdString();
+        EXPECT_FALSE(ColumnHasInk(image, image.width() - 1)) << label->text().toStdString();
+    }
+    EXPECT_EQ(w->lblEnvName->text(), envName);
+    EXPECT_EQ(w->lblChemName->text(), chemName);
+
+    const int indicator = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
+    for (QGroupBox* frame : w->findChildren<QGroupBox*>()) {
+        for (QRadioButton* option : frame->findChildren<QRadioButton*>()) {
+            EXPECT_TRUE(frame->contentsRect().contains(option->geometry()))
+                << frame->title().toStdString() << " " << option->text().toStdString();
+            EXPECT_GE(option->height(), indicator) << option->text().toStdString();
+        }
+    }
 }
 
 TEST_F(ResultsWindow, HelpGreysTheStripUntilTheViewerCloses)
