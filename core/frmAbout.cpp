@@ -47,13 +47,14 @@ frmAbout::frmAbout()
     Label3 = MakeLabel(Frame1, 360, 960, 5175, 735, SansFont(9.75, true), Qt::AlignHCenter);
     Label7 = MakeLabel(Frame1, 600, 1920, 4695, 735, SansFont(), Qt::AlignHCenter);
     cmdNew = new WrapButton(QStringLiteral("&New Features"), Frame1);
-    cmdNew->setAutoDefault(false);
+    // Neither button is the default: Enter presses the one that has the focus.
+    cmdNew->setAutoDefault(true);
     PlaceTwips(cmdNew, 2280, 2400, 1335, 375);
     Label4 = MakeLabel(Frame1, 840, 2880, 4215, 975, SansFont(), Qt::AlignHCenter);
     Label5 = MakeLabel(Frame1, 720, 3960, 4455, 1335, SansFont(), Qt::AlignHCenter);
     Command1 = new WrapButton(QStringLiteral("C&lose"), this);
     Command1->setFont(SansFont(9.75, true));
-    Command1->setAutoDefault(false);
+    Command1->setAutoDefault(true);
     PlaceTwips(Command1, 3000, 5640, 855, 375);
 
     connect(cmdNew, &QPushButton::clicked, this, &frmAbout::cmdNew_Click);

@@ -34,11 +34,12 @@ frmCalcs::frmCalcs()
     PlaceTwips(RichTextBox1, 0, 240, 9495, 4935);
     cmdClose = new WrapButton(QStringLiteral("&Close"), this);
     cmdClose->setFont(SansFont(8.25, true));
-    cmdClose->setAutoDefault(false);
+    // Neither button is the default: Enter presses the one that has the focus.
+    cmdClose->setAutoDefault(true);
     PlaceTwips(cmdClose, 3720, 5280, 975, 375);
     cmdPrint = new WrapButton(QStringLiteral("&Print"), this);
     cmdPrint->setFont(SansFont(8.25, true));
-    cmdPrint->setAutoDefault(false);
+    cmdPrint->setAutoDefault(true);
     PlaceTwips(cmdPrint, 4920, 5280, 975, 375);
 
     connect(cmdClose, &QPushButton::clicked, this, &frmCalcs::cmdClose_Click);

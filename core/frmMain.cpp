@@ -83,7 +83,8 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top,
 {
     auto* b = new WrapButton(QString::fromUtf8(caption), parent);
     b->setFont(SansFont(8.25, bold));
-    b->setAutoDefault(false);
+    // Enter presses the button that has the focus, as Space does.
+    b->setAutoDefault(true);
     PlaceTwips(b, left, top, width, height);
     return b;
 }

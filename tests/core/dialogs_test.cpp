@@ -130,6 +130,31 @@ TEST_F(Dialogs, AboutBoxClosesToHelpEvenAfterNewFeatures)
     EXPECT_FALSE(HourglassShown());
 }
 
+// Enter presses the button that has the focus in the main window, the about box and the
+// calculation text, none of which has a default button.
+TEST_F(Dialogs, EnterPressesTheFocusedButton)
+{
+    bool aboutOpened = false;
+    WhenModalOf<frmAbout>([&](frmAbout* a) {
+        aboutOpened = true;
+        a->Command1->setFocus();
+        QTest::keyClick(a->Command1, Qt::Key_Return);
+    });
+    main->cmdAbout->setFocus();
+    QTest::keyClick(main->cmdAbout, Qt::Key_Return);
+    FlushDeletes();
+    EXPECT_TRUE(aboutOpened);
+    EXPECT_FALSE(Form<frmAbout>::Loaded());
+    EXPECT_EQ(main->focusWidget(), main->cmdHelp);
+
+    frmCalcs* c = Form<frmCalcs>::Get();
+    c->show();
+    c->cmdClose->setFocus();
+    QTest::keyClick(c->cmdClose, Qt::Key_Return);
+    FlushDeletes();
+    EXPECT_FALSE(Form<frmCalcs>::Loaded());
+}
+
 TEST_F(Dialogs, AboutBoxShowsOwnerAndVersion)
 {
     ProgramSetup.OwnerText = "owner";
