@@ -31,7 +31,10 @@ public:
         painter->save();
         painter->setFont(option.font);
         painter->setPen(option.palette.color(QPalette::Text));
-        painter->drawText(option.rect.adjusted(2, 0, -2, 0), int(a) | Qt::TextSingleLine,
+        // Left-aligned text may run on to the cell's right edge, so a caption that only just
+        // fits its column is not clipped.
+        const int right = (a & Qt::AlignRight) ? -2 : 0;
+        painter->drawText(option.rect.adjusted(2, 0, right, 0), int(a) | Qt::TextSingleLine,
                           index.data(Qt::DisplayRole).toString());
         painter->restore();
     }

@@ -1,6 +1,8 @@
 #include "platform/grid.h"
+#include "platform/twips.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace
@@ -125,4 +127,26 @@ TEST(Grid, WriteCopiesTextsThroughAFilter)
     EXPECT_EQ(g.Text(1, 1), "b");
     g.Write(t);
     EXPECT_EQ(g.Text(0, 1), "a");
+}
+
+// A left-aligned caption that only just fits its column shows whole: the cell draws exactly as
+// the same cell of a column twice as wide.
+TEST(Grid, LeftAlignedTextThatJustFitsIsNotClipped)
+{
+    const QString caption = QStringLiteral("  Susp. Particles");
+    auto cellImage = [&](int colTwips, int width) {
+        Grid g;
+        g.SetRows(2);
+        g.SetCols(2);
+        g.SetColWidth(0, 600);
+        g.SetColWidth(1, colTwips);
+        g.SetWidthTwips(600 + colTwips);
+        g.SetText(1, 1, caption);
+        g.show();
+        const QRect cell(g.columnViewportPosition(1), g.rowViewportPosition(1), width,
+                         g.rowHeight(1) - 1);
+        return g.viewport()->grab(cell).toImage();
+    };
+    const int narrow = TwipsToPixels(1250) - 1; // the cell less its grid line
+    EXPECT_EQ(cellImage(1250, narrow), cellImage(2500, narrow));
 }
