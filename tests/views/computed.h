@@ -19,7 +19,7 @@ inline ComputeStatus ComputeBenzene()
     ResetForViews();
     sim::AcceptType1(sim::Benzene);
     sim::SetEvaluativeEnvironment();
-    EnvParams.EnvName = "EQC Standard";
+    EnvParams.EnvName = "Evaluative Environment";
     sim::SetEmissions();
     return ComputeModel();
 }

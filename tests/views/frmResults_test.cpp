@@ -79,7 +79,7 @@ protected:
         ChemParams.ChemType = 2;
         // The window shows the environment window's name box, not the accepted record's name.
         EnvParams.EnvName = "accepted";
-        Form<frmEnvProp>::Get()->cboEnvName->setEditText(QStringLiteral("EQC Standard"));
+        Form<frmEnvProp>::Get()->cboEnvName->setEditText(QStringLiteral("Evaluative Environment"));
         PartitionResults.Fugacity = 0.5;
         for (int c = 1; c <= 7; ++c) {
             PartitionResults.AmountKg[c] = c;
@@ -105,7 +105,7 @@ TEST_F(ResultsWindow, LoadShowsTheRecordsWithTheFirstUnitsAndTab)
     frmResults* w = Form<frmResults>::Get();
     EXPECT_EQ(w->Label1->text(), "Tarnel  Results ");
     EXPECT_EQ(w->lblChemName->text(), "Benzene");
-    EXPECT_EQ(w->lblEnvName->text(), "EQC Standard");
+    EXPECT_EQ(w->lblEnvName->text(), "Evaluative Environment");
     EXPECT_EQ(w->lblFugacity->text(), "Aquivalence:  0.500 mol/m³");
     EXPECT_EQ(w->Label2->text(), w->lblFugacity->text());
     EXPECT_EQ(w->SSTab1->currentIndex(), 0);
