@@ -4,12 +4,18 @@
 #include "core/frmHelp3.h"
 #include "core/frmHelpMain.h"
 #include "core/model/model.h"
+#include "platform/dialogbase.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/rtf.h"
 #include "platform/titlestrip.h"
+#include "platform/twips.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPalette>
+#include <QPushButton>
 #include <QFile>
 #include <QPointer>
 #include <QTextCursor>
@@ -116,6 +122,30 @@ void LoadHelpTopic(HelpViewer viewer, TitleStrip* title, QTextEdit* text)
         return;
     title->setText(QString::fromUtf8(t->title));
     ShowRtfFile(text, HelpFolder() + QLatin1Char('/') + QString::fromUtf8(t->file));
+}
+
+HelpViewerControls BuildHelpViewer(DialogBase* window, HelpViewer viewer,
+                                   const HelpViewerLayout& l)
+{
+    window->SetSizeTwips(l.width, l.height);
+    HelpViewerControls c{new TitleStrip(QString(), window), new QTextEdit(window),
+                         new QPushButton(QStringLiteral("C&lose"), window)};
+    c.title->setFont(SansFont(9.75, true));
+    PlaceTwips(c.title, 0, l.stripTop, l.stripWidth, 255);
+    c.text->setReadOnly(true);
+    PlaceTwips(c.text, 0, 240, l.textWidth, l.textHeight);
+    c.close->setFont(SansFont(l.closePoints, true));
+    c.close->setDefault(true);
+    PlaceTwips(c.close, l.closeLeft, l.closeTop, 855, 375);
+
+    HourglassGuard busy;
+    window->CentreOnScreen();
+    QPalette p = c.text->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    c.text->setPalette(p);
+    LoadHelpTopic(viewer, c.title, c.text);
+    c.close->setFocus();
+    return c;
 }
 
 void ResetHelpStrip(HelpViewer viewer)

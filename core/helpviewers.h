@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+class DialogBase;
+class QPushButton;
 class QTextEdit;
 class TitleStrip;
 
@@ -40,6 +42,26 @@ TitleStrip* HelpStrip(const std::string& topicKey);
 // viewer shows it; otherwise leaves both empty. A file that is missing or cannot be read leaves
 // the text area empty.
 void LoadHelpTopic(HelpViewer viewer, TitleStrip* title, QTextEdit* text);
+
+// Places and sizes, in twips, of a viewer's window, title strip, text area and Close button.
+struct HelpViewerLayout {
+    int width, height;
+    int stripTop, stripWidth; // the strip and the text area start at the left edge
+    int textWidth, textHeight;
+    int closeLeft, closeTop;
+    double closePoints; // the Close button's font size
+};
+
+struct HelpViewerControls {
+    TitleStrip* title;
+    QTextEdit* text;
+    QPushButton* close;
+};
+
+// Builds a viewer's controls and runs its load under the hourglass: centred, the text area on the
+// system's window background, the current key's topic shown and the focus on Close.
+HelpViewerControls BuildHelpViewer(DialogBase* window, HelpViewer viewer,
+                                   const HelpViewerLayout& layout);
 
 // Puts the caller's strip back to its normal colour when this viewer resets it for the current key.
 void ResetHelpStrip(HelpViewer viewer);
