@@ -47,7 +47,7 @@ fuzz:
 	$(BUILD)-fuzz/rtf_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(BUILD)-fuzz/corpus
 
 format:
-	find core platform chemical environment views report tests tools bench fuzz main.cpp \
+	find model platform help chemical environment views report app tests tools bench fuzz main.cpp \
 	  -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:

@@ -1,5 +1,6 @@
 // Tarnel: the program starts with its splash window, which opens the main window.
-#include "core/frmSplash.h"
+#include "app/connect.h"
+#include "app/frmSplash.h"
 #include "platform/forms.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    ConnectWindows();
     Form<frmSplash>::Get()->show();
     return app.exec();
 }

@@ -1,8 +1,8 @@
 // The chemical window's data side over a table Chemicals of 100,000 rows: opening the window
 // (record set opened, name list filled, first row shown) and one name search.
 #include "chemical/frmChemProp.h"
-#include "core/model/messages.h"
-#include "core/model/model.h"
+#include "model/messages.h"
+#include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 

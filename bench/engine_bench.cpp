@@ -1,6 +1,6 @@
 // Times one Compute on a realistic type-1 chemical (naphthalene) in the evaluative environment.
-#include "core/model/engine.h"
-#include "core/model/model.h"
+#include "model/engine.h"
+#include "model/model.h"
 #include "tests/support/simulation.h"
 
 #include <benchmark/benchmark.h>

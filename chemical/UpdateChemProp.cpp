@@ -2,9 +2,9 @@
 
 #include "chemical/chemdb.h"
 #include "chemical/frmChemProp.h"
-#include "core/OrlaCheckBox.h"
-#include "core/model/convert.h"
-#include "core/model/model.h"
+#include "model/convert.h"
+#include "model/model.h"
+#include "platform/OrlaCheckBox.h"
 #include "platform/forms.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "chemical/chemdb.h"
 
-#include "core/model/convert.h"
-#include "core/model/model.h"
+#include "model/convert.h"
+#include "model/model.h"
 #include "platform/msgbox.h"
 #include "platform/recordset.h"
 
@@ -19,19 +19,6 @@ std::optional<std::string> TextOf(const std::optional<FieldValue>& f)
     if (const auto* d = std::get_if<double>(&f->value))
         return PlainText(*d);
     return *f->Text();
-}
-
-bool IsAscii(std::string_view s)
-{
-    for (unsigned char c : s)
-        if (c >= 0x80)
-            return false;
-    return true;
-}
-
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
 } // namespace
@@ -54,20 +41,6 @@ std::optional<double> ColumnNumber(RecordSet& rs, std::string_view name)
     if (const auto* s = f->Text())
         return NumericValue(*s);
     return f->Number();
-}
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (IsAscii(a) && IsAscii(b)) {
-        if (a.size() != b.size())
-            return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (LowerAscii(a[i]) != LowerAscii(b[i]))
-                return false;
-        return true;
-    }
-    return QString::fromUtf8(a.data(), qsizetype(a.size())).toLower() ==
-           QString::fromUtf8(b.data(), qsizetype(b.size())).toLower();
 }
 
 bool OpenChemDB(RecordSet& rs)

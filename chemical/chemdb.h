@@ -2,6 +2,8 @@
 // reading a column as the text a box shows, name comparison, and the database messages.
 #pragma once
 
+#include "platform/namescan.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -28,9 +30,6 @@ std::optional<std::string> ColumnText(RecordSet& rs, std::string_view name);
 // A column of the current row as a number (a text column by its numeric value); nothing for a
 // null, a missing column or no current row.
 std::optional<double> ColumnNumber(RecordSet& rs, std::string_view name);
-
-// Names equal when lower-cased (the chemical search ignores letter case).
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 
 // Opens the record set on the chemical database (ProgramSetup.ChemDBPath, table Chemicals).
 // On failure a message box names the database and the reason, and false is returned.

@@ -2,15 +2,14 @@
 
 #include "chemical/UpdateChemProp.h"
 #include "chemical/chemdb.h"
+#include "chemical/chemsnapshot.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
-#include "core/OrlaCheckBox.h"
-#include "core/frmMain.h"
-#include "core/helpviewers.h"
-#include "core/model/convert.h"
-#include "core/model/messages.h"
-#include "core/model/model.h"
-#include "core/snapshots.h"
+#include "help/helpviewers.h"
+#include "model/convert.h"
+#include "model/messages.h"
+#include "model/model.h"
+#include "platform/OrlaCheckBox.h"
 #include "platform/colour.h"
 #include "platform/comboenter.h"
 #include "platform/fonts.h"
@@ -19,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
+#include "platform/windowevents.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -149,6 +149,60 @@ bool FieldHighlighted(const QWidget* box)
         target = combo->lineEdit();
     return target->palette().color(QPalette::Base) == BgrColour(FieldErrorColour);
 }
+
+namespace
+{
+
+// What the save-to-database dialog saves from this window: the shown chemical.
+class ChemSaveTarget : public SaveTarget
+{
+public:
+    QString Title() const override { return QStringLiteral("Chemical Database Message"); }
+    QString Explanation() const override
+    {
+        return QStringLiteral("The chemical you have selected to save is in the\n\rChemical "
+                              "Database, however one or more of the \n\rchemical properties "
+                              "differ from those in the database.");
+    }
+    QString ChangeCaption() const override
+    {
+        return "CHANGE the properties of " + Form<frmChemProp>::Get()->cboChemName->currentText() +
+               " in the database.";
+    }
+    QString RenameCaption() const override
+    {
+        return QStringLiteral("RENAME this chemical and add to the database.");
+    }
+    void SaveChanged() override
+    {
+        WorkflowState.DBOperation = "ChemCHANGE";
+        Confirm();
+    }
+    bool LookUpName(const std::string& name, bool& found) override
+    {
+        RecordSet& rows = Form<frmChemProp>::Get()->dBChemData;
+        const bool read = ScanForName(rows, ProgramSetup.ChemDBPath, ChemTable, name, found);
+        if (!read)
+            ReportChemDBRead(rows.LastError());
+        rows.Release();
+        return read;
+    }
+    void SaveRenamed(const std::string& name) override
+    {
+        WorkflowState.DBOperation = "ChemADD_R";
+        WorkflowState.NewChemName = name;
+        Confirm();
+    }
+
+private:
+    static void Confirm()
+    {
+        Form<frmConfirmChem>::Get()->ShowModal();
+        Form<frmChemProp>::Get()->StoredChemicalMode();
+    }
+};
+
+} // namespace
 
 frmChemProp::frmChemProp()
 {
@@ -798,12 +852,9 @@ void frmChemProp::cmdCPOK_Click()
     }
     if (NumericValue(WorkflowState.MsgAnswerContinue) == 1 && !WorkflowState.FieldError) {
         hide();
-        frmMain* main = Form<frmMain>::Get();
-        main->cmdEnvP->setEnabled(true);
-        main->Image2->show();
         AssignVar();
         WorkflowState.DBOperation.clear();
-        main->cmdEnvP->setFocus();
+        NotifyWindowEvent(WindowEvent::ChemAccepted);
     }
 }
 
@@ -813,11 +864,7 @@ void frmChemProp::cdmCPCanc_Click()
     StoreRestoreChemProp(this);
     WorkflowState.DBOperation.clear();
     hide();
-    if (Form<frmMain>::Loaded()) {
-        frmMain* main = Form<frmMain>::Get();
-        if (main->Image2->isVisibleTo(main))
-            main->cmdEnvP->setFocus();
-    }
+    NotifyWindowEvent(WindowEvent::ChemCancelled);
 }
 
 void frmChemProp::cmdCPHelp_Click()
@@ -912,10 +959,9 @@ void frmChemProp::cmdSave_Click()
         } else {
             WorkflowState.DBOperation = "ChemSAVE";
             Label1->SetGrey();
-            frmDBMessage* dlg = Form<frmDBMessage>::Get();
-            dlg->lblTitle->setText("Chemical Database Message");
             RestorePointer();
-            dlg->ShowModal();
+            ChemSaveTarget target;
+            frmDBMessage::Open(target);
             if (isVisible())
                 Activate();
         }

@@ -1,19 +1,14 @@
 #include "chemical/frmDBMessage.h"
 
-#include "chemical/chemdb.h"
-#include "chemical/frmChemProp.h"
-#include "chemical/frmConfirmChem.h"
-#include "core/helpviewers.h"
-#include "core/model/messages.h"
-#include "core/model/model.h"
-#include "environment/envtable.h"
-#include "environment/frmConfirmEnv.h"
-#include "environment/frmEnvProp.h"
+#include "help/helpviewers.h"
+#include "model/messages.h"
+#include "model/model.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/namescan.h"
 #include "platform/recordset.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
@@ -65,10 +60,14 @@ frmDBMessage::frmDBMessage()
     connect(cmdHelp, &QPushButton::clicked, this, &frmDBMessage::cmdHelp_Click);
     connect(txtNewName, &QLineEdit::textChanged, this, &frmDBMessage::txtNewName_Change);
     txtNewName->installEventFilter(this);
-    if (WorkflowState.DBOperation == "ChemSAVE")
-        LoadChemTexts();
-    else if (WorkflowState.DBOperation == "EnvSAVE")
-        LoadEnvTexts();
+}
+
+void frmDBMessage::Open(SaveTarget& target)
+{
+    frmDBMessage* dialog = Form<frmDBMessage>::Get();
+    dialog->target_ = &target;
+    dialog->LoadTexts();
+    dialog->ShowModal();
 }
 
 void frmDBMessage::BuildControls()
@@ -111,25 +110,12 @@ void frmDBMessage::BuildControls()
     txtNewName->setFocus();
 }
 
-void frmDBMessage::LoadChemTexts()
+void frmDBMessage::LoadTexts()
 {
-    Label2->setText(
-        "The chemical you have selected to save is in the\n\rChemical Database, however "
-        "one or more of the \n\rchemical properties differ from those in the "
-        "database.");
-    optSave[0]->setText("CHANGE the properties of " +
-                        Form<frmChemProp>::Get()->cboChemName->currentText() + " in the database.");
-    optSave[1]->setText("RENAME this chemical and add to the database.");
-}
-
-void frmDBMessage::LoadEnvTexts()
-{
-    Label2->setText(
-        "The environment you have selected to save is in the\n\rEnvironment Database, however "
-        "one or more of the \n\renvironment properties differ from those in the database.");
-    optSave[0]->setText("CHANGE the properties of " +
-                        Form<frmEnvProp>::Get()->cboEnvName->currentText() + " in the database.");
-    optSave[1]->setText("RENAME this environment and add to the database.");
+    lblTitle->setText(target_->Title());
+    Label2->setText(target_->Explanation());
+    optSave[0]->setText(target_->ChangeCaption());
+    optSave[1]->setText(target_->RenameCaption());
 }
 
 bool frmDBMessage::eventFilter(QObject* watched, QEvent* event)
@@ -181,25 +167,6 @@ void frmDBMessage::RefuseNewName(const std::string& title, const std::string& te
     txtNewName->setFocus();
 }
 
-bool frmDBMessage::ScanForName(RecordSet& rs, const std::string& path, const char* table,
-                               const std::string& name, bool& found)
-{
-    found = false;
-    if (!rs.Open(path, table))
-        return false;
-    while (!rs.EndOfTable()) {
-        if (auto stored = rs.Field(0);
-            stored && stored->Text() && SameNameIgnoringCase(*stored->Text(), name)) {
-            found = true;
-            break;
-        }
-        if (!rs.MoveNext())
-            return false;
-    }
-    rs.Release();
-    return true;
-}
-
 void frmDBMessage::cmdOK_Click()
 {
     if (!optSave[0]->isChecked() && !optSave[1]->isChecked()) {
@@ -217,66 +184,24 @@ void frmDBMessage::cmdOK_Click()
         RefuseNewName(MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, true);
         return;
     }
-    if (WorkflowState.DBOperation == "ChemSAVE")
-        cmdOK_Chem();
-    else if (WorkflowState.DBOperation == "EnvSAVE")
-        cmdOK_Env();
-    else
+    if (!target_) {
         Form<frmDBMessage>::Unload();
-}
-
-void frmDBMessage::cmdOK_Chem()
-{
-    frmChemProp* chem = Form<frmChemProp>::Get();
+        return;
+    }
     if (optSave[0]->isChecked()) {
-        WorkflowState.DBOperation = "ChemCHANGE";
+        target_->SaveChanged();
     } else {
         const std::string name = txtNewName->text().toStdString();
         bool found = false;
-        if (!ScanForName(chem->dBChemData, ProgramSetup.ChemDBPath, ChemTable, name, found)) {
-            ReportChemDBRead(chem->dBChemData.LastError());
-            chem->dBChemData.Release();
+        if (!target_->LookUpName(name, found))
             return;
-        }
-        chem->dBChemData.Release();
         if (found) {
             RefuseNewName(MessageTable.TtlDuplicateChemName, MessageTable.MsgDuplicateChemName,
                           false);
             return;
         }
-        WorkflowState.DBOperation = "ChemADD_R";
-        WorkflowState.NewChemName = name;
+        target_->SaveRenamed(name);
     }
-    Form<frmConfirmChem>::Get()->ShowModal();
-    chem->StoredChemicalMode();
-    Form<frmDBMessage>::Unload();
-}
-
-void frmDBMessage::cmdOK_Env()
-{
-    frmEnvProp* env = Form<frmEnvProp>::Get();
-    if (optSave[0]->isChecked()) {
-        WorkflowState.DBOperation = "EnvCHANGE";
-    } else {
-        const std::string name = txtNewName->text().toStdString();
-        bool found = false;
-        WorkflowState.EnvNameFound = false;
-        if (!ScanForName(env->dBEnvData, ProgramSetup.EnvDBPath, "Env", name, found)) {
-            ReportEnvDBFailure(env->dBEnvData, false);
-            env->dBEnvData.Release();
-            return;
-        }
-        env->dBEnvData.Release();
-        WorkflowState.EnvNameFound = found;
-        if (found) {
-            RefuseNewName(MessageTable.TtlDuplicateChemName, MessageTable.MsgDuplicateChemName,
-                          false);
-            return;
-        }
-        WorkflowState.DBOperation = "EnvADD_R";
-        WorkflowState.NewEnvName = name;
-    }
-    Form<frmConfirmEnv>::Get()->ShowModal();
     Form<frmDBMessage>::Unload();
 }
 

@@ -1,11 +1,11 @@
 // The save-to-database dialog: opened by an input window's Save when the shown chemical or
 // environment is stored under its name with other values. It offers to change the stored entry
 // or to add the shown values under a new name, and opens the confirmation window of its
-// database with the chosen operation. The chemical branch ("ChemSAVE") is built here; the
-// environment branch ("EnvSAVE") slots in beside it (LoadEnvTexts, cmdOK_Env).
+// database with the chosen operation. The window that opens it says what it saves (SaveTarget).
 #pragma once
 
 #include "platform/dialogbase.h"
+#include "platform/savetarget.h"
 
 #include <QRadioButton>
 #include <array>
@@ -53,22 +53,17 @@ public:
     void txtNewName_Click();
     void txtNewName_Change();
 
-    // The duplicate scan: walks `table` of the database `path` through `rs` and compares the
-    // first column with `name`, letter case ignored. Returns false when the table cannot be
-    // read (the reason is in rs.LastError()); `found` tells whether a stored name matched, and
-    // the record set then stands on that row.
-    static bool ScanForName(RecordSet& rs, const std::string& path, const char* table,
-                            const std::string& name, bool& found);
+    // Loads the dialog for `target` and shows it modally; it unloads itself when it closes.
+    static void Open(SaveTarget& target);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
-    void LoadChemTexts();
-    void LoadEnvTexts();
-    void cmdOK_Chem();
-    void cmdOK_Env();
+    void LoadTexts();
     // Refuses the new name: highlight, the message, focus back to the box.
     void RefuseNewName(const std::string& title, const std::string& text, bool emptyBox);
+
+    SaveTarget* target_ = nullptr;
 };

@@ -1,26 +1,20 @@
-// Building blocks of the environment subsystem's windows, placed in twips. Every control gets
-// its own font, so a bold frame caption does not make the controls inside it bold.
+// Building blocks of the environment subsystem's windows, placed in twips.
 #pragma once
+
+#include "platform/controls.h"
 
 #include <QString>
 #include <array>
 
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
 
 namespace envui
 {
 
-QGroupBox* MakeFrame(QWidget* parent, const QString& caption, bool bold, int left, int top,
-                     int width, int height);
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width,
-                  int height);
-QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height);
-QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
-                        int width, int height);
+using controls::MakeBox;
+using controls::MakeButton;
+using controls::MakeFrame;
+using controls::MakeLabel;
 
 // Titles the volume and density frames with the program's cubed sign in their units.
 void SetVolumeDensityTitles(QGroupBox* volumes, QGroupBox* densities);

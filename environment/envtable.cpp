@@ -1,7 +1,7 @@
 #include "environment/envtable.h"
 
-#include "core/model/model.h"
 #include "environment/inputboxes.h"
+#include "model/model.h"
 
 void ReportEnvDBFailure(const RecordSet& rs, bool writing)
 {

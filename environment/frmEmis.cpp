@@ -1,18 +1,18 @@
 #include "environment/frmEmis.h"
 
-#include "core/frmMain.h"
-#include "core/helpviewers.h"
-#include "core/model/messages.h"
-#include "core/model/model.h"
-#include "core/snapshots.h"
 #include "environment/envlayout.h"
+#include "environment/envsnapshot.h"
 #include "environment/inputboxes.h"
+#include "help/helpviewers.h"
+#include "model/messages.h"
+#include "model/model.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
+#include "platform/windowevents.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -116,11 +116,8 @@ void frmEmis::cmdE_OK_Click()
     if (WorkflowState.FieldError)
         return;
     hide();
-    frmMain* main = Form<frmMain>::Get();
-    main->Image4->setVisible(true);
-    main->cmdRunSm->setEnabled(true);
-    main->cmdRunSm->setFocus();
     AssignValues();
+    NotifyWindowEvent(WindowEvent::EmisAccepted);
 }
 
 void frmEmis::cmdE_Canc_Click()
@@ -128,9 +125,7 @@ void frmEmis::cmdE_Canc_Click()
     WorkflowState.RestoreFormValues = true;
     StoreRestoreEmis(this);
     hide();
-    frmMain* main = Form<frmMain>::Get();
-    if (!main->Image4->isHidden())
-        main->cmdRunSm->setFocus();
+    NotifyWindowEvent(WindowEvent::EmisCancelled);
 }
 
 void frmEmis::cmdE_Help_Click()

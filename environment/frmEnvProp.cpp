@@ -1,24 +1,24 @@
 #include "environment/frmEnvProp.h"
 
-#include "chemical/frmDBMessage.h"
-#include "core/frmMain.h"
-#include "core/helpviewers.h"
-#include "core/model/convert.h"
-#include "core/model/messages.h"
-#include "core/model/model.h"
-#include "core/snapshots.h"
 #include "environment/envcolumns.h"
 #include "environment/envlayout.h"
+#include "environment/envsnapshot.h"
 #include "environment/envtable.h"
 #include "environment/frmConfirmEnv.h"
 #include "environment/inputboxes.h"
+#include "help/helpviewers.h"
+#include "model/convert.h"
+#include "model/messages.h"
+#include "model/model.h"
 #include "platform/comboenter.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/namescan.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
+#include "platform/windowevents.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -44,6 +44,62 @@ bool IsWaterBorne(int index)
     return std::ranges::find(WaterBorne, index) != WaterBorne.end();
 }
 } // namespace
+
+namespace
+{
+
+// What the save-to-database dialog saves from this window: the shown environment.
+class EnvSaveTarget : public SaveTarget
+{
+public:
+    QString Title() const override { return QStringLiteral("Environment Database Message"); }
+    QString Explanation() const override
+    {
+        return QStringLiteral("The environment you have selected to save is in the\n\rEnvironment "
+                              "Database, however one or more of the \n\renvironment properties "
+                              "differ from those in the database.");
+    }
+    QString ChangeCaption() const override
+    {
+        return "CHANGE the properties of " + Form<frmEnvProp>::Get()->cboEnvName->currentText() +
+               " in the database.";
+    }
+    QString RenameCaption() const override
+    {
+        return QStringLiteral("RENAME this environment and add to the database.");
+    }
+    void SaveChanged() override
+    {
+        WorkflowState.DBOperation = "EnvCHANGE";
+        Form<frmConfirmEnv>::Get()->ShowModal();
+    }
+    bool LookUpName(const std::string& name, bool& found) override
+    {
+        RecordSet& rows = Form<frmEnvProp>::Get()->dBEnvData;
+        WorkflowState.EnvNameFound = false;
+        const bool read = ScanForName(rows, ProgramSetup.EnvDBPath, "Env", name, found);
+        if (!read)
+            ReportEnvDBFailure(rows, false);
+        rows.Release();
+        if (read)
+            WorkflowState.EnvNameFound = found;
+        return read;
+    }
+    void SaveRenamed(const std::string& name) override
+    {
+        WorkflowState.DBOperation = "EnvADD_R";
+        WorkflowState.NewEnvName = name;
+        Form<frmConfirmEnv>::Get()->ShowModal();
+    }
+};
+
+} // namespace
+
+SaveDialogOpener& frmEnvProp::SaveDialog()
+{
+    static SaveDialogOpener opener;
+    return opener;
+}
 
 frmEnvProp::frmEnvProp()
 {
@@ -466,12 +522,9 @@ void frmEnvProp::cmdEPOK_Click()
     if (NumericValue(WorkflowState.MsgAnswerContinue) != 1 || WorkflowState.FieldError)
         return;
     hide();
-    frmMain* main = Form<frmMain>::Get();
-    main->cmdEmis->setEnabled(true);
-    main->Image3->setVisible(true);
     AssignValues();
     WorkflowState.DBOperation.clear();
-    main->cmdEmis->setFocus();
+    NotifyWindowEvent(WindowEvent::EnvAccepted);
 }
 
 void frmEnvProp::cmdEP_Canc_Click()
@@ -484,9 +537,7 @@ void frmEnvProp::cmdEP_Canc_Click()
         txtVol[i]->setEnabled(PrevWaterVolume != 0);
     WorkflowState.DBOperation.clear();
     hide();
-    frmMain* main = Form<frmMain>::Get();
-    if (!main->Image3->isHidden())
-        main->cmdEmis->setFocus();
+    NotifyWindowEvent(WindowEvent::EnvCancelled);
 }
 
 void frmEnvProp::cmdEP_Help_Click()
@@ -564,10 +615,9 @@ void frmEnvProp::cmdEPSave_Click()
         }
         WorkflowState.DBOperation = "EnvSAVE";
         Label1->SetGrey();
-        // Touching the dialog loads it, with the code already set.
-        frmDBMessage* dialog = Form<frmDBMessage>::Get();
-        dialog->lblTitle->setText(QStringLiteral("Environment Database Message"));
-        dialog->ShowModal();
+        EnvSaveTarget target;
+        if (SaveDialog())
+            SaveDialog()(target);
     } else {
         WorkflowState.DBOperation = "EnvADD";
         Label1->SetGrey();

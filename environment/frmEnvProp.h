@@ -5,6 +5,7 @@
 
 #include "platform/dialogbase.h"
 #include "platform/recordset.h"
+#include "platform/savetarget.h"
 
 #include <array>
 
@@ -21,6 +22,10 @@ class frmEnvProp : public DialogBase
     Q_OBJECT
 public:
     frmEnvProp();
+
+    // Opens the save-to-database dialog; the program hands it in (the dialog belongs to the
+    // chemical side). Without it, Save of a changed stored environment opens nothing.
+    static SaveDialogOpener& SaveDialog();
 
     void AssignValues();
     void CheckFields();

@@ -1,8 +1,8 @@
 #include "environment/inputboxes.h"
 
-#include "core/model/convert.h"
-#include "core/model/messages.h"
-#include "core/model/model.h"
+#include "model/convert.h"
+#include "model/messages.h"
+#include "model/model.h"
 #include "platform/colour.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"

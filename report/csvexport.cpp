@@ -1,7 +1,7 @@
 #include "report/csvexport.h"
 
-#include "core/model/convert.h"
-#include "core/model/model.h"
+#include "model/convert.h"
+#include "model/model.h"
 
 #include <QLocale>
 #include <QSaveFile>

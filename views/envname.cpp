@@ -1,11 +1,20 @@
 #include "views/envname.h"
 
-#include "environment/frmEnvProp.h"
-#include "platform/forms.h"
-
-#include <QComboBox>
+namespace
+{
+std::function<QString()>& Source()
+{
+    static std::function<QString()> source;
+    return source;
+}
+} // namespace
 
 QString ShownEnvName()
 {
-    return Form<frmEnvProp>::Get()->cboEnvName->currentText();
+    return Source() ? Source()() : QString();
+}
+
+void SetShownEnvNameSource(std::function<QString()> source)
+{
+    Source() = std::move(source);
 }

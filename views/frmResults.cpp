@@ -1,15 +1,15 @@
 #include "views/frmResults.h"
 
-#include "core/frmMain.h"
-#include "core/helpviewers.h"
-#include "core/model/model.h"
-#include "environment/envlayout.h"
+#include "help/helpviewers.h"
+#include "model/model.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
 #include "platform/hourglass.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
+#include "platform/windowevents.h"
 #include "views/envname.h"
 #include "views/panepage.h"
 #include "views/resultsgrids.h"
@@ -58,7 +58,7 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top,
                      int height)
 {
     // The caption sits on the top line, clear of the options placed 240 twips down.
-    return envui::MakeFrame(parent, caption, true, left, top, width, height);
+    return controls::MakeFrame(parent, caption, true, left, top, width, height);
 }
 
 // The two options of one unit group; each runs the group's handler with its index when chosen.
@@ -338,8 +338,7 @@ void frmResults::cmdRE_Help_Click()
 void frmResults::cmdRE_OK_Click()
 {
     Form<frmResults>::Unload();
-    if (Form<frmMain>::Loaded())
-        Form<frmMain>::Get()->cmdDiag->setFocus();
+    NotifyWindowEvent(WindowEvent::ResultsClosed);
 }
 
 void frmResults::Activate()

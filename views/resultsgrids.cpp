@@ -1,6 +1,6 @@
 #include "views/resultsgrids.h"
 
-#include "core/model/format.h"
+#include "model/format.h"
 
 namespace
 {

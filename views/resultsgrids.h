@@ -5,7 +5,7 @@
 // that switch empty.
 #pragma once
 
-#include "core/model/model.h"
+#include "model/model.h"
 #include "platform/grid.h"
 
 #include <array>

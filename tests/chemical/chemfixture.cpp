@@ -1,10 +1,10 @@
 #include "tests/chemical/chemfixture.h"
 
+#include "app/frmMain.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
-#include "core/frmMain.h"
-#include "core/model/messages.h"
-#include "core/model/model.h"
+#include "model/messages.h"
+#include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 

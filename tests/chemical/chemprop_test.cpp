@@ -1,13 +1,13 @@
 // The chemical window driven offscreen against a scratch chemical database: loading, picking,
 // the input checks, O&K / Cancel / New Chemical, the type modes, Save and Delete codes, the
 // half-life and "Negligible" rules and the arrow keys.
+#include "app/frmMain.h"
 #include "chemical/UpdateChemProp.h"
 #include "chemical/frmChemProp.h"
-#include "core/OrlaCheckBox.h"
-#include "core/frmHelp3.h"
-#include "core/frmMain.h"
-#include "core/model/messages.h"
-#include "core/model/model.h"
+#include "help/frmHelp3.h"
+#include "model/messages.h"
+#include "model/model.h"
+#include "platform/OrlaCheckBox.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"

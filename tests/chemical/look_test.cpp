@@ -2,7 +2,7 @@
 // names a folder.
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
-#include "core/model/model.h"
+#include "model/model.h"
 #include "platform/forms.h"
 #include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"

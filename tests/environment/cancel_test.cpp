@@ -2,8 +2,8 @@
 // window reopens an accepted step) comes back, and the focus goes back to the main window.
 #include "tests/environment/envfixture.h"
 
-#include "core/model/model.h"
 #include "environment/inputboxes.h"
+#include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "tests/support/modal.h"

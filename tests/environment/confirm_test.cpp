@@ -3,9 +3,9 @@
 #include "tests/environment/envfixture.h"
 
 #include "chemical/frmDBMessage.h"
-#include "core/model/messages.h"
-#include "core/model/model.h"
 #include "environment/frmConfirmEnv.h"
+#include "model/messages.h"
+#include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"

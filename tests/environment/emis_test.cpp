@@ -1,9 +1,9 @@
 // The emissions and inflows window: its checks, what O&K writes and enables, and the arrow keys.
 #include "tests/environment/envfixture.h"
 
-#include "core/model/messages.h"
-#include "core/model/model.h"
 #include "environment/inputboxes.h"
+#include "model/messages.h"
+#include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 

@@ -2,7 +2,7 @@
 // scripted message boxes and a scratch environment database made from the project's SQL text.
 #pragma once
 
-#include "core/frmMain.h"
+#include "app/frmMain.h"
 #include "environment/frmEmis.h"
 #include "environment/frmEnvProp.h"
 #include "tests/support/scratchdb.h"

@@ -2,9 +2,9 @@
 // Save's and Delete's choice of operation, and the arrow keys.
 #include "tests/environment/envfixture.h"
 
-#include "core/model/messages.h"
-#include "core/model/model.h"
 #include "environment/inputboxes.h"
+#include "model/messages.h"
+#include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
@@ -433,7 +433,8 @@ TEST_F(EnvTest, EnterInTheNameBoxPressesOkWithoutReloadingTheRow)
     env->cboEnvName->setFocus();
     MsgBoxLog::StartScript({2});
     QTest::keyClick(env->cboEnvName->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(env->txtVol[0]->text(), "5") << "Enter must not pick the name again and drop the edit";
+    EXPECT_EQ(env->txtVol[0]->text(), "5")
+        << "Enter must not pick the name again and drop the edit";
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << "Enter presses O&K, which asks about the edit";
     EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Not in Database");
     EXPECT_TRUE(env->isVisible());

@@ -2,8 +2,8 @@
 // viewer is open, the focus on OK, the strip normal again and the key cleared after it closed.
 #include "tests/environment/envfixture.h"
 
-#include "core/model/model.h"
 #include "environment/frmConfirmEnv.h"
+#include "model/model.h"
 #include "platform/forms.h"
 #include "platform/titlestrip.h"
 #include "tests/support/modal.h"

@@ -3,10 +3,10 @@
 // straight into the records.
 #include "tests/environment/envfixture.h"
 
+#include "app/frmSimID.h"
 #include "chemical/frmChemProp.h"
-#include "core/frmSimID.h"
-#include "core/model/engine.h"
-#include "core/model/model.h"
+#include "model/engine.h"
+#include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "tests/support/modal.h"

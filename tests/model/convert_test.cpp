@@ -1,4 +1,4 @@
-#include "core/model/convert.h"
+#include "model/convert.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/model/engine.h"
-#include "core/model/model.h"
+#include "model/engine.h"
+#include "model/model.h"
 #include "tests/support/simulation.h"
 
 #include <gtest/gtest.h>

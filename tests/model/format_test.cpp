@@ -1,4 +1,4 @@
-#include "core/model/format.h"
+#include "model/format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/model/messages.h"
+#include "model/messages.h"
 
 #include <gtest/gtest.h>
 

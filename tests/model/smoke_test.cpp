@@ -1,4 +1,4 @@
-#include "core/model/model.h"
+#include "model/model.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // compartment number times a factor of ten per column.
 #pragma once
 
-#include "core/model/model.h"
+#include "model/model.h"
 
 #include <string>
 

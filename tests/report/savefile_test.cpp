@@ -1,7 +1,7 @@
 // Save To File on the main window: the file is written after Compute, the counter counts only
 // complete saves, and a failed save leaves the earlier file as it was and says why.
-#include "core/frmMain.h"
-#include "core/model/engine.h"
+#include "app/frmMain.h"
+#include "model/engine.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"

@@ -1,13 +1,16 @@
 // Main of the GUI test executables: one QApplication (offscreen under CTest) for all tests.
 // A watchdog fails the running test and closes any modal window left open for 20 seconds, so a
 // window that nobody answers makes a test fail instead of hanging the whole run.
+#include "app/connect.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 void StartModalWatchdog()
 {
     static QPointer<QWidget> seen;
@@ -35,6 +38,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ConnectWindows();
     StartModalWatchdog();
     return RUN_ALL_TESTS();
 }

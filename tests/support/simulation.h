@@ -2,7 +2,7 @@
 // environment and its emissions. Qt-free, for the model tests, the window tests and the benchmarks.
 #pragma once
 
-#include "core/model/model.h"
+#include "model/model.h"
 
 namespace sim
 {

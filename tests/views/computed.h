@@ -1,8 +1,8 @@
 // A computed type-1 simulation for the view tests: benzene in the evaluative environment.
 #pragma once
 
-#include "core/model/engine.h"
-#include "core/model/model.h"
+#include "model/engine.h"
+#include "model/model.h"
 #include "tests/support/simulation.h"
 
 // The records as at start-up, with the unit signs and the program's environment database, which

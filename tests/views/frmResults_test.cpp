@@ -1,9 +1,9 @@
 #include "views/frmResults.h"
 
-#include "core/frmHelp3.h"
-#include "core/frmMain.h"
-#include "core/model/model.h"
+#include "app/frmMain.h"
 #include "environment/frmEnvProp.h"
+#include "help/frmHelp3.h"
+#include "model/model.h"
 #include "platform/colour.h"
 #include "platform/forms.h"
 #include "platform/grid.h"

@@ -1,0 +1,73 @@
+#include "app/connect.h"
+
+#include "app/frmMain.h"
+#include "chemical/frmDBMessage.h"
+#include "environment/frmEnvProp.h"
+#include "platform/forms.h"
+#include "platform/windowevents.h"
+#include "views/envname.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+
+// A step accepted: its marker shows and the next step's button is enabled and takes the focus.
+void StepAccepted(QLabel* marker, QPushButton* next)
+{
+    next->setEnabled(true);
+    marker->show();
+    next->setFocus();
+}
+
+// A step cancelled: the focus goes to the next step's button when this step was accepted before.
+void StepCancelled(frmMain* main, QLabel* marker, QPushButton* next)
+{
+    if (marker->isVisibleTo(main))
+        next->setFocus();
+}
+
+void OnWindowEvent(WindowEvent event)
+{
+    if (event == WindowEvent::ChemAccepted || event == WindowEvent::EnvAccepted ||
+        event == WindowEvent::EmisAccepted) {
+        frmMain* main = Form<frmMain>::Get();
+        if (event == WindowEvent::ChemAccepted)
+            StepAccepted(main->Image2, main->cmdEnvP);
+        else if (event == WindowEvent::EnvAccepted)
+            StepAccepted(main->Image3, main->cmdEmis);
+        else
+            StepAccepted(main->Image4, main->cmdRunSm);
+        return;
+    }
+    if (!Form<frmMain>::Loaded())
+        return;
+    frmMain* main = Form<frmMain>::Get();
+    switch (event) {
+    case WindowEvent::ChemCancelled:
+        StepCancelled(main, main->Image2, main->cmdEnvP);
+        break;
+    case WindowEvent::EnvCancelled:
+        StepCancelled(main, main->Image3, main->cmdEmis);
+        break;
+    case WindowEvent::EmisCancelled:
+        StepCancelled(main, main->Image4, main->cmdRunSm);
+        break;
+    case WindowEvent::ResultsClosed:
+        main->cmdDiag->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void ConnectWindows()
+{
+    SetWindowEventHandler(OnWindowEvent);
+    frmEnvProp::SaveDialog() = [](SaveTarget& target) { frmDBMessage::Open(target); };
+    SetShownEnvNameSource([] { return Form<frmEnvProp>::Get()->cboEnvName->currentText(); });
+}

@@ -1,0 +1,98 @@
+#include "app/frmCalcs.h"
+
+#include "app/frmMain.h"
+#include "platform/fonts.h"
+#include "platform/forms.h"
+#include "platform/hourglass.h"
+#include "platform/msgbox.h"
+#include "platform/rtf.h"
+#include "platform/titlestrip.h"
+#include "platform/twips.h"
+#include "platform/wrapbutton.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <memory>
+
+frmCalcs::frmCalcs()
+{
+    SetHourglass();
+    setFont(SansFont());
+    SetSizeTwips(9510, 5745);
+
+    Label1 = new TitleStrip(QStringLiteral("Tarnel Model Calculations"), this);
+    Label1->setFont(SansFont(9.75, true));
+    PlaceTwips(Label1, 0, 0, 9525, 255);
+    RichTextBox1 = new QTextEdit(this);
+    RichTextBox1->setReadOnly(true);
+    PlaceTwips(RichTextBox1, 0, 240, 9495, 4935);
+    cmdClose = new WrapButton(QStringLiteral("&Close"), this);
+    cmdClose->setFont(SansFont(8.25, true));
+    // Neither button is the default: Enter presses the one that has the focus.
+    cmdClose->setAutoDefault(true);
+    PlaceTwips(cmdClose, 3720, 5280, 975, 375);
+    cmdPrint = new WrapButton(QStringLiteral("&Print"), this);
+    cmdPrint->setFont(SansFont(8.25, true));
+    cmdPrint->setAutoDefault(true);
+    PlaceTwips(cmdPrint, 4920, 5280, 975, 375);
+
+    connect(cmdClose, &QPushButton::clicked, this, &frmCalcs::cmdClose_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmCalcs::cmdPrint_Click);
+
+    CentreOnScreen();
+    LoadRtfFile(QCoreApplication::applicationDirPath() + QStringLiteral("/HelpFile/Calcs2.rtf"),
+                *RichTextBox1->document());
+    RichTextBox1->moveCursor(QTextCursor::Start);
+    QPalette p = RichTextBox1->palette();
+    p.setColor(QPalette::Base, palette().color(QPalette::Base));
+    RichTextBox1->setPalette(p);
+    RestorePointer();
+}
+
+bool frmCalcs::PrintTo(QPrinter& printer)
+{
+    const QTextCursor selection = RichTextBox1->textCursor();
+    if (selection.hasSelection()) {
+        QTextDocument part;
+        part.setDefaultFont(RichTextBox1->document()->defaultFont());
+        QTextCursor(&part).insertFragment(selection.selection());
+        part.print(&printer);
+    } else {
+        RichTextBox1->document()->print(&printer);
+    }
+    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+}
+
+void frmCalcs::cmdPrint_Click()
+{
+    SetHourglass();
+    bool printed = false;
+    const bool havePrinter = !QPrinterInfo::defaultPrinter().isNull();
+    if (havePrinter) {
+        QPrinter printer(QPrinterInfo::defaultPrinter());
+        printed = PrintTo(printer);
+    }
+    RestorePointer();
+    if (!havePrinter)
+        MsgBox("No printer is available. The calculation text was not printed.", 48, "Print");
+    else if (!printed)
+        MsgBox("The printer reported an error. The calculation text may not have been printed.", 48,
+               "Print");
+    cmdClose->setFocus();
+}
+
+void frmCalcs::cmdClose_Click()
+{
+    Form<frmCalcs>::Unload();
+    frmMain* main = Form<frmMain>::Get();
+    if (main->Frame3->isEnabled())
+        main->cmdNewSm->setFocus();
+    else
+        main->cmdAbout->setFocus();
+}

@@ -1,0 +1,62 @@
+#include "platform/controls.h"
+
+#include "platform/fonts.h"
+#include "platform/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace controls
+{
+namespace
+{
+void setOwnFont(QWidget* w, bool bold)
+{
+    w->setFont(SansFont(8.25, bold));
+}
+} // namespace
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, bool bold, int left, int top,
+                     int width, int height)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    setOwnFont(frame, bold);
+    // The caption sits on the frame's top line, so the controls placed inside keep clear of it.
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }"));
+    PlaceTwips(frame, left, top, width, height);
+    return frame;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(caption, parent);
+    setOwnFont(label, false);
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* box = new QLineEdit(parent);
+    setOwnFont(box, false);
+    PlaceTwips(box, left, top, width, height);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
+                        int width, int height)
+{
+    auto* button = new QPushButton(caption, parent);
+    setOwnFont(button, bold);
+    // Enter presses the button that has the focus; elsewhere the window's default button.
+    button->setAutoDefault(true);
+    PlaceTwips(button, left, top, width, height);
+    return button;
+}
+
+} // namespace controls

@@ -1,0 +1,34 @@
+#include "platform/snapshot.h"
+
+#include "model/convert.h"
+
+#include <QComboBox>
+#include <limits>
+
+namespace snapshot
+{
+
+float Single(const QString& text)
+{
+    const double v = NumericValue(text.toStdString());
+    if (const std::optional<float> f = ToSingle(v))
+        return *f;
+    return v < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+}
+
+QString Text(float value)
+{
+    return QString::fromStdString(PlainText(value));
+}
+
+void SetName(QComboBox* box, const std::string& name)
+{
+    box->setEditText(QString::fromStdString(name));
+}
+
+std::string Name(const QComboBox* box)
+{
+    return box->currentText().toStdString();
+}
+
+} // namespace snapshot
