@@ -19,16 +19,18 @@ declare -A allowed=(
 status=0
 for layer in "${!allowed[@]}"; do
   [ -d "$layer" ] || continue
-  while IFS= read -r line; do
-    file="${line%%:*}"
-    target=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$line")
-    # A quoted include without a folder is the file's own neighbour.
-    [ "$target" = "$line" ] && continue
-    case " ${allowed[$layer]} " in
-      *" $target "*) ;;
-      *) echo "$file: layer '$layer' may not include '$target/': ${line#*:}"; status=1 ;;
-    esac
-  done < <(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' "$layer" --include='*.h' --include='*.cpp')
+  bad=$(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^/"]+/' "$layer" \
+          --include='*.h' --include='*.cpp' |
+        awk -v layer="$layer" -v ok=" ${allowed[$layer]} " '{
+          match($0, /"[^\/"]+\//); target = substr($0, RSTART + 1, RLENGTH - 2)
+          if (index(ok, " " target " ") == 0) {
+            split($0, parts, ":"); print parts[1] ": layer \x27" layer "\x27 may not include \x27" target "/\x27"
+          }
+        }')
+  if [ -n "$bad" ]; then
+    echo "$bad"
+    status=1
+  fi
   if [ "$layer" != app ]; then
     if hits=$(grep -rlw 'frmMain' "$layer" --include='*.h' --include='*.cpp'); then
       for f in $hits; do echo "$f: only app/ may name frmMain"; done
