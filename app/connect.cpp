@@ -55,6 +55,12 @@ void OnWindowEvent(WindowEvent event)
     case WindowEvent::EmisCancelled:
         StepCancelled(main, main->Image4, main->cmdRunSm);
         break;
+    case WindowEvent::ChemParaClosed:
+        main->cmdSimParam->setFocus();
+        break;
+    case WindowEvent::EnvParaClosed:
+        main->cmdResults->setFocus();
+        break;
     case WindowEvent::ResultsClosed:
         main->cmdDiag->setFocus();
         break;

@@ -21,6 +21,8 @@
 #include "platform/twips.h"
 #include "platform/wrapbutton.h"
 #include "report/csvexport.h"
+#include "views/frmChemPara.h"
+#include "views/frmEnvPara.h"
 #include "views/frmResults.h"
 
 #include <QCloseEvent>
@@ -356,14 +358,14 @@ void frmMain::cmdRunSm_Click()
 void frmMain::cmdChemParam_Click()
 {
     SetHourglass();
-    // WINDOW frmChemPara: Form<frmChemPara>::Get()->ShowModal();
+    Form<frmChemPara>::Get()->ShowModal();
     RestorePointer();
 }
 
 void frmMain::cmdSimParam_Click()
 {
     SetHourglass();
-    // WINDOW frmEnvPara: Form<frmEnvPara>::Get()->ShowModal();
+    Form<frmEnvPara>::Get()->ShowModal();
     RestorePointer();
 }
 

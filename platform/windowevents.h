@@ -12,6 +12,8 @@ enum class WindowEvent {
     EnvCancelled,
     EmisAccepted,
     EmisCancelled,
+    ChemParaClosed, // the chemical parameters window's O&K
+    EnvParaClosed,
     ResultsClosed,
 };
 

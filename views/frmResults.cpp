@@ -11,49 +11,20 @@
 #include "platform/twips.h"
 #include "platform/windowevents.h"
 #include "views/envname.h"
+#include "views/namelabel.h"
 #include "views/panepage.h"
 #include "views/resultsgrids.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabWidget>
 
 #include <algorithm>
 
 namespace
 {
-// A one-line label that shows a name too wide for it from its start, ending in an ellipsis,
-// instead of cutting it off at both sides; text() keeps the whole name.
-class NameLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QRect area = contentsRect();
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-        style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shown,
-                              foregroundRole());
-    }
-};
-
-QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, double points)
-{
-    auto* l = new NameLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(SansFont(points, true));
-    PlaceTwips(l, left, top, width, height);
-    return l;
-}
-
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top, int width,
                      int height)
 {
@@ -125,12 +96,12 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
     RegisterHelpStrip("RESULTS", Label1);
 
     Frame1 = MakeFrame(this, QString(), 240, 360, 3015, 615);
-    lblChemName = MakeLabel(Frame1, 120, 240, 2775, 255, 9.75);
+    lblChemName = MakeNameLabel(Frame1, 120, 240, 2775, 255, 9.75);
     Frame7 = MakeFrame(this, QString(), 3480, 360, 2775, 615);
-    lblFugacity = MakeLabel(Frame7, 0, 240, 2760, 255, 8.25);
+    lblFugacity = MakeNameLabel(Frame7, 0, 240, 2760, 255, 8.25);
     lblFugacity->setAutoFillBackground(false);
     Frame2 = MakeFrame(this, QString(), 6480, 360, 3015, 615);
-    lblEnvName = MakeLabel(Frame2, 120, 240, 2775, 255, 9.75);
+    lblEnvName = MakeNameLabel(Frame2, 120, 240, 2775, 255, 9.75);
 
     cmdRE_OK = new QPushButton(QStringLiteral("O&K"), this);
     cmdRE_OK->setFont(SansFont(8.25, true));
@@ -163,7 +134,7 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
     // Phase properties.
     pane = pages[1]->Canvas();
     grdPPC = MakeGrid(pane, 120, 840);
-    Label2 = MakeLabel(pane, 120, 3240, 3255, 255, 8.25);
+    Label2 = MakeNameLabel(pane, 120, 3240, 3255, 255, 8.25);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fmUnitsCA = MakeFrame(pane, QStringLiteral("Units for Conc. && Amt."), 6960, 3720, 2175, 855);
     optUnitConcAmt = MakeOptions(fmUnitsCA, QStringLiteral("g/m³, kg"), {120, 240, 1215, 255},

@@ -10,6 +10,7 @@
 #include "platform/titlestrip.h"
 #include "tests/support/modal.h"
 #include "tests/views/computed.h"
+#include "tests/views/gridexpect.h"
 #include "views/resultsgrids.h"
 
 #include <QApplication>
@@ -50,16 +51,6 @@ Snapshot Take(frmResults* w)
         s.push_back(cells);
     }
     return s;
-}
-
-void ExpectGridShows(Grid* g, const GridTexts& t, const char* what)
-{
-    ASSERT_EQ(g->rowCount(), t.Rows()) << what;
-    ASSERT_EQ(g->columnCount(), t.Cols()) << what;
-    for (int r = 0; r < t.Rows(); ++r)
-        for (int c = 0; c < t.Cols(); ++c)
-            EXPECT_EQ(g->Text(r, c).toStdString(), t.At(r, c))
-                << what << " row " << r << " col " << c;
 }
 
 void Unload()

@@ -2,6 +2,8 @@
 // compartments apart (compartment c holds multiples of c), so the display order shows.
 #include "views/resultsgrids.h"
 
+#include "tests/views/gridexpect.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,19 +11,6 @@
 
 namespace
 {
-using Rows = std::vector<std::vector<std::string>>;
-
-void ExpectTable(const GridTexts& t, const Rows& want, const char* what)
-{
-    ASSERT_EQ(t.Rows(), int(want.size())) << what;
-    for (int r = 0; r < t.Rows(); ++r) {
-        ASSERT_EQ(t.Cols(), int(want[size_t(r)].size())) << what << " row " << r;
-        for (int c = 0; c < t.Cols(); ++c)
-            EXPECT_EQ(t.At(r, c), want[size_t(r)][size_t(c)])
-                << what << " row " << r << " col " << c;
-    }
-}
-
 class ResultGridTexts : public ::testing::Test
 {
 protected:

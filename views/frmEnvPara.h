@@ -1,0 +1,33 @@
+// The environmental parameters window: the environment's name above one grid of its volumes,
+// densities, organic carbon and residence times. Loading it fills the grid from the records; O&K
+// unloads it.
+#pragma once
+
+#include "platform/dialogbase.h"
+
+class Grid;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class TitleStrip;
+
+class frmEnvPara : public DialogBase
+{
+    Q_OBJECT
+public:
+    explicit frmEnvPara(QWidget* parent = nullptr);
+
+    void LoadGrdEnvProp();
+
+    void cmdSP_OK_Click();
+    void cmdSP_Help_Click();
+
+    void Activate() override;
+
+    TitleStrip* lblTitle;
+    QGroupBox* Frame1;
+    QLabel* Label3;
+    Grid* grdEnvProp;
+    QPushButton* cmdSP_OK;
+    QPushButton* cmdSP_Help;
+};

@@ -1,0 +1,25 @@
+// Cell texts of the chemical and environmental parameter windows' grids, built from the model
+// records. Each function gives the whole table of one grid layout; the windows size the grids and
+// write the tables into them.
+#pragma once
+
+#include "platform/grid.h"
+#include "views/resultsgrids.h"
+
+// The chemical's properties and half-lives: the type 1 layout (names in column 0) and the layout
+// shared by types 2 and 3 (names in column 1).
+GridTexts ChemPropTextsT1(const ResultRecords& r = {});
+GridTexts ChemPropTextsT23(const ResultRecords& r = {});
+
+// The partition coefficients, one layout per chemical type.
+GridTexts PartCoefTextsT1(const ResultRecords& r = {});
+GridTexts PartCoefTextsT2(const ResultRecords& r = {});
+GridTexts PartCoefTextsT3(const ResultRecords& r = {});
+
+// True when the type 1 chemical is a solid at its data temperature: the melting point lies
+// strictly above it.
+bool IsSolid(const ChemParamsRec& chem);
+
+// The environment: volume, density, organic carbon (fish lipid) and residence times per
+// compartment.
+GridTexts EnvPropTexts(const ResultRecords& r = {});
