@@ -13,6 +13,7 @@ enum class WindowEvent {
     EmisAccepted,
     EmisCancelled,
     ResultsClosed,
+    PrintClosed, // the print dialog printed or was cancelled
 };
 
 using WindowEventHandler = std::function<void(WindowEvent)>;
