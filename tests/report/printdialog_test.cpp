@@ -11,6 +11,7 @@
 #include "tests/report/fixture.h"
 #include "tests/support/scratchdb.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace
@@ -48,7 +50,7 @@ protected:
         // Each job prints to a PDF file of its own, numbered in the order the jobs come.
         SetPrinterSource([this](PrintPart part, QString* error) -> std::unique_ptr<QPrinter> {
             jobs.push_back(part);
-            if (noPrinter) {
+            if (noPrinterFor == part) {
                 *error = "No default printer is installed.";
                 return nullptr;
             }
@@ -77,8 +79,8 @@ protected:
     frmMain* main = nullptr;
     frmPrint* dialog = nullptr;
     std::vector<PrintPart> jobs;
-    bool noPrinter = false;
-    bool failing = false;
+    std::optional<PrintPart> noPrinterFor; // the source has no printer for this part
+    bool failing = false;                  // the printer given cannot start the job
 };
 
 TEST_F(PrintDialog, OpensWithTheSimulationAndTheDesignChoices)
@@ -173,33 +175,47 @@ TEST_F(PrintDialog, OnlyTheChartPartIsOneJob)
     EXPECT_FALSE(Form<frmPrint>::Loaded());
 }
 
-// A job that cannot be printed is named with its reason; nothing after it is printed and the
-// dialog stays open with its contents.
+// A job that cannot be printed is named with its reason; the jobs before it stay sent, nothing
+// after it is printed and the dialog stays open with its contents.
 TEST_F(PrintDialog, AFailedJobIsReportedAndStopsThePrinting)
 {
     struct Case {
-        bool noPrinter;
-        const char* reason;
+        std::optional<PrintPart> noPrinterFor;
+        bool failing;
+        std::vector<PrintPart> jobs; // the jobs asked for
+        const char* text;
     };
     const Case cases[] = {
-        {true, "No default printer is installed."},
-        {false, "The printer did not accept the print job."},
+        {PrintPart::Report,
+         false,
+         {PrintPart::Report},
+         "The report could not be printed:\r\nNo default printer is installed."},
+        {std::nullopt,
+         true,
+         {PrintPart::Report},
+         "The report could not be printed:\r\nThe printer did not accept the print job."},
+        {PrintPart::Diagram,
+         false,
+         {PrintPart::Report, PrintPart::Diagram},
+         "The diagram page could not be printed:\r\nNo default printer is installed."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         MsgBoxLog::Clear();
         jobs.clear();
-        noPrinter = c.noPrinter;
-        failing = !c.noPrinter;
+        QFile::remove(JobFile(1));
+        noPrinterFor = c.noPrinterFor;
+        failing = c.failing;
         for (int part : {0, 1, 2})
             Tick(part);
         dialog->txtComments->setText("Kept");
         dialog->cmdPS_Print_Click();
-        EXPECT_EQ(jobs, std::vector<PrintPart>{PrintPart::Report}) << c.reason;
-        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << c.reason;
+        EXPECT_EQ(jobs, c.jobs);
+        EXPECT_EQ(QFile::exists(JobFile(1)), c.jobs.size() > 1); // the report sent before
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
         EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Print Error");
         EXPECT_EQ(MsgBoxLog::Shown()[0].style, 48);
-        EXPECT_EQ(MsgBoxLog::Shown()[0].text,
-                  std::string("The report could not be printed:\r\n") + c.reason);
+        EXPECT_EQ(MsgBoxLog::Shown()[0].text, c.text);
         EXPECT_FALSE(HourglassShown());
         ASSERT_TRUE(Form<frmPrint>::Loaded());
         EXPECT_EQ(dialog->txtComments->text(), "Kept");
