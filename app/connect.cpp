@@ -64,6 +64,9 @@ void OnWindowEvent(WindowEvent event)
     case WindowEvent::ResultsClosed:
         main->cmdDiag->setFocus();
         break;
+    case WindowEvent::PrintClosed:
+        main->cmdFile->setFocus();
+        break;
     default:
         break;
     }

@@ -21,6 +21,7 @@
 #include "platform/twips.h"
 #include "platform/wrapbutton.h"
 #include "report/csvexport.h"
+#include "report/frmPrint.h"
 #include "views/frmChemPara.h"
 #include "views/frmEnvPara.h"
 #include "views/frmResults.h"
@@ -421,7 +422,7 @@ void frmMain::cmdNewSm_Click()
     Form<frmChemProp>::Unload();
     Form<frmEnvProp>::Unload();
     Form<frmEmis>::Unload();
-    // WINDOW frmPrint: Form<frmPrint>::Unload();
+    Form<frmPrint>::Unload();
     cmdUseID->setFocus();
     RestorePointer();
 }
@@ -430,7 +431,7 @@ void frmMain::cmdPrint_Click()
 {
     SetHourglass();
     RestorePointer();
-    // WINDOW frmPrint: Form<frmPrint>::Get()->ShowModal();
+    Form<frmPrint>::Get()->ShowModal();
 }
 
 bool frmMain::SaveFile(const QString& fileName)

@@ -15,6 +15,7 @@ enum class WindowEvent {
     ChemParaClosed, // the chemical parameters window's O&K
     EnvParaClosed,
     ResultsClosed,
+    PrintClosed, // the print dialog printed or was cancelled
 };
 
 using WindowEventHandler = std::function<void(WindowEvent)>;

@@ -15,10 +15,12 @@
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
+#include "report/frmPrint.h"
 #include "tests/support/modal.h"
 #include "views/frmResults.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -91,6 +93,7 @@ TEST(HelpButtons, GreyTheirStripMoveTheFocusAndGetTheStripBack)
     const auto dbMessage = Win<frmDBMessage>();
     const auto simId = Win<frmSimID>();
     const auto about = Win<frmAbout>();
+    const auto print = Win<frmPrint>();
     const HelpButtonCase cases[] = {
         {"SIM_ID", [=] { return simId(); }, [=] { simId()->cmdSimHelp_Click(); },
          [=] { return simId()->lblUseID; }, [=] { return simId()->cmdSimOK; },
@@ -123,6 +126,9 @@ TEST(HelpButtons, GreyTheirStripMoveTheFocusAndGetTheStripBack)
          },
          [=] { dbMessage()->cmdHelp_Click(); }, [=] { return dbMessage()->lblTitle; }, nullptr,
          [=] { return dbMessage()->cmdOK; }, true, [] { Form<frmDBMessage>::Unload(); }},
+        {"PRINT", [=] { return print(); }, [=] { print()->cmdPS_Help_Click(); },
+         [=] { return print()->lblTitle; }, nullptr, [=] { return print()->txtSimID; }, true,
+         [] { Form<frmPrint>::Unload(); }},
     };
     for (const HelpButtonCase& c : cases) {
         SCOPED_TRACE(c.key);

@@ -1,0 +1,55 @@
+// The print dialog: the simulation's identity once more, the date choice and the parts to print.
+// Print stores the identity, then prints each ticked part as a job of its own (report, diagram,
+// charts); a job that fails is reported and stops the printing, and the dialog stays open.
+#pragma once
+
+#include "platform/dialogbase.h"
+
+#include <array>
+
+class OrlaCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QString;
+class TitleStrip;
+
+class frmPrint : public DialogBase
+{
+    Q_OBJECT
+public:
+    frmPrint();
+
+    void cmdPS_Print_Click();
+    void cmdPS_Canc_Click();
+    void cmdPS_Help_Click();
+
+    // Each prints its part as one job on `printer`; false, with the reason, when it failed.
+    bool PrintSim(QPrinter& printer, QString* error);
+    bool PrintDiag(QPrinter& printer, QString* error);
+    bool PrintCharts(QPrinter& printer, QString* error);
+
+    TitleStrip* lblTitle;
+    QLabel* lblChemName;
+    QLabel* lblEnvName;
+    QGroupBox* Frame3;
+    std::array<QLabel*, 2> Label1;
+    QLineEdit* txtSimID;
+    QLineEdit* txtComments;
+    OrlaCheckBox* chkDate;
+    QLabel* Label2;
+    QLabel* lblDateTime;
+    QGroupBox* Frame2;
+    std::array<OrlaCheckBox*, 3> chkPrint;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QPushButton* cmdPS_Print;
+    QPushButton* cmdPS_Canc;
+    QPushButton* cmdPS_Help;
+
+private:
+    bool DateTicked() const;
+};

@@ -1,0 +1,26 @@
+#include "report/reportpages.h"
+
+#include "report/printengine.h"
+
+#include <QDateTime>
+#include <QPagedPaintDevice>
+
+bool PrintReport(QPagedPaintDevice& device, bool withDate, const QDateTime& now, QString* error)
+{
+    ReportPrinter p(device);
+    if (!p.Begin(error))
+        return false;
+    PrintReportPage1(p, withDate, now);
+    // Pages 2 and 3 keep the size in force at the end of the page before.
+    if (!p.NewPage(error)) {
+        p.End(nullptr);
+        return false;
+    }
+    PrintReportPage2(p);
+    if (!p.NewPage(error)) {
+        p.End(nullptr);
+        return false;
+    }
+    PrintReportPage3(p);
+    return p.End(error);
+}
