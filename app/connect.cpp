@@ -58,6 +58,12 @@ void OnWindowEvent(WindowEvent event)
     case WindowEvent::ResultsClosed:
         main->cmdDiag->setFocus();
         break;
+    case WindowEvent::DiagramClosed:
+        main->cmdCharts->setFocus();
+        break;
+    case WindowEvent::ChartsClosed:
+        main->cmdCalcs->setFocus();
+        break;
     default:
         break;
     }

@@ -21,6 +21,8 @@
 #include "platform/twips.h"
 #include "platform/wrapbutton.h"
 #include "report/csvexport.h"
+#include "views/frmCharts.h"
+#include "views/frmDiagram.h"
 #include "views/frmResults.h"
 
 #include <QCloseEvent>
@@ -378,12 +380,12 @@ void frmMain::cmdDiag_Click()
 {
     SetHourglass();
     RestorePointer();
-    // WINDOW frmDiagram: Form<frmDiagram>::Get()->ShowModal();
+    Form<frmDiagram>::Get()->ShowModal();
 }
 
 void frmMain::cmdCharts_Click()
 {
-    // WINDOW frmCharts: Form<frmCharts>::Get()->ShowModal();
+    Form<frmCharts>::Get()->ShowModal();
 }
 
 void frmMain::cmdCalcs_Click()

@@ -73,6 +73,7 @@ void FillBars(QChart* chart, const std::array<double, 4>& values)
 
     auto* categories = new QBarCategoryAxis;
     categories->append(Names());
+    categories->setLabelsFont(SansFont(8.25)); // small enough for "Sediment" on the page
     chart->addAxis(categories, Qt::AlignBottom);
     bars->attachAxis(categories);
 
@@ -83,6 +84,7 @@ void FillBars(QChart* chart, const std::array<double, 4>& values)
     axis->setRange(0, largest > 0 ? largest : 1);
     axis->applyNiceNumbers();
     axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setLabelsFont(SansFont(8.25));
     axis->setTitleFont(SerifFont(14));
     axis->setTitleVisible(true);
     chart->addAxis(axis, Qt::AlignLeft);

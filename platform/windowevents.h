@@ -13,6 +13,8 @@ enum class WindowEvent {
     EmisAccepted,
     EmisCancelled,
     ResultsClosed,
+    DiagramClosed,
+    ChartsClosed,
 };
 
 using WindowEventHandler = std::function<void(WindowEvent)>;
