@@ -80,14 +80,16 @@ frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
     Label3 = MakeLabel(this, 4200, 1200, 1455, 615, T, Qt::AlignHCenter);
     Label10 = MakeLabel(this, 6720, 840, 1305, 435, T);
     Label11 = MakeLabel(this, 6240, 1680, 1305, 495, T);
-    Label15 = MakeLabel(this, 600, 2520, 1065, 360, T);
+    Label15 = MakeLabel(this, 600, 2520, 1200, 360, T); // room for "1.00E+05 kg/h"
     Label5 = MakeLabel(this, 3120, 2640, 1335, 615, T, Qt::AlignHCenter);
     Label4 = MakeLabel(this, 5640, 2760, 1215, 615, T, Qt::AlignHCenter);
     Label12 = MakeLabel(this, 7680, 2520, 1095, 480, T);
     Label13 = MakeLabel(this, 7200, 3240, 1305, 525, T);
     Label14 = MakeLabel(this, 1920, 3120, 1155, 435, T);
     lblInflowRateWat = MakeLabel(this, 3480, 3720, 1260, 270, T, Qt::AlignRight);
-    Label8 = MakeLabel(this, 2040, 4200, 3405, 1785, T);
+    // Wide enough for the totals line with a number in scientific form, which would otherwise
+    // wrap into the residence times below (the drawing's sediment box leaves room for it).
+    Label8 = MakeLabel(this, 2040, 4200, 3600, 1785, T);
     Label2 = MakeLabel(this, 5520, 4560, 1455, 615, T, Qt::AlignHCenter);
     Label16 = MakeLabel(this, 7560, 4200, 1215, 450, T);
     Label17 = MakeLabel(this, 7080, 5160, 1305, 495, T);

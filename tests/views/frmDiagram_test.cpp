@@ -97,6 +97,47 @@ TEST_F(DiagramWindow, LoadFillsEveryLabelAsPlainTextOverThePicture)
     EXPECT_EQ(w->focusWidget(), w->cmdDiag_OK);
 }
 
+// The texts as they are drawn: with the widest numbers (scientific form) no label is clipped,
+// wraps into another or runs into another label's text.
+TEST_F(DiagramWindow, WidestNumbersFitWithoutOverlapping)
+{
+    PartitionResultsRec& p = PartitionResults;
+    LossResultsRec& l = LossResults;
+    for (int c = 1; c <= 7; ++c) {
+        p.AmountKg[c] = 1.55e5;
+        p.DiagConcNg[c] = 1.55e5f;
+        p.AmountPct[c] = 0.00155;
+        l.AdvRateKg[c] = l.ReactRateKg[c] = 1.55e5;
+        l.AdvPct[c] = l.ReactPct[c] = 0.00155;
+    }
+    EmisParams.EmisRateKg = 1.55e5f;
+    MassBalance.InflowRateKg = {0, 1.55e5f, 1.55e5f, 0, 0};
+    MassBalance.TotalInputRateKg = MassBalance.TotalAmountKg = 1.55e5;
+    MassBalance.ResTimeOverallH = MassBalance.ResTimeReactH = MassBalance.ResTimeAdvH = 1.55e11f;
+    p.FugacityMicro = 1.55e-5f;
+    for (float type : {1.0f, 2.0f}) {
+        ChemParams.ChemType = type;
+        ChemParams.ChemName = "Hexachlorobenzene";
+        frmDiagram* w = Form<frmDiagram>::Get();
+        std::vector<std::pair<QLabel*, QRect>> drawn;
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            const QRect area = label->contentsRect();
+            const QRect text = label->fontMetrics().boundingRect(
+                area, int(label->alignment()) | Qt::TextWordWrap, label->text());
+            EXPECT_LE(text.height(), area.height()) << label->text().toStdString();
+            EXPECT_LE(text.width(), area.width()) << label->text().toStdString();
+            drawn.emplace_back(label, text.translated(label->pos()));
+        }
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j)
+                EXPECT_FALSE(drawn[i].second.intersects(drawn[j].second))
+                    << drawn[i].first->text().toStdString() << " / "
+                    << drawn[j].first->text().toStdString();
+        Form<frmDiagram>::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The drawing shows under the labels; a picture that cannot be read leaves the window white.
 TEST_F(DiagramWindow, UnreadablePictureLeavesTheLabelsOnWhite)
 {
