@@ -45,6 +45,7 @@ frmCharts::frmCharts(QWidget* parent) : DialogBase(parent)
     for (size_t i = 0; i < 2; ++i) {
         auto* view = new QChartView(new QChart, this);
         view->setRenderHint(QPainter::Antialiasing);
+        view->setFocusPolicy(Qt::NoFocus); // Tab moves between the options and the buttons only
         PlaceTwips(view, places[i].x(), places[i].y(), 6735, 5175);
         view->hide();
         ChartTn[i] = view;
