@@ -67,6 +67,12 @@ void OnWindowEvent(WindowEvent event)
     case WindowEvent::PrintClosed:
         main->cmdFile->setFocus();
         break;
+    case WindowEvent::DiagramClosed:
+        main->cmdCharts->setFocus();
+        break;
+    case WindowEvent::ChartsClosed:
+        main->cmdCalcs->setFocus();
+        break;
     default:
         break;
     }

@@ -22,7 +22,9 @@
 #include "platform/wrapbutton.h"
 #include "report/csvexport.h"
 #include "report/frmPrint.h"
+#include "views/frmCharts.h"
 #include "views/frmChemPara.h"
+#include "views/frmDiagram.h"
 #include "views/frmEnvPara.h"
 #include "views/frmResults.h"
 
@@ -381,12 +383,12 @@ void frmMain::cmdDiag_Click()
 {
     SetHourglass();
     RestorePointer();
-    // WINDOW frmDiagram: Form<frmDiagram>::Get()->ShowModal();
+    Form<frmDiagram>::Get()->ShowModal();
 }
 
 void frmMain::cmdCharts_Click()
 {
-    // WINDOW frmCharts: Form<frmCharts>::Get()->ShowModal();
+    Form<frmCharts>::Get()->ShowModal();
 }
 
 void frmMain::cmdCalcs_Click()

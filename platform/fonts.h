@@ -12,3 +12,13 @@ inline QFont SansFont(double pointSize = 8.25, bool bold = false)
     f.setBold(bold);
     return f;
 }
+
+// The serif font of the charts and printed pages.
+inline QFont SerifFont(double pointSize, bool bold = false)
+{
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setStyleHint(QFont::Serif);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}

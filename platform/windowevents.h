@@ -16,6 +16,8 @@ enum class WindowEvent {
     EnvParaClosed,
     ResultsClosed,
     PrintClosed, // the print dialog printed or was cancelled
+    DiagramClosed,
+    ChartsClosed,
 };
 
 using WindowEventHandler = std::function<void(WindowEvent)>;

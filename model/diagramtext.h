@@ -1,0 +1,33 @@
+// The texts of the flow diagram's value labels, built from the records. The screen window and
+// the printed page show the same values; the page indents its fugacity, totals and residence-time
+// lines differently. Texts are what the labels show (one "&", lines split by "\n"), to be shown as
+// plain text.
+#pragma once
+
+#include <string>
+
+enum class DiagramSpacing { Screen, Print };
+
+struct DiagramTexts {
+    std::string airBox;       // air with aerosol: kg, ng/m3, share
+    std::string waterBox;     // water with suspended particles and fish: kg, ng/L, share
+    std::string soilBox;      // kg, ng/g, share
+    std::string sedimentBox;  // kg, ng/g, share
+    std::string airAdvection; // kg/h and share of all losses
+    std::string airReaction;
+    std::string waterAdvection;
+    std::string waterReaction;
+    std::string soilReaction;
+    std::string sedimentBurial; // advection from sediment
+    std::string sedimentReaction;
+    std::string emission;    // kg/h
+    std::string inflowAir;   // kg/h
+    std::string inflowWater; // kg/h
+    // An empty line, then the fugacity (micropascal; for a type 2 chemical the aquivalence in
+    // micromol/m3), the total inflow and outflow rate and the total mass.
+    std::string totals;
+    std::string residenceTimes; // heading, then overall, reaction and advection times
+};
+
+// Every value label's text from the current records.
+DiagramTexts MakeDiagramTexts(DiagramSpacing spacing);

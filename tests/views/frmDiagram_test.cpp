@@ -1,0 +1,183 @@
+#include "views/frmDiagram.h"
+
+#include "app/frmMain.h"
+#include "environment/frmEnvProp.h"
+#include "help/frmHelp2.h"
+#include "model/diagramtext.h"
+#include "model/model.h"
+#include "platform/forms.h"
+#include "tests/support/modal.h"
+#include "tests/views/computed.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace
+{
+void Unload()
+{
+    Form<frmDiagram>::Unload();
+    Form<frmMain>::Unload();
+    Form<frmEnvProp>::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class DiagramWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(ComputeBenzene(), ComputeStatus::Ok);
+        ProgramSetup.MicroSign = "\u00B5";
+        ProgramSetup.VersionText = "Version 3.00";
+        // A user's names are shown as typed, never as markup or access keys.
+        ChemParams.ChemName = "A & <b>B</b>";
+        Form<frmEnvProp>::Get()->cboEnvName->setEditText(QStringLiteral("Lake && <i>Shore</i>"));
+    }
+    void TearDown() override { Unload(); }
+};
+
+bool Opaque(QLabel* l)
+{
+    return l->autoFillBackground();
+}
+} // namespace
+
+TEST_F(DiagramWindow, LoadFillsEveryLabelAsPlainTextOverThePicture)
+{
+    frmDiagram* w = Form<frmDiagram>::Get();
+    const DiagramTexts t = MakeDiagramTexts(DiagramSpacing::Screen);
+    const std::vector<std::pair<QLabel*, std::string>> shown{
+        {w->Label1, "A & <b>B</b>"},
+        {w->Label20, "Lake && <i>Shore</i>"},
+        {w->lblVersionNumber, "Version 3.00"},
+        {w->Label19, "Tarnel "},
+        {w->Label7, "Chemical:"},
+        {w->Label9, "Environment:"},
+        {w->Label3, t.airBox},
+        {w->Label4, t.waterBox},
+        {w->Label5, t.soilBox},
+        {w->Label2, t.sedimentBox},
+        {w->Label10, t.airAdvection},
+        {w->Label11, t.airReaction},
+        {w->Label12, t.waterAdvection},
+        {w->Label13, t.waterReaction},
+        {w->Label14, t.soilReaction},
+        {w->Label16, t.sedimentBurial},
+        {w->Label17, t.sedimentReaction},
+        {w->Label15, t.emission},
+        {w->lblInflowRateAir, t.inflowAir},
+        {w->lblInflowRateWat, t.inflowWater},
+        {w->Label8, t.totals},
+        {w->Label18, t.residenceTimes},
+    };
+    for (const auto& [label, text] : shown) {
+        EXPECT_EQ(label->text().toStdString(), text);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << text;
+        EXPECT_TRUE(label->alignment() & Qt::AlignTop) << text;
+        EXPECT_TRUE(label->wordWrap()) << text;
+        const bool white = label == w->lblVersionNumber || label == w->Label7 ||
+                           label == w->Label9 || label == w->Label20;
+        EXPECT_EQ(Opaque(label), white) << text;
+    }
+    EXPECT_TRUE(w->Label8->text().startsWith('\n'));
+    EXPECT_TRUE(w->Label8->text().contains(QStringLiteral("   Fugacity = ")));
+    EXPECT_TRUE(w->Label3->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(w->lblInflowRateAir->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(w->picture->isValid()) << "Images/Tarnel_diag.svg did not load";
+    EXPECT_EQ(w->focusWidget(), w->cmdDiag_OK);
+}
+
+// The texts as they are drawn: with the widest numbers (scientific form) no label is clipped,
+// wraps into another or runs into another label's text.
+TEST_F(DiagramWindow, WidestNumbersFitWithoutOverlapping)
+{
+    PartitionResultsRec& p = PartitionResults;
+    LossResultsRec& l = LossResults;
+    for (int c = 1; c <= 7; ++c) {
+        p.AmountKg[c] = 1.55e5;
+        p.DiagConcNg[c] = 1.55e5f;
+        p.AmountPct[c] = 0.00155;
+        l.AdvRateKg[c] = l.ReactRateKg[c] = 1.55e5;
+        l.AdvPct[c] = l.ReactPct[c] = 0.00155;
+    }
+    EmisParams.EmisRateKg = 1.55e5f;
+    MassBalance.InflowRateKg = {0, 1.55e5f, 1.55e5f, 0, 0};
+    MassBalance.TotalInputRateKg = MassBalance.TotalAmountKg = 1.55e5;
+    MassBalance.ResTimeOverallH = MassBalance.ResTimeReactH = MassBalance.ResTimeAdvH = 1.55e11f;
+    p.FugacityMicro = 1.55e-5f;
+    for (float type : {1.0f, 2.0f}) {
+        ChemParams.ChemType = type;
+        ChemParams.ChemName = "Hexachlorobenzene";
+        frmDiagram* w = Form<frmDiagram>::Get();
+        std::vector<std::pair<QLabel*, QRect>> drawn;
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            const QRect area = label->contentsRect();
+            const QRect text = label->fontMetrics().boundingRect(
+                area, int(label->alignment()) | Qt::TextWordWrap, label->text());
+            EXPECT_LE(text.height(), area.height()) << label->text().toStdString();
+            EXPECT_LE(text.width(), area.width()) << label->text().toStdString();
+            drawn.emplace_back(label, text.translated(label->pos()));
+        }
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j)
+                EXPECT_FALSE(drawn[i].second.intersects(drawn[j].second))
+                    << drawn[i].first->text().toStdString() << " / "
+                    << drawn[j].first->text().toStdString();
+        Form<frmDiagram>::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The drawing shows under the labels; a picture that cannot be read leaves the window white.
+TEST_F(DiagramWindow, UnreadablePictureLeavesTheLabelsOnWhite)
+{
+    frmDiagram* w = Form<frmDiagram>::Get();
+    const QPoint onFrame(1, 200); // the outer frame's left line
+    EXPECT_LT(qGray(w->grab().toImage().pixel(onFrame)), 128);
+    w->picture->load(QByteArray("not a drawing"));
+    ASSERT_FALSE(w->picture->isValid());
+    const QImage white = w->grab().toImage();
+    EXPECT_EQ(white.pixel(onFrame), qRgb(255, 255, 255));
+}
+
+TEST_F(DiagramWindow, HelpKeepsTheFocusOnOk)
+{
+    frmDiagram* w = Form<frmDiagram>::Get();
+    std::string topic;
+    WhenModalOf<frmHelp2>([&](frmHelp2* h) {
+        topic = WorkflowState.HelpTopic;
+        h->Command1_Click();
+    });
+    w->cmdDiag_Help->click();
+    EXPECT_EQ(topic, "DIAG");
+    EXPECT_EQ(WorkflowState.HelpTopic, "");
+    EXPECT_EQ(w->focusWidget(), w->cmdDiag_OK);
+}
+
+// The main window's Diagram opens the window; Enter presses O&K, which unloads it and passes
+// the focus to Charts.
+TEST_F(DiagramWindow, EnterClosesItAndFocusesCharts)
+{
+    frmMain* main = Form<frmMain>::Get();
+    main->SetOutputsEnabled(true);
+    bool opened = false;
+    WhenModalOf<frmDiagram>([&](frmDiagram* d) {
+        opened = true;
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    main->cmdDiag->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(Form<frmDiagram>::Loaded());
+    EXPECT_EQ(main->focusWidget(), main->cmdCharts);
+}

@@ -1,0 +1,33 @@
+// The charts window: the concentrations or amounts in air, water, soil and sediment as a bar
+// chart, or their shares of the total amount as a pie, chosen by three options.
+#pragma once
+
+#include "platform/dialogbase.h"
+
+#include <array>
+
+class QChartView;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class TitleStrip;
+
+class frmCharts : public DialogBase
+{
+    Q_OBJECT
+public:
+    explicit frmCharts(QWidget* parent = nullptr);
+
+    // 0 concentrations and 1 amounts on the bar chart, 2 shares on the pie; any other index
+    // draws nothing.
+    void optResult_Click(int index);
+    void cmd_Help_Click();
+    void cmd_OK_Click();
+
+    TitleStrip* lblTitle;
+    QGroupBox* Frame1;
+    std::array<QRadioButton*, 3> optResult;
+    std::array<QChartView*, 2> ChartTn; // 0 the bar chart, 1 the pie
+    QPushButton* cmd_OK;
+    QPushButton* cmd_Help;
+};
