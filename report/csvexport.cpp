@@ -1,9 +1,10 @@
 #include "report/csvexport.h"
 
+#include "report/datetext.h"
+
 #include "model/convert.h"
 #include "model/model.h"
 
-#include <QLocale>
 #include <QSaveFile>
 
 #include <string>
@@ -44,21 +45,6 @@ std::string T(const std::string& text)
 std::string T(const QString& text)
 {
     return T(text.toStdString());
-}
-
-// The locale's long time form without the time zone, which the time of day does not need.
-QString TimeText(const QTime& time)
-{
-    const QString pattern = QLocale().timeFormat(QLocale::LongFormat);
-    QString kept;
-    bool quoted = false;
-    for (QChar c : pattern) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (quoted || c != u't')
-            kept += c;
-    }
-    return QLocale().toString(time, kept.trimmed());
 }
 
 class Lines
@@ -119,8 +105,7 @@ void HeadAndChemical(Lines& out, const QDateTime& now)
         out.Add("Simulation ID: ," + T(SimulationId.SimName));
     if (!SimulationId.SimComments.empty())
         out.Add("Addition Description/Comments:," + T(SimulationId.SimComments));
-    out.Add("Date:," + T(QLocale().toString(now.date(), QLocale::ShortFormat)) + ",Time:," +
-            T(TimeText(now.time())));
+    out.Add("Date:," + T(DateText(now.date())) + ",Time:," + T(TimeText(now.time())));
     out.Empty();
     out.Add("CHEMICAL NAME: ," + T(c.ChemName));
     out.Add("ENVIRONMENT NAME: ," + T(EnvParams.EnvName));
