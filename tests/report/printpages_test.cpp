@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
@@ -166,6 +167,23 @@ TEST_F(PrintedPage, DiagramPageAtDesignSizeOrShrunkToFit)
     EXPECT_NEAR(smallCaption.x() - smallTitle.x(), 96.0 * shrink, 1.0);
     EXPECT_NEAR((smallCaption.y() - smallTitle.y()) / (smallCaption.x() - smallTitle.x()),
                 (caption.y() - title.y()) / (caption.x() - title.x()), 0.02);
+}
+
+// A drawing that cannot be read fails the diagram job instead of printing the labels alone.
+TEST_F(PrintedPage, DiagramWithoutItsDrawingIsReported)
+{
+    const QString drawing = QCoreApplication::applicationDirPath() + "/Images/TndiagP.svg";
+    const QString aside = drawing + ".aside";
+    ASSERT_TRUE(QFile::rename(drawing, aside));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Pdf());
+    QString error;
+    const bool printed = PrintDiagramPage(printer, true, &error);
+    QFile::rename(aside, drawing);
+    EXPECT_FALSE(printed);
+    EXPECT_TRUE(error.contains(QStringLiteral("TndiagP.svg"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(Pdf()));
 }
 
 TEST_F(PrintedPage, JobThatCannotStartIsReported)
