@@ -57,7 +57,7 @@ bool PrintWindowPage(QWidget& page, QPrinter& printer, QString* error)
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        SetError(error, QStringLiteral("The printer could not start the job."));
+        SetError(error, QStringLiteral("The printer did not accept the print job."));
         return false;
     }
     // Playing the recording maps its pixels at the recording's resolution onto the printer's; the
@@ -69,7 +69,7 @@ bool PrintWindowPage(QWidget& page, QPrinter& printer, QString* error)
     painter.drawPicture(0, 0, image);
     if (!painter.end() || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted) {
-        SetError(error, QStringLiteral("The printer could not finish the job."));
+        SetError(error, QStringLiteral("The printer could not complete the print job."));
         return false;
     }
     return true;
