@@ -5,6 +5,7 @@
 #include "environment/frmEnvProp.h"
 #include "platform/forms.h"
 #include "platform/windowevents.h"
+#include "report/frmDiagPrt.h"
 #include "views/envname.h"
 
 #include <QComboBox>
@@ -84,5 +85,7 @@ void ConnectWindows()
 {
     SetWindowEventHandler(OnWindowEvent);
     frmEnvProp::SaveDialog() = [](SaveTarget& target) { frmDBMessage::Open(target); };
-    SetShownEnvNameSource([] { return Form<frmEnvProp>::Get()->cboEnvName->currentText(); });
+    const auto envName = [] { return Form<frmEnvProp>::Get()->cboEnvName->currentText(); };
+    SetShownEnvNameSource(envName);
+    SetDiagramEnvNameSource(envName);
 }

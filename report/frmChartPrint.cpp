@@ -1,0 +1,94 @@
+#include "report/frmChartPrint.h"
+
+#include "report/pagerender.h"
+#include "report/printpages.h"
+
+#include "model/model.h"
+#include "platform/charts.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGraphicsLayout>
+#include <QLabel>
+#include <QLegend>
+
+namespace
+{
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QChartView* MakeChart(QWidget* page, ChartData data, int left, int top)
+{
+    auto* view = new QChartView(page);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    PlaceTwips(view, left, top, 4335, 4095);
+    QChart* chart = view->chart();
+    FillChart(chart, data);
+    // The page's charts are smaller than the charts window's: narrower margins, smaller axis
+    // labels and the pie's legend beside the pie keep every compartment's name whole.
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsFont(SansFont(7.5));
+        axis->setTruncateLabels(false);
+    }
+    chart->legend()->setFont(SansFont(7.5));
+    if (data == ChartData::Percent)
+        chart->legend()->setAlignment(Qt::AlignRight);
+    // The chart lays itself out when its view is resized and its layout runs, which would wait
+    // for a window that is shown: done here, so the recorded image holds the whole chart.
+    chart->resize(view->size());
+    QCoreApplication::sendPostedEvents();
+    chart->layout()->activate();
+    return view;
+}
+
+} // namespace
+
+frmChartPrint::frmChartPrint(bool withDate, const QDateTime& now) : QWidget(nullptr)
+{
+    SetUpPage(this, 9810, 10740);
+
+    Label19[0] = MakePageLabel(this, 240, 0, 1005, 360, SansFont(13.5, true));
+    Label19[1] = MakePageLabel(this, 240, 360, 780, 240, SansFont(9.75, true));
+    lblPrint[0] = MakePageLabel(this, 240, 720, 9285, 255, SansFont(9.75));
+    lblPrint[1] = MakePageLabel(this, 240, 960, 9285, 255, SansFont());
+    lblDate = MakePageLabel(this, 240, 1200, 4335, 255, SansFont());
+    Label1 = MakePageLabel(this, 240, 1680, 9255, 345, SansFont(9.75), Qt::AlignHCenter);
+    Label19[0]->setText(QStringLiteral("Tarnel"));
+
+    Label1->setText(Q(ChemParams.ChemName) + QStringLiteral("  in  ") + Q(EnvParams.EnvName));
+    Label19[1]->setText(Q(ProgramSetup.VersionText));
+    // The two top labels fit their texts.
+    for (QLabel* label : Label19) {
+        label->setWordWrap(false);
+        label->adjustSize();
+    }
+    lblPrint[0]->setText(QStringLiteral("Simulation Identifier:  ") + Q(SimulationId.SimName));
+    lblPrint[1]->setText(SimulationId.SimComments.empty()
+                             ? QString()
+                             : QStringLiteral("Additional Information:  ") +
+                                   Q(SimulationId.SimComments));
+    lblDate->setVisible(withDate);
+    if (withDate)
+        lblDate->setText(PrintedDateLine(now));
+
+    // The place under the amount chart stays empty.
+    ChartTn[0] = MakeChart(this, ChartData::Concentration, 360, 2160);
+    ChartTn[1] = MakeChart(this, ChartData::Amount, 5040, 2160);
+    ChartTn[2] = MakeChart(this, ChartData::Percent, 360, 6480);
+}
+
+bool PrintChartPage(QPrinter& printer, bool withDate, QString* error)
+{
+    frmChartPrint page(withDate, QDateTime::currentDateTime());
+    return PrintWindowPage(page, printer, error);
+}

@@ -1,0 +1,201 @@
+// The printed diagram and chart pages, printed to PDF and read back as text: what each page
+// says, where its parts land on the paper, and a job that cannot start.
+#include "environment/frmEnvProp.h"
+#include "platform/forms.h"
+#include "report/printpages.h"
+#include "tests/report/fixture.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+using PrintPage = std::function<bool(QPrinter&, bool, QString*)>;
+
+QString RunTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class PrintedPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        FillSimulation(1);
+        ChemParams.ChemName = "Salt & Pepper";
+        PartitionResults.FugacityMicro = 1.234568f;
+        // The diagram page prints the environment window's name box, the chart page the
+        // accepted environment's name.
+        ProgramSetup.EnvDBPath = TARNEL_BIN_DIR "/DataFile/TnEnvDB.db";
+        Form<frmEnvProp>::Get()->cboEnvName->setEditText(QStringLiteral("Region A (box)"));
+    }
+    void TearDown() override
+    {
+        Form<frmEnvProp>::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetModelState();
+        QLocale::setDefault(QLocale::system());
+    }
+
+    // Prints one page to a PDF of the given paper; true when the job succeeded.
+    bool Print(const PrintPage& page, bool withDate, QPageSize::PageSizeId paper = QPageSize::A4)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(paper));
+        printer.setOutputFileName(Pdf());
+        QString error;
+        const bool ok = page(printer, withDate, &error);
+        EXPECT_TRUE(ok) << error.toStdString();
+        return ok;
+    }
+    QString Pdf() const { return dir_.filePath(QStringLiteral("page.pdf")); }
+    QString Text() const { return RunTool(QStringLiteral("pdftotext"), {"-layout", Pdf(), "-"}); }
+    int Pages() const
+    {
+        const QString info = RunTool(QStringLiteral("pdfinfo"), {Pdf()});
+        return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+            .match(info)
+            .captured(1)
+            .toInt();
+    }
+    // The top left corner, in points, of the first word that is `word`.
+    QPointF WordAt(const QString& word) const
+    {
+        const QString html = RunTool(QStringLiteral("pdftotext"), {"-bbox", Pdf(), "-"});
+        const QRegularExpression re(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>") +
+            QRegularExpression::escape(word) + QStringLiteral("</word>"));
+        const QRegularExpressionMatch m = re.match(html);
+        EXPECT_TRUE(m.hasMatch()) << word.toStdString();
+        return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+    }
+
+    QTemporaryDir dir_;
+};
+
+bool Contains(const QString& text, const QString& pattern)
+{
+    return QRegularExpression(pattern).match(text).hasMatch();
+}
+
+TEST_F(PrintedPage, DiagramPageShowsTheIdentityAndTheDiagramValues)
+{
+    ASSERT_TRUE(Print(PrintDiagramPage, true));
+    EXPECT_EQ(Pages(), 1);
+    const QString text = Text();
+    for (const char* pattern :
+         {"Tarnel", "Version 3\\.00", "SIMULATION ID: +Lake run", "Additional Comments: +First try",
+          "Chemical:", "Salt & Pepper", "Environment:", "Region A \\(box\\)",
+          "Fugacity = 1\\.23 µPa", "Total Inflow & Outflow Rates = 1001 kg/h",
+          "Total Mass = 12346 kg", "Chemical Residence Time", "Total = 100 h", "Reaction = 167 h",
+          "Advection = 25\\d h", "Date: \\S+, +Time: \\d+:\\d\\d:\\d\\d"})
+        EXPECT_TRUE(Contains(text, QString::fromUtf8(pattern))) << pattern << "\n"
+                                                                << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("&&")));
+}
+
+TEST_F(PrintedPage, ChartPageShowsTheIdentityAndAllThreeCharts)
+{
+    ASSERT_TRUE(Print(PrintChartPage, true));
+    EXPECT_EQ(Pages(), 1);
+    const QString text = Text();
+    for (const char* pattern :
+         {"Tarnel", "Version 3\\.00", "Simulation Identifier: +Lake run",
+          "Additional Information: +First try", "Date: \\S+, +Time: \\d+:\\d\\d:\\d\\d",
+          "Salt & Pepper +in +Region A\\s", "Concentration \\(g/m³\\)", "Amount \\(kg\\)",
+          "Relative Amount \\(%\\)", "Air", "Water", "Soil", "Sediment"})
+        EXPECT_TRUE(Contains(text, QString::fromUtf8(pattern))) << pattern << "\n"
+                                                                << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("&&")));
+}
+
+// Without comments and without the date, both pages keep their identifier prefix alone.
+TEST_F(PrintedPage, EmptyIdentityAndNoDate)
+{
+    SimulationId.SimName.clear();
+    SimulationId.SimComments.clear();
+    const struct {
+        PrintPage page;
+        const char* identifier;
+        const char* comments;
+    } cases[] = {{PrintDiagramPage, "SIMULATION ID:", "Additional Comments"},
+                 {PrintChartPage, "Simulation Identifier:", "Additional Information"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Print(c.page, false));
+        const QString text = Text();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.identifier))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.comments))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Date:"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Time:"))) << text.toStdString();
+    }
+}
+
+// On paper that holds it the diagram page prints at its design size (15 twips = 1/96 inch, so
+// 20 twips = 1 point): the "Chemical:" caption stands 1920 twips right of and 120 twips below the
+// title. On smaller paper the page shrinks to the printable width, keeping its proportions.
+TEST_F(PrintedPage, DiagramPageAtDesignSizeOrShrunkToFit)
+{
+    ASSERT_TRUE(Print(PrintDiagramPage, false, QPageSize::A3));
+    QPointF title = WordAt(QStringLiteral("Tarnel"));
+    QPointF caption = WordAt(QStringLiteral("Chemical:"));
+    EXPECT_NEAR(caption.x() - title.x(), 96.0, 1.0);
+
+    QPrinter a6(QPrinter::HighResolution);
+    a6.setPageSize(QPageSize(QPageSize::A6));
+    const double shrink = a6.pageRect(QPrinter::Point).width() / (11475 / 20.0);
+    ASSERT_LT(shrink, 1.0);
+    ASSERT_TRUE(Print(PrintDiagramPage, false, QPageSize::A6));
+    const QPointF smallTitle = WordAt(QStringLiteral("Tarnel"));
+    const QPointF smallCaption = WordAt(QStringLiteral("Chemical:"));
+    EXPECT_NEAR(smallCaption.x() - smallTitle.x(), 96.0 * shrink, 1.0);
+    EXPECT_NEAR((smallCaption.y() - smallTitle.y()) / (smallCaption.x() - smallTitle.x()),
+                (caption.y() - title.y()) / (caption.x() - title.x()), 0.02);
+}
+
+// A drawing that cannot be read fails the diagram job instead of printing the labels alone.
+TEST_F(PrintedPage, DiagramWithoutItsDrawingIsReported)
+{
+    const QString drawing = QCoreApplication::applicationDirPath() + "/Images/TndiagP.svg";
+    const QString aside = drawing + ".aside";
+    ASSERT_TRUE(QFile::rename(drawing, aside));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Pdf());
+    QString error;
+    const bool printed = PrintDiagramPage(printer, true, &error);
+    QFile::rename(aside, drawing);
+    EXPECT_FALSE(printed);
+    EXPECT_TRUE(error.contains(QStringLiteral("TndiagP.svg"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(Pdf()));
+}
+
+TEST_F(PrintedPage, JobThatCannotStartIsReported)
+{
+    for (const PrintPage& page : {PrintPage(PrintDiagramPage), PrintPage(PrintChartPage)}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir_.filePath(QStringLiteral("missing/folder/page.pdf")));
+        QString error;
+        EXPECT_FALSE(page(printer, true, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+} // namespace
