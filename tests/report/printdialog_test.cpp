@@ -165,6 +165,12 @@ TEST_F(PrintDialog, EachTickedPartIsAJobOfItsOwnInTheFixedOrder)
     EXPECT_TRUE(text.contains("Input values are in italics."));
     EXPECT_TRUE(text.contains("Page 3 of 3"));
     EXPECT_FALSE(text.contains("Date:"));
+
+    // The diagram's and the charts' jobs are the real pages.
+    const QString diagram = Output("pdftotext", {"-layout", JobFile(2), "-"});
+    EXPECT_TRUE(diagram.contains("SIMULATION ID:")) << diagram.toStdString();
+    const QString charts = Output("pdftotext", {"-layout", JobFile(3), "-"});
+    EXPECT_TRUE(charts.contains("Relative Amount (%)")) << charts.toStdString();
 }
 
 TEST_F(PrintDialog, OnlyTheChartPartIsOneJob)
