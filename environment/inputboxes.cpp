@@ -4,7 +4,6 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/colour.h"
-#include "platform/hourglass.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
