@@ -11,10 +11,6 @@ namespace
 bool scripted = false;
 std::deque<int> answers;
 std::vector<ShownMessage> shown;
-} // namespace
-
-namespace
-{
 
 int ShowBox(const std::string& text, int style, const std::string& title)
 {
