@@ -14,6 +14,7 @@
 #include "model/engine.h"
 #include "model/messages.h"
 #include "model/model.h"
+#include "platform/accesskeys.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -124,6 +125,7 @@ std::string ScreenResolution()
 frmMain::frmMain() : QWidget(nullptr, Qt::Window)
 {
     SetHourglass();
+    InstallAccessKeys();
     setWindowTitle(QStringLiteral("Tarnel"));
     setFont(SansFont());
     // The window's icon is the one the splash loaded; the main window loads no icon of its own.

@@ -16,6 +16,7 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/namesort.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "platform/windowevents.h"
@@ -490,9 +491,10 @@ bool frmChemProp::FillNameList(const std::string& nameText)
             break;
         }
     }
-    // The list keeps itself sorted alphabetically, letter case ignored.
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    // The list keeps itself sorted as people read, letter case ignored.
+    const QCollator collator = NameCollator();
+    std::stable_sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
     });
     const QSignalBlocker block(cboChemName);
     cboChemName->clear();

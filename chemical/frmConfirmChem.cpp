@@ -103,6 +103,7 @@ void frmConfirmChem::BuildControls()
     Frame1 = Frame(this, "", 240, 1440, 8055, 795);
     lblChemNameCaption = Caption(Frame1, "Chemical Name", 120, 120, 1440);
     lblChemName = Caption(Frame1, "", 1680, 120, 6255);
+    lblChemName->setTextFormat(Qt::PlainText);
     lblChemTypeCaption = Caption(Frame1, "Chemical Type", 120, 420, 1440);
     Label17 = Value(Frame1, 1680, 420, 375, "");
 

@@ -9,6 +9,7 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/namescan.h"
+#include "platform/plaintext.h"
 #include "platform/recordset.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
@@ -35,11 +36,17 @@ void WrapRadioButton::paintEvent(QPaintEvent*)
     opt.rect = QRect(indicator.left(), (height() - indicator.height()) / 2, indicator.width(),
                      indicator.height());
     p.drawPrimitive(QStyle::PE_IndicatorRadioButton, opt);
+    // The caption may hold the user's name: drawn as it stands, wrapped to show it whole.
     const QRect textRect(indicator.right() + 6, 0, width() - indicator.right() - 6, height());
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-               text);
+    DrawWrappedText(p, textRect.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignVCenter, text);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = textRect;
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 bool WrapRadioButton::hitButton(const QPoint& pos) const
@@ -83,7 +90,9 @@ void frmDBMessage::BuildControls()
     fmSave = new QGroupBox(this);
     PlaceTwips(fmSave, 240, 1320, 5055, 2535);
     optSave[0] = new WrapRadioButton("Change Existing", fmSave);
-    PlaceTwips(optSave[0], 480, 480, 4095, 615);
+    // Taller and wider than its design size, within the frame, so that a name of 40 characters
+    // shows whole in the caption.
+    PlaceTwips(optSave[0], 480, 240, 4455, 1020);
     optSave[1] = new WrapRadioButton("Rename", fmSave);
     PlaceTwips(optSave[1], 480, 1320, 4335, 255);
     optSave[1]->setChecked(true);
@@ -114,8 +123,8 @@ void frmDBMessage::LoadTexts()
 {
     lblTitle->setText(target_->Title());
     Label2->setText(target_->Explanation());
-    optSave[0]->setText(target_->ChangeCaption());
-    optSave[1]->setText(target_->RenameCaption());
+    SetPlainCaption(optSave[0], target_->ChangeCaption());
+    SetPlainCaption(optSave[1], target_->RenameCaption());
 }
 
 bool frmDBMessage::eventFilter(QObject* watched, QEvent* event)

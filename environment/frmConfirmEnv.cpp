@@ -69,8 +69,10 @@ frmConfirmEnv::frmConfirmEnv()
 
     Frame5 = envui::MakeFrame(this, QString(), false, 120, 1200, 7455, 615);
     Label22 = envui::MakeLabel(Frame5, QStringLiteral("Environment Name"), 360, 240, 1575, 255);
-    lblEnvName = envui::MakeLabel(Frame5, QString(), 2040, 240, 3855, 255);
-    lblEnvName->setTextFormat(Qt::PlainText);
+    // Wider and taller than its design size, within the frame, so that a name of 40 characters
+    // shows whole: on one line beside its caption, or wrapped onto a second.
+    lblEnvName = controls::MakePlainLabel(Frame5, 2040, 150, 5295, 435);
+    lblEnvName->setWordWrap(true);
 
     Frame1 = envui::MakeFrame(this, QString(), true, 120, 1920, 3735, 2895);
     Frame2 = envui::MakeFrame(this, QString(), true, 3960, 1920, 3735, 2895);

@@ -4,7 +4,6 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/colour.h"
-#include "platform/hourglass.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
@@ -131,12 +130,8 @@ bool CheckNumberValue(QLineEdit* box)
 
 int MsgBoxNormalPointer(const std::string& text, int style, const std::string& title)
 {
-    const bool busy = HourglassShown();
-    RestorePointer();
-    const int answer = MsgBox(text, style, title);
-    if (busy)
-        SetHourglass();
-    return answer;
+    // MsgBox itself shows the normal pointer and puts an hourglass back afterwards.
+    return MsgBox(text, style, title);
 }
 
 QString StoredValueText(double value)

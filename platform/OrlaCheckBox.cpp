@@ -3,6 +3,7 @@
 #include "platform/colour.h"
 #include "platform/fonts.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,6 +26,19 @@ void HLine(QPainter& p, int x1, int x2, int y, const QColor& c)
 void VLine(QPainter& p, int x, int y1, int y2, const QColor& c)
 {
     p.fillRect(x, std::min(y1, y2), 1, std::abs(y2 - y1) + 1, c);
+}
+
+// A rectangle of every other pixel, starting at its top left corner.
+void DottedRect(QPainter& p, int x1, int y1, int x2, int y2, const QColor& c)
+{
+    for (int x = x1; x <= x2; x += 2) {
+        Pixel(p, x, y1, c);
+        Pixel(p, x, y2, c);
+    }
+    for (int y = y1; y <= y2; y += 2) {
+        Pixel(p, x1, y, c);
+        Pixel(p, x2, y, c);
+    }
 }
 
 } // namespace
@@ -127,20 +141,7 @@ void OrlaCheckBox::paintEvent(QPaintEvent*)
         const int x1 = 16, y1 = 0, x2 = width() - 8, y2 = height() - 2;
         if (x2 >= x1 && y2 >= y1) {
             if (focused_) {
-                // Dotted: every other pixel along the rectangle.
-                const QColor c = BgrColour(foreColor_);
-                for (int x = x1; x <= x2; ++x) {
-                    if ((x - x1) % 2 == 0) {
-                        Pixel(p, x, y1, c);
-                        Pixel(p, x, y2, c);
-                    }
-                }
-                for (int y = y1; y <= y2; ++y) {
-                    if ((y - y1) % 2 == 0) {
-                        Pixel(p, x1, y, c);
-                        Pixel(p, x2, y, c);
-                    }
-                }
+                DottedRect(p, x1, y1, x2, y2, BgrColour(foreColor_));
             } else {
                 const QColor c = BgrColour(backColor_);
                 HLine(p, x1, x2, y1, c);
@@ -149,6 +150,10 @@ void OrlaCheckBox::paintEvent(QPaintEvent*)
                 VLine(p, x2, y1, y2, c);
             }
         }
+    } else if (enabled_ && focused_) {
+        // No caption to frame: the focus shows along the edge of the box's square, where the
+        // check mark never reaches.
+        DottedRect(p, 2, 2, 10, 10, BgrColour(foreColor_));
     }
 }
 
@@ -164,7 +169,24 @@ void OrlaCheckBox::mouseReleaseEvent(QMouseEvent* event)
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (!click || !enabled_)
+    if (click)
+        UserClick();
+}
+
+void OrlaCheckBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        UserClick();
+}
+
+void OrlaCheckBox::UserClick()
+{
+    if (!enabled_)
         return;
     value_ = value_ == 0 ? 1 : 0;
     repaint();

@@ -1,7 +1,9 @@
 // The program's own check box: a 13 x 13 pixel box with a check mark and an optional caption,
 // drawn pixel by pixel. Value is 0 (unticked) or 1 (ticked); other values are kept as set and
 // drawn without a mark. Click is raised only after a user's click has toggled Value; setting
-// Value from code raises nothing. Colours are &H00BBGGRR values.
+// Value from code raises nothing. Space toggles the box as a click does. While the box has the
+// focus it shows a dotted frame: around the caption, or inside the box when it has none.
+// Colours are &H00BBGGRR values.
 #pragma once
 
 #include <QFont>
@@ -46,10 +48,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // A user's click: toggles Value while enabled, repaints, raises Click.
+    void UserClick();
+
     uint8_t appearance_ = 1;
     uint32_t backColor_ = 0xC0C0C0;
     QString caption_;

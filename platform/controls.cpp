@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/fonts.h"
+#include "platform/plaintext.h"
 #include "platform/twips.h"
 
 #include <QGroupBox>
@@ -35,6 +36,14 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, bool bold, int lef
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height)
 {
     auto* label = new QLabel(caption, parent);
+    setOwnFont(label, false);
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+QLabel* MakePlainLabel(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* label = new PlainLabel(parent);
     setOwnFont(label, false);
     PlaceTwips(label, left, top, width, height);
     return label;

@@ -18,6 +18,8 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, bool bold, int lef
                      int width, int height);
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width,
                   int height);
+// A label for a user's text (PlainLabel): shown as typed, wrapping where it is set to wrap.
+QLabel* MakePlainLabel(QWidget* parent, int left, int top, int width, int height);
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
                         int width, int height);

@@ -1,17 +1,18 @@
 #include "platform/dialogbase.h"
 
+#include "platform/accesskeys.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
-#include <QPointer>
-#include <QTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
-DialogBase::DialogBase(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+DialogBase::DialogBase(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setModal(true);
+    InstallAccessKeys();
 }
 
 void DialogBase::SetSizeTwips(int width, int height)

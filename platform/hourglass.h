@@ -6,11 +6,22 @@ void SetHourglass();
 void RestorePointer();
 bool HourglassShown();
 
-// Shows the hourglass for its lifetime and restores the normal pointer on every way out.
-class HourglassGuard {
+// Shows the hourglass for its lifetime and, on every way out, puts back the pointer it found:
+// a guard inside another command's guard leaves that command's hourglass on.
+class HourglassGuard
+{
 public:
-    HourglassGuard() { SetHourglass(); }
-    ~HourglassGuard() { RestorePointer(); }
+    HourglassGuard() : wasShown_(HourglassShown()) { SetHourglass(); }
+    ~HourglassGuard()
+    {
+        if (wasShown_)
+            SetHourglass();
+        else
+            RestorePointer();
+    }
     HourglassGuard(const HourglassGuard&) = delete;
     HourglassGuard& operator=(const HourglassGuard&) = delete;
+
+private:
+    bool wasShown_;
 };

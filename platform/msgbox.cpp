@@ -1,19 +1,21 @@
 #include "platform/msgbox.h"
 
+#include "platform/hourglass.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 bool scripted = false;
 std::deque<int> answers;
 std::vector<ShownMessage> shown;
-} // namespace
 
-int MsgBox(const std::string& text, int style, const std::string& title)
+int ShowBox(const std::string& text, int style, const std::string& title)
 {
     if (scripted) {
-        shown.push_back({text, style, title});
+        shown.push_back({text, style, title, HourglassShown()});
         if (answers.empty())
             return 1;
         const int a = answers.front();
@@ -24,14 +26,25 @@ int MsgBox(const std::string& text, int style, const std::string& title)
     const bool withCancel = (style & 0x7) == 1;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (style & 0x70) {
-    case 16: icon = QMessageBox::Critical; break;
-    case 32: icon = QMessageBox::Question; break;
-    case 48: icon = QMessageBox::Warning; break;
-    case 64: icon = QMessageBox::Information; break;
-    default: break;
+    case 16:
+        icon = QMessageBox::Critical;
+        break;
+    case 32:
+        icon = QMessageBox::Question;
+        break;
+    case 48:
+        icon = QMessageBox::Warning;
+        break;
+    case 64:
+        icon = QMessageBox::Information;
+        break;
+    default:
+        break;
     }
     QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());
+    // The texts may name the user's files and entries: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton* cancel = nullptr;
     if (withCancel)
@@ -42,7 +55,20 @@ int MsgBox(const std::string& text, int style, const std::string& title)
     return (cancel && box.clickedButton() == cancel) ? 2 : 1;
 }
 
-namespace MsgBoxLog {
+} // namespace
+
+int MsgBox(const std::string& text, int style, const std::string& title)
+{
+    const bool busy = HourglassShown();
+    RestorePointer();
+    const int answer = ShowBox(text, style, title);
+    if (busy)
+        SetHourglass();
+    return answer;
+}
+
+namespace MsgBoxLog
+{
 void StartScript(std::deque<int> a)
 {
     scripted = true;
@@ -54,7 +80,16 @@ void StopScript()
     scripted = false;
     answers.clear();
 }
-bool Scripted() { return scripted; }
-const std::vector<ShownMessage>& Shown() { return shown; }
-void Clear() { shown.clear(); }
+bool Scripted()
+{
+    return scripted;
+}
+const std::vector<ShownMessage>& Shown()
+{
+    return shown;
+}
+void Clear()
+{
+    shown.clear();
+}
 } // namespace MsgBoxLog

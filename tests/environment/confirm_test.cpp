@@ -9,10 +9,12 @@
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
+#include "tests/support/ink.h"
 #include "tests/support/modal.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -380,5 +382,31 @@ TEST_F(ConfirmTest, ChangeOrDeleteOfARowNoLongerStoredIsReported)
         ExpectClosedCleanly();
         Form<frmEnvProp>::Unload();
         FlushDeletes();
+    }
+}
+
+// The name to confirm shows whole and as typed: a name of 40 characters without a break wraps
+// within the name's frame instead of being cut.
+TEST_F(ConfirmTest, NameOfFortyCharactersShowsWholeAndAsTyped)
+{
+    OpenEnv();
+    for (const char* name : {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "Lake & <i>Shore</i>"}) {
+        SCOPED_TRACE(name);
+        QString shown;
+        QImage look;
+        bool insideFrame = false;
+        WhenModalOf<frmConfirmEnv>([&](frmConfirmEnv* w) {
+            shown = w->lblEnvName->text();
+            EXPECT_EQ(w->lblEnvName->textFormat(), Qt::PlainText);
+            insideFrame = w->Frame5->rect().contains(w->lblEnvName->geometry());
+            look = w->lblEnvName->grab().toImage();
+            w->cmdDB_Canc->click();
+        });
+        OpenFromSaveDialog("EnvADD_R", name);
+        FlushDeletes();
+        EXPECT_EQ(shown, QString::fromUtf8(name));
+        EXPECT_TRUE(insideFrame);
+        ASSERT_FALSE(look.isNull());
+        EXPECT_FALSE(InkOnEdge(look, look.rect())) << "the name is cut";
     }
 }

@@ -127,11 +127,38 @@ TEST_F(CheckBoxTest, FlatBoxHasOneBlackFrameAndOtherAppearancesNone)
     EXPECT_EQ(box.Appearance(), 2);
 }
 
-TEST_F(CheckBoxTest, FocusRectangleOnlyWithACaptionWhileEnabled)
+// The dotted frame along the edge of the box's square, shown by a focused box without caption.
+Pixels SquareDots()
+{
+    Pixels dots;
+    for (int i = 2; i <= 10; i += 2)
+        for (auto p : {std::pair{i, 2}, std::pair{i, 10}, std::pair{2, i}, std::pair{10, i}})
+            dots.insert(p);
+    return dots;
+}
+
+TEST_F(CheckBoxTest, FocusWithoutCaptionShowsDotsAroundTheSquareClearOfTheMark)
+{
+    Focus(box, true);
+    EXPECT_EQ(PixelsOf(Paint(box), Red), SquareDots());
+
+    box.setValue(1);
+    Pixels both = SquareDots();
+    const Pixels mark = Mark();
+    both.insert(mark.begin(), mark.end());
+    EXPECT_EQ(PixelsOf(Paint(box), Red), both);
+
+    box.setEnabled(false);
+    EXPECT_EQ(PixelsOf(Paint(box), Red), Mark()) << "a disabled box shows no focus";
+    box.setEnabled(true);
+    Focus(box, false);
+    EXPECT_EQ(PixelsOf(Paint(box), Red), Mark());
+}
+
+TEST_F(CheckBoxTest, FocusRectangleAroundTheCaptionWhileEnabled)
 {
     box.resize(80, 17);
     Focus(box, true);
-    EXPECT_TRUE(PixelsOf(Paint(box), Red).empty()) << "no caption: no focus rectangle";
 
     box.setCaption(QStringLiteral("Tables"));
     QImage img = Paint(box);
@@ -183,6 +210,27 @@ TEST_F(CheckBoxTest, OnlyAUsersClickTogglesAndRaisesClick)
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, 6));
     EXPECT_EQ(box.Value(), 0);
     EXPECT_EQ(clicks.count(), 3);
+}
+
+TEST_F(CheckBoxTest, SpaceTogglesAsAClickOtherKeysDoNot)
+{
+    QSignalSpy clicks(&box, &OrlaCheckBox::Click);
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.Value(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_EQ(clicks.count(), 2);
+
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Return, Qt::Key_Down})
+        QTest::keyClick(&box, key);
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_EQ(clicks.count(), 2);
+
+    box.setEnabled(false);
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST(CheckBoxDefaults, NewBoxIsThreeDimensionalEnabledUntickedWithBlackMark)

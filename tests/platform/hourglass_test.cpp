@@ -16,3 +16,22 @@ TEST(Hourglass, IsOneStateNotAStack)
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST(Hourglass, GuardPutsBackThePointerItFound)
+{
+    {
+        HourglassGuard outer;
+        {
+            HourglassGuard inner;
+            EXPECT_TRUE(HourglassShown());
+        }
+        EXPECT_TRUE(HourglassShown()) << "the outer command's hourglass stays";
+        {
+            HourglassGuard inner;
+            RestorePointer(); // a command that shows the normal pointer for a while
+        }
+        EXPECT_TRUE(HourglassShown());
+    }
+    EXPECT_FALSE(HourglassShown());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}

@@ -1,0 +1,48 @@
+#include "platform/accesskeys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QPointer>
+#include <QShortcutEvent>
+
+namespace
+{
+
+class AccessKeyFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button)
+            return false;
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        // A shared letter, or a key that is not the button's own: Qt's handling stays.
+        if (shortcut->isAmbiguous() || shortcut->key() != button->shortcut())
+            return false;
+        if (button->focusPolicy() != Qt::NoFocus) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+        button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void InstallAccessKeys()
+{
+    static QPointer<AccessKeyFilter> filter;
+    if (filter || !qApp)
+        return;
+    filter = new AccessKeyFilter(qApp);
+    qApp->installEventFilter(filter);
+}

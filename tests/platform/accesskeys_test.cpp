@@ -1,0 +1,92 @@
+// Access keys: a button's own key gives it the focus and presses it at once; a letter shared by
+// two buttons only moves the focus between them.
+#include "platform/accesskeys.h"
+#include "platform/dialogbase.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct AccessKeys : ::testing::Test {
+    AccessKeys()
+    {
+        InstallAccessKeys();
+        window.resize(300, 100);
+        for (QPushButton** b : {&open, &save, &sum})
+            *b = new QPushButton(&window);
+        open->setText(QStringLiteral("&Open"));
+        save->setText(QStringLiteral("&Save"));
+        sum->setText(QStringLiteral("&Sum"));
+        other->setFocus();
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    void Alt(Qt::Key key) { QTest::keyClick(&window, key, Qt::AltModifier); }
+
+    QWidget window;
+    QPushButton* other = new QPushButton(QStringLiteral("Other"), &window);
+    QPushButton* open = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* sum = nullptr;
+};
+
+TEST_F(AccessKeys, OwnKeyFocusesAndPressesAtOnce)
+{
+    QWidget* focusWhenPressed = nullptr;
+    QObject::connect(open, &QPushButton::clicked, [&] { focusWhenPressed = window.focusWidget(); });
+    QSignalSpy pressed(open, &QPushButton::clicked);
+    Alt(Qt::Key_O);
+    EXPECT_EQ(pressed.count(), 1) << "pressed without waiting for an animation";
+    EXPECT_EQ(focusWhenPressed, open) << "the focus is on the button while its command runs";
+    EXPECT_EQ(window.focusWidget(), open);
+
+    Alt(Qt::Key_O);
+    EXPECT_EQ(pressed.count(), 2) << "a second key straight after the first is not lost";
+}
+
+TEST_F(AccessKeys, SharedLetterMovesTheFocusWithoutPressing)
+{
+    QSignalSpy saved(save, &QPushButton::clicked), summed(sum, &QPushButton::clicked);
+    Alt(Qt::Key_S);
+    QWidget* first = window.focusWidget();
+    EXPECT_TRUE(first == save || first == sum);
+    Alt(Qt::Key_S);
+    EXPECT_TRUE(window.focusWidget() == save || window.focusWidget() == sum);
+    EXPECT_NE(window.focusWidget(), first);
+    QTest::qWait(150); // longer than Qt's animated click
+    EXPECT_EQ(saved.count() + summed.count(), 0);
+}
+
+TEST_F(AccessKeys, DisabledOrHiddenButtonIsNotPressed)
+{
+    QSignalSpy pressed(open, &QPushButton::clicked);
+    open->setEnabled(false);
+    Alt(Qt::Key_O);
+    open->setEnabled(true);
+    open->hide();
+    Alt(Qt::Key_O);
+    EXPECT_EQ(pressed.count(), 0);
+    EXPECT_EQ(window.focusWidget(), other);
+}
+
+TEST(AccessKeysInDialogs, ADialogOfTheProgramHasThemWithoutBeingToldTo)
+{
+    DialogBase dialog;
+    auto* ok = new QPushButton(QStringLiteral("O&K"), &dialog);
+    auto* help = new QPushButton(QStringLiteral("&Help"), &dialog);
+    help->move(0, 40);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QSignalSpy pressed(help, &QPushButton::clicked);
+    ok->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(dialog.focusWidget(), help);
+}
+
+} // namespace
