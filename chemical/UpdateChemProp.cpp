@@ -3,6 +3,7 @@
 #include "chemical/chemdb.h"
 #include "chemical/frmChemProp.h"
 #include "model/convert.h"
+#include "model/dbops.h"
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
 #include "platform/forms.h"
@@ -22,8 +23,9 @@ void UpdateChemProp(const std::string& confirmedName)
     bool onRow = false;
     if (OpenChemDB(rs) && w->FillNameList(std::string()) && rs.MoveFirst()) {
         const std::string& code = WorkflowState.DBOperation;
-        const bool exact = code == "ChemADD" || code == "ChemADD_R" || code == "ChemCHANGE";
-        if (exact || code == "ChemDELETE") {
+        const bool exact =
+            code == dbop::ChemADD || code == dbop::ChemADD_R || code == dbop::ChemCHANGE;
+        if (exact || code == dbop::ChemDELETE) {
             while (!rs.EndOfTable()) {
                 const auto name = rs.Field(0);
                 if (name && name->Text() &&

@@ -7,6 +7,7 @@
 #include "chemical/frmDBMessage.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
@@ -175,7 +176,7 @@ public:
     }
     void SaveChanged() override
     {
-        WorkflowState.DBOperation = "ChemCHANGE";
+        WorkflowState.DBOperation = dbop::ChemCHANGE;
         Confirm();
     }
     bool LookUpName(const std::string& name, bool& found) override
@@ -189,7 +190,7 @@ public:
     }
     void SaveRenamed(const std::string& name) override
     {
-        WorkflowState.DBOperation = "ChemADD_R";
+        WorkflowState.DBOperation = dbop::ChemADD_R;
         WorkflowState.NewChemName = name;
         Confirm();
     }
@@ -957,7 +958,7 @@ void frmChemProp::cmdSave_Click()
                                       MessageTable.TtlCannotSaveChem));
             WorkflowState.DBOperation.clear();
         } else {
-            WorkflowState.DBOperation = "ChemSAVE";
+            WorkflowState.DBOperation = dbop::ChemSAVE;
             Label1->SetGrey();
             RestorePointer();
             ChemSaveTarget target;
@@ -966,7 +967,7 @@ void frmChemProp::cmdSave_Click()
                 Activate();
         }
     } else {
-        WorkflowState.DBOperation = "ChemADD";
+        WorkflowState.DBOperation = dbop::ChemADD;
         Label1->SetGrey();
         RestorePointer();
         Form<frmConfirmChem>::Get()->ShowModal();
@@ -992,14 +993,14 @@ void frmChemProp::cmdDBDel_Click()
         return;
     if (ChemNameFound) {
         CompareFields();
-        WorkflowState.DBOperation = SameAsDatabase ? "ChemDELETE_DB" : "ChemDELETE";
+        WorkflowState.DBOperation = SameAsDatabase ? dbop::ChemDELETE_DB : dbop::ChemDELETE;
         Label1->SetGrey();
         Form<frmConfirmChem>::Get()->ShowModal();
         if (isVisible())
             Activate();
         return;
     }
-    WorkflowState.DBOperation = "ChemDELETE_SIM";
+    WorkflowState.DBOperation = dbop::ChemDELETE_SIM;
     if (AnyFieldEmpty) {
         UpdateChemProp(std::string());
         return;

@@ -5,6 +5,7 @@
 #include "chemical/frmChemProp.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/fonts.h"
@@ -198,13 +199,13 @@ void frmConfirmChem::FormSettings()
     const std::string& code = WorkflowState.DBOperation;
     const QString pleaseDelete = "Please check your entries, then select " + DQ + "Delete" + DQ +
                                  " to proceed, or " + DQ + "Cancel" + DQ + ".";
-    if (code == "ChemADD" || code == "ChemADD_R") {
+    if (code == dbop::ChemADD || code == dbop::ChemADD_R) {
         Label3->setText("Database Addition");
         Label1->setText(LFCR + "The following addition will be made to the Chemical Database.");
         Label2->setText("Please check your entries, then select " + DQ + "Add" + DQ +
                         " to proceed, or " + DQ + "Cancel" + DQ + ".");
         cmdDB_OK->setText("&Add");
-    } else if (code == "ChemCHANGE") {
+    } else if (code == dbop::ChemCHANGE) {
         Label3->setText("Database Change");
         Label1->setText("The following chemical is currently in the Chemical Database.  Selection "
                         "of the " +
@@ -214,13 +215,13 @@ void frmConfirmChem::FormSettings()
                         " to go back and change the Chemical name, if desired, or select " + DQ +
                         "Change" + DQ + " to proceed.");
         cmdDB_OK->setText("Chan&ge");
-    } else if (code == "ChemDELETE_DB") {
+    } else if (code == dbop::ChemDELETE_DB) {
         Label3->setText("Database Deletion");
         Label1->setText(LFCR +
                         "The following chemical will be deleted from the Chemical Database.");
         Label2->setText(pleaseDelete);
         cmdDB_OK->setText("D&elete");
-    } else if (code == "ChemDELETE" || code == "ChemDELETE_SIM") {
+    } else if (code == dbop::ChemDELETE || code == dbop::ChemDELETE_SIM) {
         Label3->setText("Simulation Deletion");
         Label1->setText(LFCR +
                         "The following chemical will be deleted from the current simulation");
@@ -228,9 +229,9 @@ void frmConfirmChem::FormSettings()
         cmdDB_OK->setText("D&elete");
     }
     frmChemProp* chem = Form<frmChemProp>::Get();
-    lblChemName->setText(code == "ChemADD_R" ? Q(WorkflowState.NewChemName)
-                                             : chem->cboChemName->currentText());
-    if (code == "ChemDELETE_DB")
+    lblChemName->setText(code == dbop::ChemADD_R ? Q(WorkflowState.NewChemName)
+                                                 : chem->cboChemName->currentText());
+    if (code == dbop::ChemDELETE_DB)
         SetFrames_DEL();
     else
         SetFrames();
@@ -428,13 +429,13 @@ void frmConfirmChem::cmdDB_OK_Click()
     const std::string code = WorkflowState.DBOperation;
     // A write the table refused has been reported; the chemical window then keeps its values.
     bool written = true;
-    if (code == "ChemADD" || code == "ChemADD_R") {
+    if (code == dbop::ChemADD || code == dbop::ChemADD_R) {
         written = AddRecord();
-    } else if (code == "ChemCHANGE") {
+    } else if (code == dbop::ChemCHANGE) {
         written = ChangeRecord();
-    } else if (code == "ChemDELETE_DB") {
+    } else if (code == dbop::ChemDELETE_DB) {
         written = DeleteRecord();
-    } else if (code == "ChemDELETE") {
+    } else if (code == dbop::ChemDELETE) {
         RestorePointer();
         WorkflowState.MsgAnswer =
             std::to_string(MsgBox(MessageTable.MsgOriginalChemValues, MessageTable.StyleExclamation,

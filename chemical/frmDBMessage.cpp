@@ -1,6 +1,7 @@
 #include "chemical/frmDBMessage.h"
 
 #include "help/helpviewers.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/colour.h"
@@ -213,7 +214,7 @@ void frmDBMessage::cmdCancel_Click()
 void frmDBMessage::cmdHelp_Click()
 {
     lblTitle->SetGrey();
-    if (WorkflowState.DBOperation == "ChemSAVE" || WorkflowState.DBOperation == "EnvSAVE")
+    if (WorkflowState.DBOperation == dbop::ChemSAVE || WorkflowState.DBOperation == dbop::EnvSAVE)
         WorkflowState.HelpTopic = "ChemDBMessS";
     ShowHelpViewer();
     cmdOK->setFocus();

@@ -6,6 +6,7 @@
 #include "environment/frmEnvProp.h"
 #include "environment/inputboxes.h"
 #include "help/helpviewers.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/fonts.h"
@@ -34,7 +35,7 @@ frmEnvProp* EnvWindow()
 
 bool IsAdd(const std::string& code)
 {
-    return code == "EnvADD_R" || code == "EnvADD";
+    return code == dbop::EnvADD_R || code == dbop::EnvADD;
 }
 
 // A value label: right-aligned, its right edge at 3255 twips inside its frame.
@@ -143,10 +144,10 @@ void frmConfirmEnv::FormSettings()
         Label24->setText(QStringLiteral("Please check your entries,") + CrLf +
                          QStringLiteral("then select \"Add\" to proceed, or \"Cancel\"."));
         cmdDB_OK->setText(QStringLiteral("&Add"));
-        lblEnvName->setText(code == "EnvADD_R" ? QString::fromStdString(WorkflowState.NewEnvName)
-                                               : shownName);
+        lblEnvName->setText(
+            code == dbop::EnvADD_R ? QString::fromStdString(WorkflowState.NewEnvName) : shownName);
         SetFrames();
-    } else if (code == "EnvCHANGE") {
+    } else if (code == dbop::EnvCHANGE) {
         Label30->setText(QStringLiteral("Database Change"));
         Label1->setText(
             CrLf + QStringLiteral("The following environment is currently in the") + CrLf +
@@ -158,7 +159,7 @@ void frmConfirmEnv::FormSettings()
         cmdDB_OK->setText(QStringLiteral("Chan&ge"));
         lblEnvName->setText(shownName);
         SetFrames();
-    } else if (code == "EnvDELETE_DB") {
+    } else if (code == dbop::EnvDELETE_DB) {
         Label30->setText(QStringLiteral("Database Deletion"));
         Label1->setText(CrLf + QStringLiteral("The following environment will be deleted from") +
                         CrLf + QStringLiteral("the Environment Database."));
@@ -294,10 +295,10 @@ void frmConfirmEnv::UpdateEnvProp(const QString& name)
     env->cboEnvName->setEditText(QString());
     rs.MoveFirst();
     const std::string& code = WorkflowState.DBOperation;
-    if (IsAdd(code) || code == "EnvCHANGE") {
+    if (IsAdd(code) || code == dbop::EnvCHANGE) {
         while (!rs.EndOfTable() && CurrentEnvName(rs) != name)
             rs.MoveNext();
-    } else if (code == "EnvDELETE") {
+    } else if (code == dbop::EnvDELETE) {
         // The stored values come back for the row the search found, whatever the letter case
         // of the name typed.
         const QString wanted = name.toLower();
@@ -321,18 +322,18 @@ void frmConfirmEnv::cmdDB_OK_Click()
     if (IsAdd(code)) {
         if (AddRecord())
             UpdateEnvProp(name);
-    } else if (code == "EnvCHANGE") {
+    } else if (code == dbop::EnvCHANGE) {
         if (ChangeRecord())
             UpdateEnvProp(name);
-    } else if (code == "EnvDELETE_DB") {
+    } else if (code == dbop::EnvDELETE_DB) {
         if (DeleteRecord())
             UpdateEnvProp(name);
-    } else if (code == "EnvDELETE") {
+    } else if (code == dbop::EnvDELETE) {
         WorkflowState.MsgAnswer =
             AnswerText(MsgBox(MessageTable.MsgOriginalEnvValues, MessageTable.StyleExclamation,
                               MessageTable.TtlOriginalValues));
         UpdateEnvProp(name);
-    } else if (code == "EnvDELETE_SIM") {
+    } else if (code == dbop::EnvDELETE_SIM) {
         UpdateEnvProp(name);
     }
     if (Form<frmEnvProp>::Loaded())

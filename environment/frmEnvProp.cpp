@@ -8,6 +8,7 @@
 #include "environment/inputboxes.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/comboenter.h"
@@ -70,7 +71,7 @@ public:
     }
     void SaveChanged() override
     {
-        WorkflowState.DBOperation = "EnvCHANGE";
+        WorkflowState.DBOperation = dbop::EnvCHANGE;
         Form<frmConfirmEnv>::Get()->ShowModal();
     }
     bool LookUpName(const std::string& name, bool& found) override
@@ -87,7 +88,7 @@ public:
     }
     void SaveRenamed(const std::string& name) override
     {
-        WorkflowState.DBOperation = "EnvADD_R";
+        WorkflowState.DBOperation = dbop::EnvADD_R;
         WorkflowState.NewEnvName = name;
         Form<frmConfirmEnv>::Get()->ShowModal();
     }
@@ -613,13 +614,13 @@ void frmEnvProp::cmdEPSave_Click()
             WorkflowState.DBOperation.clear();
             return;
         }
-        WorkflowState.DBOperation = "EnvSAVE";
+        WorkflowState.DBOperation = dbop::EnvSAVE;
         Label1->SetGrey();
         EnvSaveTarget target;
         if (SaveDialog())
             SaveDialog()(target);
     } else {
-        WorkflowState.DBOperation = "EnvADD";
+        WorkflowState.DBOperation = dbop::EnvADD;
         Label1->SetGrey();
         Form<frmConfirmEnv>::Get()->ShowModal();
     }
@@ -637,11 +638,11 @@ void frmEnvProp::cmdEPDelete_Click()
     Search_EnvDB();
     if (EnvFound) {
         CompareFields();
-        WorkflowState.DBOperation = SameAsDB ? "EnvDELETE_DB" : "EnvDELETE";
+        WorkflowState.DBOperation = SameAsDB ? dbop::EnvDELETE_DB : dbop::EnvDELETE;
         Label1->SetGrey();
         Form<frmConfirmEnv>::Get()->ShowModal();
     } else {
-        WorkflowState.DBOperation = "EnvDELETE_SIM";
+        WorkflowState.DBOperation = dbop::EnvDELETE_SIM;
         if (AnyFieldEmpty) {
             frmConfirmEnv::UpdateEnvProp();
             return;
