@@ -1,6 +1,7 @@
 #include "chemical/UpdateChemProp.h"
 
 #include "chemical/chemdb.h"
+#include "chemical/chemfields.h"
 #include "chemical/frmChemProp.h"
 #include "model/convert.h"
 #include "model/dbops.h"
@@ -41,44 +42,26 @@ void UpdateChemProp(const std::string& confirmedName)
         onRow = !rs.EndOfTable();
     }
 
+    // A column without a value leaves its box as it was.
+    auto put = [&rs](QLineEdit* box, const char* column) {
+        if (auto text = ColumnText(rs, column))
+            box->setText(QString::fromStdString(*text));
+    };
     if (onRow) {
-        // A column without a value leaves its box as it was.
-        auto put = [&rs](QLineEdit* box, const char* column) {
-            if (auto text = ColumnText(rs, column))
-                box->setText(QString::fromStdString(*text));
-        };
         if (auto name = ColumnText(rs, 0))
             w->cboChemName->setEditText(QString::fromStdString(*name));
-        put(w->txtMolMass, "MW");
-        put(w->txtDataTemp, "PropertyTemp");
-        if (auto type = ColumnNumber(rs, "Type"))
+        if (auto type = ColumnNumber(rs, ChemTypeColumn))
             w->WorkingType = float(*type);
     }
     w->StoredChemicalMode();
     w->lblChemType->setText(QString::fromStdString(PlainText(w->WorkingType)));
     const float type = w->WorkingType;
-    if (type == 1 || type == 2 || type == 3) {
+    if (type == 1 || type == 2 || type == 3)
         w->ShowTypeFrame(int(type));
-        if (onRow) {
-            auto put = [&rs](QLineEdit* box, const char* column) {
-                if (auto text = ColumnText(rs, column))
-                    box->setText(QString::fromStdString(*text));
-            };
-            if (type == 1)
-                for (size_t i = 0; i < 4; ++i)
-                    put(w->txtChemT1Data[i], Type1Columns[i]);
-            else if (type == 2)
-                for (size_t i = 0; i < 6; ++i)
-                    put(w->txtChemT2Data[i], Type2Columns[i]);
-            else
-                for (size_t i = 0; i < 6; ++i)
-                    put(w->txtChemT3Data[i], Type3Columns[i]);
-        }
-    }
     if (onRow)
-        for (size_t i = 0; i < 7; ++i)
-            if (auto text = ColumnText(rs, HalfLifeColumns[i]))
-                w->txtHL[i]->setText(QString::fromStdString(*text));
+        for (const ChemField& f : ChemFields)
+            if (FieldOfType(f, type))
+                put(w->BoxOf(f), f.column);
     for (size_t i = 0; i < 7; ++i)
         w->chkHL[i]->setValue(NumericValue(w->txtHL[i]->text().toStdString()) == 1e11 ? 1 : 0);
     w->NoteLoadedName();

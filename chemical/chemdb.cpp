@@ -1,5 +1,6 @@
 #include "chemical/chemdb.h"
 
+#include "chemical/chemfields.h"
 #include "model/convert.h"
 #include "model/model.h"
 #include "platform/msgbox.h"

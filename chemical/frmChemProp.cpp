@@ -2,6 +2,7 @@
 
 #include "chemical/UpdateChemProp.h"
 #include "chemical/chemdb.h"
+#include "chemical/chemfields.h"
 #include "chemical/chemsnapshot.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
@@ -443,6 +444,12 @@ void frmChemProp::StoredChemicalMode()
         o->hide();
 }
 
+QLineEdit* frmChemProp::BoxOf(const ChemField& field) const
+{
+    return ControlOf(field, txtMolMass, txtDataTemp, txtHL, txtChemT1Data, txtChemT2Data,
+                     txtChemT3Data);
+}
+
 void frmChemProp::NoteLoadedName()
 {
     loadedName_ = BoxText(cboChemName);
@@ -539,69 +546,44 @@ void frmChemProp::CompareFields()
         const std::optional<double> stored = ColumnNumber(dBChemData, column);
         return !stored || NumericValue(text) == *stored;
     };
-    if (!same(lblChemType->text().toStdString(), "Type") || !same(BoxText(txtMolMass), "MW") ||
-        !same(BoxText(txtDataTemp), "PropertyTemp")) {
+    if (!same(lblChemType->text().toStdString(), ChemTypeColumn)) {
         SameAsDatabase = false;
         return;
     }
-    for (size_t i = 0; i < 7; ++i)
-        if (!same(BoxText(txtHL[i]), HalfLifeColumns[i])) {
+    const float type = CurrentType();
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, type) && !same(BoxText(BoxOf(f)), f.column)) {
             SameAsDatabase = false;
             return;
         }
-    const float type = CurrentType();
-    auto compareGroup = [&](const auto& boxes, const auto& columns) {
-        for (size_t i = 0; i < boxes.size(); ++i)
-            if (!same(BoxText(boxes[i]), columns[i])) {
-                SameAsDatabase = false;
-                return;
-            }
-    };
-    if (type == 1)
-        compareGroup(txtChemT1Data, Type1Columns);
-    else if (type == 2)
-        compareGroup(txtChemT2Data, Type2Columns);
-    else if (type == 3)
-        compareGroup(txtChemT3Data, Type3Columns);
 }
 
 void frmChemProp::SetFormValues()
 {
     // A null column leaves its box as it was; the other columns are still shown.
-    auto put = [this](QLineEdit* box, const char* column) {
-        if (auto text = ColumnText(dBChemData, column))
-            box->setText(Q(*text));
-    };
-    if (auto type = ColumnText(dBChemData, "Type"))
+    if (auto type = ColumnText(dBChemData, ChemTypeColumn))
         lblChemType->setText(Q(*type));
-    put(txtMolMass, "MW");
     lblDataTemp->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
-    put(txtDataTemp, "PropertyTemp");
-    for (size_t i = 0; i < 7; ++i)
-        if (auto hl = ColumnNumber(dBChemData, HalfLifeColumns[i]))
-            chkHL[i]->setValue(*hl == NegligibleHalfLife ? 1 : 0);
-    for (size_t i = 0; i < 7; ++i)
-        put(txtHL[i], HalfLifeColumns[i]);
+    for (const ChemField& f : ChemFields)
+        if (f.group == ChemGroup::HalfLife)
+            if (auto hl = ColumnNumber(dBChemData, f.column))
+                chkHL[size_t(f.index)]->setValue(*hl == NegligibleHalfLife ? 1 : 0);
     StoredChemicalMode();
 
-    const std::optional<double> type = ColumnNumber(dBChemData, "Type");
+    const std::optional<double> type = ColumnNumber(dBChemData, ChemTypeColumn);
     if (type)
         WorkingType = float(*type);
+    if (type == 1.0 || type == 2.0 || type == 3.0)
+        ShowTypeFrame(int(*type));
     if (type == 1.0) {
-        ShowTypeFrame(1);
         Label8->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
         Label26->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
-        for (size_t i = 0; i < 4; ++i)
-            put(txtChemT1Data[i], Type1Columns[i]);
-    } else if (type == 2.0) {
-        ShowTypeFrame(2);
-        for (size_t i = 0; i < 6; ++i)
-            put(txtChemT2Data[i], Type2Columns[i]);
-    } else if (type == 3.0) {
-        ShowTypeFrame(3);
-        for (size_t i = 0; i < 6; ++i)
-            put(txtChemT3Data[i], Type3Columns[i]);
     }
+    const float shownType = type && (*type == 1 || *type == 2 || *type == 3) ? float(*type) : 0;
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, shownType))
+            if (auto text = ColumnText(dBChemData, f.column))
+                BoxOf(f)->setText(Q(*text));
     NoteLoadedName();
 }
 
@@ -771,24 +753,10 @@ void frmChemProp::CheckFieldsEmpty()
     HourglassGuard busy;
     if (cboChemName->currentText().isEmpty())
         ChemNameEmpty = AnyFieldEmpty = true;
-    auto check = [this](const QLineEdit* b) {
-        if (b->text().isEmpty())
-            AnyFieldEmpty = true;
-    };
-    check(txtMolMass);
-    check(txtDataTemp);
-    for (QLineEdit* b : txtHL)
-        check(b);
     const float type = CurrentType();
-    if (type == 1)
-        for (QLineEdit* b : txtChemT1Data)
-            check(b);
-    else if (type == 2)
-        for (QLineEdit* b : txtChemT2Data)
-            check(b);
-    else if (type == 3)
-        for (QLineEdit* b : txtChemT3Data)
-            check(b);
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, type) && BoxOf(f)->text().isEmpty())
+            AnyFieldEmpty = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -796,36 +764,14 @@ void frmChemProp::CheckFieldsEmpty()
 
 void frmChemProp::AssignVar()
 {
-    auto num = [](const QLineEdit* b) { return NumericValue(BoxText(b)); };
     ChemParams.ChemName = BoxText(cboChemName);
-    ChemParams.MolMass = float(num(txtMolMass));
-    ChemParams.DataTemp = float(num(txtDataTemp));
-    for (size_t i = 0; i < 7; ++i)
-        ChemParams.HalfLifeH[size_t(DisplayOrder[i])] = float(num(txtHL[i]));
-    ChemParams.DataTempK = float(double(ChemParams.DataTemp) + 273.15);
-    EnvParams.Density[Air] = float(2938.425 / 8.314 / double(ChemParams.DataTempK));
     const float type = CurrentType();
     ChemParams.ChemType = type;
-    if (type == 1) {
-        ChemParams.LogKow = float(num(txtChemT1Data[0]));
-        ChemParams.Solubility = float(num(txtChemT1Data[1]));
-        ChemParams.VapPress = float(num(txtChemT1Data[2]));
-        ChemParams.MeltPoint = float(num(txtChemT1Data[3]));
-    } else if (type == 2) {
-        ChemParams.Kaw = num(txtChemT2Data[0]);
-        ChemParams.Kqw = num(txtChemT2Data[1]);
-        ChemParams.KdSusp = num(txtChemT2Data[2]);
-        ChemParams.KdFish = num(txtChemT2Data[3]);
-        ChemParams.KdSoil = num(txtChemT2Data[4]);
-        ChemParams.KdSed = num(txtChemT2Data[5]);
-    } else if (type == 3) {
-        ChemParams.Kqa = num(txtChemT3Data[0]);
-        ChemParams.Kwa = num(txtChemT3Data[1]);
-        ChemParams.KSuspAir = num(txtChemT3Data[2]);
-        ChemParams.Kfa = num(txtChemT3Data[3]);
-        ChemParams.KSoilAir = num(txtChemT3Data[4]);
-        ChemParams.KSedAir = num(txtChemT3Data[5]);
-    }
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, type))
+            AssignField(f, ChemParams, NumericValue(BoxText(BoxOf(f))));
+    ChemParams.DataTempK = float(double(ChemParams.DataTemp) + 273.15);
+    EnvParams.Density[Air] = float(2938.425 / 8.314 / double(ChemParams.DataTempK));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -917,18 +863,10 @@ void frmChemProp::cmdNewChem_Click()
     cboChemName->setEditText(QString());
     // The type label stays in step with the chosen option ("Type 1"), so that a later
     // activation, which shows the label, still shows a valid type.
-    txtMolMass->clear();
-    txtDataTemp->clear();
-    for (size_t i = 0; i < 7; ++i) {
-        txtHL[i]->clear();
-        chkHL[i]->setValue(0);
-    }
-    for (QLineEdit* b : txtChemT1Data)
-        b->clear();
-    for (QLineEdit* b : txtChemT2Data)
-        b->clear();
-    for (QLineEdit* b : txtChemT3Data)
-        b->clear();
+    for (const ChemField& f : ChemFields)
+        BoxOf(f)->clear();
+    for (OrlaCheckBox* c : chkHL)
+        c->setValue(0);
     NoteLoadedName();
     cboChemName->setFocus();
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+struct ChemField;
 class OrlaCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -100,6 +101,8 @@ public:
     void ShowTypeFrame(int type);
     // Stored-chemical mode: type label shown, options hidden.
     void StoredChemicalMode();
+    // The box that shows a field of table Chemicals.
+    QLineEdit* BoxOf(const ChemField& field) const;
     // Remembers the name text of the row now shown, for the name box's LostFocus.
     void NoteLoadedName();
 

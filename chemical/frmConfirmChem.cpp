@@ -2,6 +2,7 @@
 
 #include "chemical/UpdateChemProp.h"
 #include "chemical/chemdb.h"
+#include "chemical/chemfields.h"
 #include "chemical/frmChemProp.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
@@ -184,6 +185,12 @@ std::array<QLabel*, 6> frmConfirmChem::Type3Labels() const
     return {Label51, Label41, Label47, Label49, Label43, Label45};
 }
 
+QLabel* frmConfirmChem::LabelOf(const ChemField& field) const
+{
+    return ControlOf(field, Label8, Label10, HalfLifeLabels(), Type1Labels(), Type2Labels(),
+                     Type3Labels());
+}
+
 void frmConfirmChem::Activate()
 {
     FormSettings();
@@ -241,37 +248,14 @@ void frmConfirmChem::SetFrames()
 {
     frmChemProp* chem = Form<frmChemProp>::Get();
     Label17->setText(chem->lblChemType->text());
-    Label8->setText(chem->txtMolMass->text());
     Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
-    Label10->setText(chem->txtDataTemp->text());
-    const QString type = Label17->text();
-    if (type == "1") {
-        fmType1->show();
-        fmType2->hide();
-        fmType3->hide();
-        Label11->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
-        Label18->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
-        const auto labels = Type1Labels();
-        for (size_t i = 0; i < 4; ++i)
-            labels[i]->setText(chem->txtChemT1Data[i]->text());
-    } else if (type == "2") {
-        fmType2->show();
-        fmType1->hide();
-        fmType3->hide();
-        const auto labels = Type2Labels();
-        for (size_t i = 0; i < 6; ++i)
-            labels[i]->setText(chem->txtChemT2Data[i]->text());
-    } else if (type == "3") {
-        fmType3->show();
-        fmType1->hide();
-        fmType2->hide();
-        const auto labels = Type3Labels();
-        for (size_t i = 0; i < 6; ++i)
-            labels[i]->setText(chem->txtChemT3Data[i]->text());
-    }
-    const auto hl = HalfLifeLabels();
-    for (size_t i = 0; i < 7; ++i)
-        hl[i]->setText(chem->txtHL[i]->text());
+    // The type group is shown only for a type written as "1", "2" or "3".
+    const QString typeText = Label17->text();
+    const float type = typeText == "1" ? 1 : typeText == "2" ? 2 : typeText == "3" ? 3 : 0;
+    ShowTypeFrame(type);
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, type))
+            LabelOf(f)->setText(chem->BoxOf(f)->text());
 }
 
 void frmConfirmChem::SetFrames_DEL()
@@ -283,35 +267,27 @@ void frmConfirmChem::SetFrames_DEL()
     }
     // A column without a value shows an empty label.
     auto text = [&rs](auto column) { return Q(ColumnText(rs, column).value_or("")); };
-    Label17->setText(text("Type"));
-    Label8->setText(text("MW"));
-    Label10->setText(text("PropertyTemp"));
-    const auto hl = HalfLifeLabels();
-    for (size_t i = 0; i < 7; ++i)
-        hl[i]->setText(text(HalfLifeColumns[i]));
+    Label17->setText(text(ChemTypeColumn));
     Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
     const float type = float(NumericValue(S(Label17)));
-    if (type == 1 || type == 2 || type == 3) {
-        fmType1->setVisible(type == 1);
-        fmType2->setVisible(type == 2);
-        fmType3->setVisible(type == 3);
-    }
+    ShowTypeFrame(type);
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, type))
+            LabelOf(f)->setText(text(f.column));
+    rs.Release();
+}
+
+void frmConfirmChem::ShowTypeFrame(float type)
+{
+    if (type != 1 && type != 2 && type != 3)
+        return;
+    fmType1->setVisible(type == 1);
+    fmType2->setVisible(type == 2);
+    fmType3->setVisible(type == 3);
     if (type == 1) {
         Label11->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
         Label18->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
-        const auto labels = Type1Labels();
-        for (size_t i = 0; i < 4; ++i)
-            labels[i]->setText(text(Type1Columns[i]));
-    } else if (type == 2) {
-        const auto labels = Type2Labels();
-        for (size_t i = 0; i < 6; ++i)
-            labels[i]->setText(text(Type2Columns[i]));
-    } else if (type == 3) {
-        const auto labels = Type3Labels();
-        for (size_t i = 0; i < 6; ++i)
-            labels[i]->setText(text(Type3Columns[i]));
     }
-    rs.Release();
 }
 
 bool frmConfirmChem::Search_ChemDB()
@@ -342,25 +318,13 @@ namespace
 // The value labels into the columns of one new or changed row, then the one write.
 bool WriteLabels(frmConfirmChem* w, RecordSet& rs)
 {
-    bool ok = rs.SetField("ChemName", S(w->lblChemName)) && rs.SetField("Type", S(w->Label17)) &&
-              rs.SetField("MW", S(w->Label8)) && rs.SetField("PropertyTemp", S(w->Label10));
-    const auto hl = w->HalfLifeLabels();
-    for (size_t i = 0; i < 7 && ok; ++i)
-        ok = rs.SetField(HalfLifeColumns[i], S(hl[i]));
-    const std::string type = S(w->Label17);
-    if (type == "1") {
-        const auto labels = w->Type1Labels();
-        for (size_t i = 0; i < 4 && ok; ++i)
-            ok = rs.SetField(Type1Columns[i], S(labels[i]));
-    } else if (type == "2") {
-        const auto labels = w->Type2Labels();
-        for (size_t i = 0; i < 6 && ok; ++i)
-            ok = rs.SetField(Type2Columns[i], S(labels[i]));
-    } else if (type == "3") {
-        const auto labels = w->Type3Labels();
-        for (size_t i = 0; i < 6 && ok; ++i)
-            ok = rs.SetField(Type3Columns[i], S(labels[i]));
-    }
+    bool ok = rs.SetField(ChemNameColumn, S(w->lblChemName)) &&
+              rs.SetField(ChemTypeColumn, S(w->Label17));
+    const std::string typeText = S(w->Label17);
+    const float type = typeText == "1" ? 1 : typeText == "2" ? 2 : typeText == "3" ? 3 : 0;
+    for (const ChemField& f : ChemFields)
+        if (ok && FieldOfType(f, type))
+            ok = rs.SetField(f.column, S(w->LabelOf(f)));
     if (ok && rs.Update())
         return true;
     rs.CancelUpdate();

@@ -1,5 +1,6 @@
 #include "environment/envtable.h"
 
+#include "environment/envcolumns.h"
 #include "environment/inputboxes.h"
 #include "model/model.h"
 
@@ -13,7 +14,7 @@ void ReportEnvDBFailure(const RecordSet& rs, bool writing)
 
 bool OpenEnvTable(RecordSet& rs)
 {
-    if (!rs.Open(ProgramSetup.EnvDBPath, "Env")) {
+    if (!rs.Open(ProgramSetup.EnvDBPath, EnvTable)) {
         ReportEnvDBFailure(rs, false);
         return false;
     }

@@ -127,9 +127,9 @@ void frmConfirmEnv::Form_Load()
     FormSettings();
 }
 
-QLabel* frmConfirmEnv::LabelOf(int column) const
+QLabel* frmConfirmEnv::LabelOf(const EnvColumn& column) const
 {
-    return ControlOf(EnvColumns[size_t(column)], lblVol, lblDens, lblOC, lblResTime);
+    return ControlOf(column, lblVol, lblDens, lblOC, lblResTime);
 }
 
 void frmConfirmEnv::FormSettings()
@@ -183,16 +183,10 @@ void frmConfirmEnv::FormSettings()
 void frmConfirmEnv::SetFrames()
 {
     frmEnvProp* env = EnvWindow();
-    for (size_t i = 0; i < lblVol.size(); ++i)
-        lblVol[i]->setText(env->txtVol[i]->text());
     Label14->setText(env->Label14->text());
     Label15->setText(env->Label15->text());
-    for (size_t i = 0; i < lblDens.size(); ++i)
-        lblDens[i]->setText(env->txtDens[i]->text());
-    for (size_t i = 0; i < lblOC.size(); ++i)
-        lblOC[i]->setText(env->txtOC[i]->text());
-    for (size_t i = 0; i < lblResTime.size(); ++i)
-        lblResTime[i]->setText(env->txtResTime[i]->text());
+    for (const EnvColumn& c : EnvColumns)
+        LabelOf(c)->setText(env->BoxOf(c)->text());
 }
 
 void frmConfirmEnv::SetFrames_DEL()
@@ -203,8 +197,8 @@ void frmConfirmEnv::SetFrames_DEL()
     RecordSet& rs = EnvWindow()->dBEnvData;
     if (const std::optional<QString> name = CurrentEnvName(rs))
         lblEnvName->setText(*name);
-    for (int c = 0; c < int(EnvColumns.size()); ++c) {
-        const std::optional<double> v = CurrentEnvValue(rs, EnvColumns[size_t(c)].name);
+    for (const EnvColumn& c : EnvColumns) {
+        const std::optional<double> v = CurrentEnvValue(rs, c.name);
         LabelOf(c)->setText(v ? StoredValueText(*v) : QString());
     }
     rs.Release();
@@ -233,12 +227,12 @@ bool frmConfirmEnv::FindStoredRow()
 bool frmConfirmEnv::WriteValues()
 {
     RecordSet& rs = EnvWindow()->dBEnvData;
-    if (!rs.SetField("Name", lblEnvName->text().toStdString()))
+    if (!rs.SetField(EnvNameColumn, lblEnvName->text().toStdString()))
         return false;
-    for (int c = 0; c < int(EnvColumns.size()); ++c) {
+    for (const EnvColumn& c : EnvColumns) {
         // The column takes the number the label's text holds.
         const QString text = StoredValueText(ReadDouble(LabelOf(c)->text()));
-        if (!rs.SetField(EnvColumns[size_t(c)].name, text.toStdString()))
+        if (!rs.SetField(c.name, text.toStdString()))
             return false;
     }
     return rs.Update();

@@ -78,7 +78,7 @@ public:
     {
         RecordSet& rows = Form<frmEnvProp>::Get()->dBEnvData;
         WorkflowState.EnvNameFound = false;
-        const bool read = ScanForName(rows, ProgramSetup.EnvDBPath, "Env", name, found);
+        const bool read = ScanForName(rows, ProgramSetup.EnvDBPath, EnvTable, name, found);
         if (!read)
             ReportEnvDBFailure(rows, false);
         rows.Release();
@@ -290,24 +290,11 @@ void frmEnvProp::SetFormValues_EP()
 
 void frmEnvProp::AssignValues()
 {
-    auto read = [](const QString& text) { return ReadSingle(text); };
     EnvParams.EnvName = cboEnvName->currentText().toStdString();
-    for (int i = 0; i < 7; ++i)
-        EnvParams.Volume[size_t(DisplayOrder[size_t(i)])] = read(txtVol[i]->text());
-    EnvParams.Density[Air] = read(Label14->text());
-    EnvParams.Density[Aerosol] = read(txtDens[0]->text());
-    EnvParams.Density[Water] = read(Label15->text());
-    EnvParams.Density[SuspendedParticles] = read(txtDens[1]->text());
-    EnvParams.Density[Fish] = read(txtDens[2]->text());
-    EnvParams.Density[Soil] = read(txtDens[3]->text());
-    EnvParams.Density[Sediment] = read(txtDens[4]->text());
-    EnvParams.ResTimeH[1] = read(txtResTime[0]->text());
-    EnvParams.ResTimeH[2] = read(txtResTime[1]->text());
-    EnvParams.ResTimeH[4] = read(txtResTime[2]->text());
-    EnvParams.OrgCarbon[SuspendedParticles] = read(txtOC[0]->text());
-    EnvParams.OrgCarbon[Soil] = read(txtOC[2]->text());
-    EnvParams.OrgCarbon[Sediment] = read(txtOC[3]->text());
-    EnvParams.FishLipid = read(txtOC[1]->text());
+    EnvParams.Density[Air] = ReadSingle(Label14->text());
+    EnvParams.Density[Water] = ReadSingle(Label15->text());
+    for (const EnvColumn& c : EnvColumns)
+        FieldOf(c, EnvParams) = ReadSingle(BoxOf(c)->text());
 }
 
 // --- Input rules -------------------------------------------------------------------------------
