@@ -12,11 +12,11 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
-#include "platform/colour.h"
 #include "platform/comboenter.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
@@ -34,8 +34,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace
 {
@@ -58,17 +56,6 @@ private:
 QString Q(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-// The number of a box rounded to single precision, as the checks hold it: beyond the single
-// range it becomes an infinity (which the range test refuses), below the smallest single it
-// becomes zero with its sign.
-float ToTestValue(double v)
-{
-    if (std::fabs(v) > double(std::numeric_limits<float>::max()))
-        return v > 0 ? std::numeric_limits<float>::infinity()
-                     : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int l, int t, int w, int h,
@@ -131,25 +118,6 @@ std::string BoxText(const QLineEdit* box)
 std::string BoxText(const QComboBox* box)
 {
     return box->currentText().toStdString();
-}
-
-void SetFieldHighlight(QWidget* box, bool refused)
-{
-    QWidget* target = box;
-    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
-        target = combo->lineEdit();
-    QPalette p = target->palette();
-    p.setColor(QPalette::Base, refused ? BgrColour(FieldErrorColour)
-                                       : target->style()->standardPalette().color(QPalette::Base));
-    target->setPalette(p);
-}
-
-bool FieldHighlighted(const QWidget* box)
-{
-    const QWidget* target = box;
-    if (auto* combo = qobject_cast<const QComboBox*>(box); combo && combo->lineEdit())
-        target = combo->lineEdit();
-    return target->palette().color(QPalette::Base) == BgrColour(FieldErrorColour);
 }
 
 namespace
@@ -345,13 +313,12 @@ void frmChemProp::ConnectHandlers()
     connect(cmdSave, &QPushButton::clicked, this, &frmChemProp::cmdSave_Click);
     connect(cmdDBDel, &QPushButton::clicked, this, &frmChemProp::cmdDBDel_Click);
     connect(cboChemName, &QComboBox::activated, this, [this](int) { cboChemName_Click(); });
-    connect(cboChemName, &QComboBox::editTextChanged, this,
-            [this] { SetFieldHighlight(cboChemName, false); });
+    connect(cboChemName, &QComboBox::editTextChanged, this, [this] { SetBoxNormal(cboChemName); });
     cboChemName->installEventFilter(this);
     PressOnEnter(cboChemName, cmdCPOK);
 
     auto resetOnChange = [this](QLineEdit* box) {
-        connect(box, &QLineEdit::textChanged, this, [box] { SetFieldHighlight(box, false); });
+        connect(box, &QLineEdit::textChanged, this, [box] { SetBoxNormal(box); });
     };
     resetOnChange(txtMolMass);
     resetOnChange(txtDataTemp);
@@ -507,7 +474,7 @@ bool frmChemProp::FillNameList(const std::string& nameText)
     cboChemName->addItems(names);
     cboChemName->setCurrentIndex(-1);
     cboChemName->setEditText(Q(nameText));
-    SetFieldHighlight(cboChemName, false);
+    SetBoxNormal(cboChemName);
     return ok;
 }
 
@@ -618,7 +585,7 @@ void frmChemProp::ShowRowNamed(const std::string& name)
 
 void frmChemProp::cboChemName_Click()
 {
-    SetFieldHighlight(cboChemName, false);
+    SetBoxNormal(cboChemName);
     const std::string name = BoxText(cboChemName);
     if (name.empty())
         return;
@@ -638,52 +605,19 @@ void frmChemProp::cboChemName_LostFocus()
 // ---------------------------------------------------------------------------------------------
 // Checks
 
-void frmChemProp::RefuseField(QWidget* box, bool empty, const std::string& title,
-                              const std::string& text)
-{
-    if (!empty) {
-        if (auto* le = qobject_cast<QLineEdit*>(box))
-            le->clear();
-        else if (auto* cb = qobject_cast<QComboBox*>(box))
-            cb->setEditText(QString());
-    }
-    SetFieldHighlight(box, true);
-    WorkflowState.MsgAnswer = std::to_string(MsgBox(text, MessageTable.StyleExclamation, title));
-    box->setFocus();
-    WorkflowState.FieldError = true;
-}
-
 bool frmChemProp::CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read)
 {
-    const std::string text = BoxText(box);
-    if (text.empty()) {
-        RefuseField(box, true, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete);
+    if (!CheckNumberText(box) || !CheckNumberValue(box, !negativeRefused))
+        return false;
+    if (zero != Zero::Accepted && WorkflowState.TestValue == 0) {
+        RefuseBox(box, MessageTable.TtlZeroNotPermitted,
+                  zero == Zero::RefusedHalfLife ? MessageTable.MsgZeroHalfLife
+                                                : MessageTable.MsgZeroValue,
+                  false);
         return false;
     }
-    if (!IsNumeric(text)) {
-        RefuseField(box, false, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric);
-        return false;
-    }
-    const double d = NumericValue(text);
     if (read)
-        *read = d;
-    const float v = ToTestValue(d);
-    WorkflowState.TestValue = v;
-    const float mag = std::fabs(v);
-    if (!(v == 0 || (mag >= 3E-38f && mag <= 3E+38f))) {
-        RefuseField(box, false, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge);
-        return false;
-    }
-    if (zero != Zero::Accepted && v == 0) {
-        RefuseField(box, false, MessageTable.TtlZeroNotPermitted,
-                    zero == Zero::RefusedHalfLife ? MessageTable.MsgZeroHalfLife
-                                                  : MessageTable.MsgZeroValue);
-        return false;
-    }
-    if (negativeRefused && v < 0) {
-        RefuseField(box, false, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue);
-        return false;
-    }
+        *read = ReadDouble(box->text());
     return true;
 }
 
@@ -691,12 +625,12 @@ void frmChemProp::CheckFields()
 {
     const std::string name = BoxText(cboChemName);
     if (name.empty()) {
-        RefuseField(cboChemName, true, MessageTable.TtlIncompleteField,
-                    MessageTable.MsgFieldIncomplete);
+        RefuseBox(cboChemName, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete,
+                  true);
         return;
     }
     if (cboChemName->currentText().size() > 40) {
-        RefuseField(cboChemName, false, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong);
+        RefuseBox(cboChemName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, false);
         return;
     }
     if (!CheckNumber(txtMolMass, Zero::Refused, true))
@@ -706,8 +640,8 @@ void frmChemProp::CheckFields()
         return;
     // At or below absolute zero the air density of the chemical step has no value.
     if (temp <= -273.15) {
-        RefuseField(txtDataTemp, false, MessageTable.TtlOutsideBounds,
-                    MessageTable.MsgExponentTooLarge);
+        RefuseBox(txtDataTemp, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge,
+                  false);
         return;
     }
     for (QLineEdit* hl : txtHL)
@@ -719,8 +653,8 @@ void frmChemProp::CheckFields()
         if (!CheckNumber(txtChemT1Data[0], Zero::Accepted, false))
             return;
         if (WorkflowState.TestValue < -3 || WorkflowState.TestValue > 12) {
-            RefuseField(txtChemT1Data[0], false, MessageTable.TtlOutsideBounds,
-                        MessageTable.MsgLogKowRange);
+            RefuseBox(txtChemT1Data[0], MessageTable.TtlOutsideBounds, MessageTable.MsgLogKowRange,
+                      false);
             return;
         }
         if (!CheckNumber(txtChemT1Data[1], Zero::Refused, true) ||
@@ -956,7 +890,7 @@ void frmChemProp::txtHL_Change(int index)
 {
     const size_t i = size_t(index);
     QLineEdit* box = txtHL[i];
-    SetFieldHighlight(box, false);
+    SetBoxNormal(box);
     const double v = NumericValue(BoxText(box));
     if (v > NegligibleHalfLife)
         KeptHalfLifeText[i].clear();

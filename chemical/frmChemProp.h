@@ -138,9 +138,6 @@ public:
     bool FillNameList(const std::string& nameText);
 
 private:
-    // The failure of a check: empties the box unless empty, highlights it, shows the message,
-    // focuses the box and sets FieldError.
-    void RefuseField(QWidget* box, bool empty, const std::string& title, const std::string& text);
     // The numeric check of one box; false when refused.
     enum class Zero { Accepted, Refused, RefusedHalfLife };
     bool CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read = nullptr);
@@ -153,6 +150,3 @@ private:
 // Text of a line edit or combo box as UTF-8.
 std::string BoxText(const QLineEdit* box);
 std::string BoxText(const QComboBox* box);
-// Background of an input box: the refused-field colour or the normal window background.
-void SetFieldHighlight(QWidget* box, bool refused);
-bool FieldHighlighted(const QWidget* box);

@@ -4,10 +4,10 @@
 #include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
-#include "platform/colour.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/namescan.h"
 #include "platform/recordset.h"
@@ -152,18 +152,14 @@ void frmDBMessage::txtNewName_Click()
 
 void frmDBMessage::txtNewName_Change()
 {
-    QPalette p = txtNewName->palette();
-    p.setColor(QPalette::Base, txtNewName->style()->standardPalette().color(QPalette::Base));
-    txtNewName->setPalette(p);
+    SetBoxNormal(txtNewName);
 }
 
 void frmDBMessage::RefuseNewName(const std::string& title, const std::string& text, bool emptyBox)
 {
     if (emptyBox)
         txtNewName->clear();
-    QPalette p = txtNewName->palette();
-    p.setColor(QPalette::Base, BgrColour(FieldErrorColour));
-    txtNewName->setPalette(p);
+    SetBoxHighlighted(txtNewName);
     WorkflowState.MsgAnswer = std::to_string(MsgBox(text, MessageTable.StyleExclamation, title));
     txtNewName->setFocus();
 }

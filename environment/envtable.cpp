@@ -1,7 +1,7 @@
 #include "environment/envtable.h"
 
 #include "environment/envcolumns.h"
-#include "environment/inputboxes.h"
+#include "platform/inputboxes.h"
 #include "model/model.h"
 
 void ReportEnvDBFailure(const RecordSet& rs, bool writing)

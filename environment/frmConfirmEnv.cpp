@@ -4,7 +4,7 @@
 #include "environment/envlayout.h"
 #include "environment/envtable.h"
 #include "environment/frmEnvProp.h"
-#include "environment/inputboxes.h"
+#include "platform/inputboxes.h"
 #include "help/helpviewers.h"
 #include "model/dbops.h"
 #include "model/messages.h"

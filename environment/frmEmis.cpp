@@ -2,7 +2,7 @@
 
 #include "environment/envlayout.h"
 #include "environment/envsnapshot.h"
-#include "environment/inputboxes.h"
+#include "platform/inputboxes.h"
 #include "help/helpviewers.h"
 #include "model/messages.h"
 #include "model/model.h"

@@ -5,7 +5,7 @@
 #include "environment/envsnapshot.h"
 #include "environment/envtable.h"
 #include "environment/frmConfirmEnv.h"
-#include "environment/inputboxes.h"
+#include "platform/inputboxes.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
 #include "model/dbops.h"

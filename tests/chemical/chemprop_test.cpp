@@ -9,6 +9,7 @@
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
 #include "platform/forms.h"
+#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"
@@ -312,12 +313,12 @@ TEST_F(ChemProp, EveryBoxRefusesBadInputWithItsMessage)
             EXPECT_EQ(TextOfBox(box), "") << where;
         else
             EXPECT_EQ(TextOfBox(box).toStdString(), c.text) << where;
-        EXPECT_TRUE(FieldHighlighted(box)) << where;
+        EXPECT_TRUE(BoxHighlighted(box)) << where;
         EXPECT_EQ(w->focusWidget(), box->focusProxy() ? box->focusProxy() : box) << where;
         EXPECT_TRUE(WorkflowState.FieldError) << where;
         EXPECT_EQ(ChemParams.ChemName, "") << "nothing accepted: " << where;
         SetBox(box, "1");
-        EXPECT_FALSE(FieldHighlighted(box)) << "a change clears the highlight: " << where;
+        EXPECT_FALSE(BoxHighlighted(box)) << "a change clears the highlight: " << where;
     }
 }
 
@@ -370,7 +371,7 @@ TEST_F(ChemProp, OnlyTheFirstBadBoxIsReported)
     w->cmdCPOK_Click();
     EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Zero Not Permitted"});
     EXPECT_EQ(Text(w->txtHL[1]), "abc");
-    EXPECT_FALSE(FieldHighlighted(w->txtHL[1]));
+    EXPECT_FALSE(BoxHighlighted(w->txtHL[1]));
 }
 
 // ---------------------------------------------------------------------------------------------

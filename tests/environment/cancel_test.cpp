@@ -2,7 +2,7 @@
 // window reopens an accepted step) comes back, and the focus goes back to the main window.
 #include "tests/environment/envfixture.h"
 
-#include "environment/inputboxes.h"
+#include "platform/inputboxes.h"
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"

@@ -2,7 +2,7 @@
 // Save's and Delete's choice of operation, and the arrow keys.
 #include "tests/environment/envfixture.h"
 
-#include "environment/inputboxes.h"
+#include "platform/inputboxes.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"

@@ -1,5 +1,5 @@
-// Helpers shared by the environment and emissions windows: box colours, the reading of a number
-// from a box, and the refusal of a box by an input check.
+// The input checks of the chemical, environment and emissions windows: box colours, the reading
+// of a number from a box, and the refusal of a box by a check.
 #pragma once
 
 #include <QString>
@@ -8,7 +8,8 @@
 class QLineEdit;
 class QWidget;
 
-// Background of a box: the normal window background, or the highlight of a refused box.
+// Background of a box (the edit part of a combo box): the system colour for window backgrounds,
+// or the highlight of a refused box (FieldErrorColour).
 void SetBoxNormal(QWidget* box);
 void SetBoxHighlighted(QWidget* box);
 bool BoxHighlighted(const QWidget* box);
@@ -33,8 +34,9 @@ void RefuseBox(QWidget* box, const std::string& title, const std::string& text, 
 
 // The first checks of a number box: refused when empty (its text kept) or not a number.
 bool CheckNumberText(QLineEdit* box);
-// The box's number read into TestValue: refused when a single cannot hold it or it is negative.
-bool CheckNumberValue(QLineEdit* box);
+// The box's number read into TestValue: refused when a single cannot hold it or, unless
+// `negativeAccepted`, when it is negative.
+bool CheckNumberValue(QLineEdit* box, bool negativeAccepted = false);
 
 // A message box shown with the normal pointer; the hourglass comes back after it if it was shown.
 int MsgBoxNormalPointer(const std::string& text, int style, const std::string& title);

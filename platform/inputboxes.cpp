@@ -1,4 +1,4 @@
-#include "environment/inputboxes.h"
+#include "platform/inputboxes.h"
 
 #include "model/convert.h"
 #include "model/messages.h"
@@ -114,7 +114,7 @@ bool CheckNumberText(QLineEdit* box)
     return true;
 }
 
-bool CheckNumberValue(QLineEdit* box)
+bool CheckNumberValue(QLineEdit* box, bool negativeAccepted)
 {
     const QString text = box->text();
     WorkflowState.TestValue = ReadSingle(text);
@@ -122,7 +122,7 @@ bool CheckNumberValue(QLineEdit* box)
         RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
         return false;
     }
-    if (WorkflowState.TestValue < 0) {
+    if (!negativeAccepted && WorkflowState.TestValue < 0) {
         RefuseBox(box, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue, false);
         return false;
     }
