@@ -13,6 +13,7 @@
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
 #include "platform/comboenter.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -56,57 +57,6 @@ private:
 QString Q(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, int l, int t, int w, int h,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* lbl = new QLabel(text, parent);
-    lbl->setAlignment(align);
-    PlaceTwips(lbl, l, t, w, h);
-    return lbl;
-}
-
-QLineEdit* MakeBox(QWidget* parent, int l, int t, int w = 975)
-{
-    auto* box = new QLineEdit(parent);
-    PlaceTwips(box, l, t, w, 315);
-    return box;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int l, int t, int w, int h)
-{
-    auto* fr = new QGroupBox(caption, parent);
-    if (!caption.isEmpty()) {
-        QFont f = fr->font();
-        f.setBold(true);
-        fr->setFont(f);
-    }
-    PlaceTwips(fr, l, t, w, h);
-    return fr;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int l, int t, int w, int h,
-                        bool bold)
-{
-    auto* b = new QPushButton(caption, parent);
-    if (bold) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-    }
-    // Enter presses the focused button; elsewhere it presses O&K, the default button.
-    b->setAutoDefault(true);
-    PlaceTwips(b, l, t, w, h);
-    return b;
-}
-
-// Children of a bold frame keep the normal weight.
-void PlainWeight(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(false);
-    w->setFont(f);
 }
 
 } // namespace
@@ -191,7 +141,7 @@ void frmChemProp::BuildControls()
     Label1->setFont(SansFont(9.75, true));
     PlaceTwips(Label1, 0, 0, 8535, 300);
 
-    Label2 = MakeLabel(this, "Chemical Name", 120, 420, 1400, 255);
+    Label2 = controls::MakeLabel(this, "Chemical Name", 120, 420, 1400, 255);
     cboChemName = new QComboBox(this);
     cboChemName->setEditable(true);
     cboChemName->setInsertPolicy(QComboBox::NoInsert);
@@ -199,53 +149,49 @@ void frmChemProp::BuildControls()
     cboChemName->setMaxVisibleItems(12);
     PlaceTwips(cboChemName, 1560, 360, 2895, 330);
 
-    Label3 = MakeLabel(this, "Chemical Type", 120, 840, 1400, 255);
-    lblChemType = MakeLabel(this, "", 1560, 840, 600, 255);
+    Label3 = controls::MakeLabel(this, "Chemical Type", 120, 840, 1400, 255);
+    lblChemType = controls::MakeLabel(this, "", 1560, 840, 600, 255);
     const int optLeft[3] = {1560, 2520, 3480};
     for (int i = 0; i < 3; ++i) {
         optChemType[size_t(i)] = new QRadioButton(QString("Type %1").arg(i + 1), this);
         PlaceTwips(optChemType[size_t(i)], optLeft[i], 810, 900, 300);
         optChemType[size_t(i)]->hide();
     }
-    cmdNewChem = MakeButton(this, "&New Chemical", 6960, 360, 1455, 375, false);
+    cmdNewChem = controls::MakeButton(this, "&New Chemical", false, 6960, 360, 1455, 375);
 
-    Frame2 = MakeFrame(this, "", 120, 1080, 4215, 1335);
-    Label6 = MakeLabel(Frame2, "Molar Mass (g/mol)", 120, 300, 2880, 315);
-    txtMolMass = MakeBox(Frame2, 3120, 300);
-    lblDataTemp = MakeLabel(Frame2, "Data Temperature (\u00b0C)", 120, 780, 2880, 315);
-    txtDataTemp = MakeBox(Frame2, 3120, 780);
+    Frame2 = controls::MakeFrame(this, "", false, 120, 1080, 4215, 1335);
+    Label6 = controls::MakeLabel(Frame2, "Molar Mass (g/mol)", 120, 300, 2880, 315);
+    txtMolMass = controls::MakeBox(Frame2, 3120, 300, 975, 315);
+    lblDataTemp = controls::MakeLabel(Frame2, "Data Temperature (\u00b0C)", 120, 780, 2880, 315);
+    txtDataTemp = controls::MakeBox(Frame2, 3120, 780, 975, 315);
 
-    Frame1 = MakeFrame(this, "Reaction Half-Lives (h)", 120, 2520, 4215, 3780);
+    Frame1 = controls::MakeFrame(this, "Reaction Half-Lives (h)", true, 120, 2520, 4215, 3780);
     const char* hlCaptions[7] = {"Air",     "   Aerosol", "Water",   "   Susp. Particles",
                                  "   Fish", "Soil",       "Sediment"};
     for (int i = 0; i < 7; ++i) {
         const int top = 330 + 480 * i;
         const size_t k = size_t(i);
-        lblHL[k] = MakeLabel(Frame1, hlCaptions[i], 120, top, 1680, 315);
-        txtHL[k] = MakeBox(Frame1, 1860, top, 960);
+        lblHL[k] = controls::MakeLabel(Frame1, hlCaptions[i], 120, top, 1680, 315);
+        txtHL[k] = controls::MakeBox(Frame1, 1860, top, 960, 315);
         chkHL[k] = new OrlaCheckBox(Frame1);
         chkHL[k]->setBackColor(0xFFFFFF);
         PlaceTwips(chkHL[k], 3000, top + 30, 255, 255);
-        lblNegligible[k] = MakeLabel(Frame1, "Negligible", 3315, top, 855, 315);
-        for (QWidget* w : {static_cast<QWidget*>(lblHL[k]), static_cast<QWidget*>(txtHL[k]),
-                           static_cast<QWidget*>(lblNegligible[k])})
-            PlainWeight(w);
+        lblNegligible[k] = controls::MakeLabel(Frame1, "Negligible", 3315, top, 855, 315);
     }
 
-    fmType1 = MakeFrame(this, "Data for Type 1", 4440, 1080, 3975, 3600);
+    fmType1 = controls::MakeFrame(this, "Data for Type 1", true, 4440, 1080, 3975, 3600);
     const QString t1Captions[4] = {"Log Kow", "Water Solubilty (g/m\u00b3)", "Vapour Pressure (Pa)",
                                    "Melting Point (\u00b0C)"};
     for (int i = 0; i < 4; ++i) {
         const size_t k = size_t(i);
-        lblT1[k] = MakeLabel(fmType1, t1Captions[i], 120, 420 + 600 * i, 2640, 315);
-        txtChemT1Data[k] = MakeBox(fmType1, 2880, 420 + 600 * i);
-        PlainWeight(lblT1[k]);
-        PlainWeight(txtChemT1Data[k]);
+        lblT1[k] = controls::MakeLabel(fmType1, t1Captions[i], 120, 420 + 600 * i, 2640, 315);
+        txtChemT1Data[k] = controls::MakeBox(fmType1, 2880, 420 + 600 * i, 975, 315);
     }
     Label8 = lblT1[1];
     Label26 = lblT1[3];
 
-    fmType2 = MakeFrame(this, "Partition Coefficients for Type 2", 4440, 1080, 3975, 3600);
+    fmType2 = controls::MakeFrame(this, "Partition Coefficients for Type 2", true, 4440, 1080, 3975,
+                                  3600);
     const char* t2Captions[6] = {"Air-Water",
                                  "Aerosol-Water",
                                  "Susp. Particles-Water  (L/kg)",
@@ -254,38 +200,34 @@ void frmChemProp::BuildControls()
                                  "Sediment Solids-Water  (L/kg)"};
     const char* t3Captions[6] = {"Aerosol-Air", "Water-Air",       "Susp. Particles-Air",
                                  "Fish-Air",    "Soil Solids-Air", "Sediment Solids-Air"};
-    fmType3 = MakeFrame(this, "Partition Coefficients for Type 3", 4440, 1080, 3975, 3600);
+    fmType3 = controls::MakeFrame(this, "Partition Coefficients for Type 3", true, 4440, 1080, 3975,
+                                  3600);
     for (int i = 0; i < 6; ++i) {
         const size_t k = size_t(i);
         const int top = 360 + 450 * i;
-        lblT2[k] = MakeLabel(fmType2, t2Captions[i], 120, top, 2640, 315);
-        txtChemT2Data[k] = MakeBox(fmType2, 2880, top);
-        lblT3[k] = MakeLabel(fmType3, t3Captions[i], 120, top, 2640, 315);
-        txtChemT3Data[k] = MakeBox(fmType3, 2880, top);
-        for (QWidget* w :
-             {static_cast<QWidget*>(lblT2[k]), static_cast<QWidget*>(txtChemT2Data[k]),
-              static_cast<QWidget*>(lblT3[k]), static_cast<QWidget*>(txtChemT3Data[k])})
-            PlainWeight(w);
+        lblT2[k] = controls::MakeLabel(fmType2, t2Captions[i], 120, top, 2640, 315);
+        txtChemT2Data[k] = controls::MakeBox(fmType2, 2880, top, 975, 315);
+        lblT3[k] = controls::MakeLabel(fmType3, t3Captions[i], 120, top, 2640, 315);
+        txtChemT3Data[k] = controls::MakeBox(fmType3, 2880, top, 975, 315);
     }
-    lblT2Note = MakeLabel(fmType2, "Note that all values are dimensionless, except where noted",
-                          120, 3060, 3735, 420, Qt::AlignCenter);
+    lblT2Note =
+        controls::MakeLabel(fmType2, "Note that all values are dimensionless, except where noted",
+                            120, 3060, 3735, 420);
+    lblT2Note->setAlignment(Qt::AlignCenter);
     lblT2Note->setWordWrap(true);
-    lblT3Note = MakeLabel(fmType3, "Note that all values are dimensionless", 120, 3060, 3735, 420,
-                          Qt::AlignCenter);
-    PlainWeight(lblT2Note);
-    PlainWeight(lblT3Note);
+    lblT3Note = controls::MakeLabel(fmType3, "Note that all values are dimensionless", 120, 3060,
+                                    3735, 420);
+    lblT3Note->setAlignment(Qt::AlignCenter);
     fmType2->hide();
     fmType3->hide();
 
-    frDatabase = MakeFrame(this, "Database Operations", 4440, 4800, 3975, 855);
-    cmdSave = MakeButton(frDatabase, "&Save", 480, 330, 1335, 375, false);
-    cmdDBDel = MakeButton(frDatabase, "&Delete", 2160, 330, 1335, 375, false);
-    PlainWeight(cmdSave);
-    PlainWeight(cmdDBDel);
+    frDatabase = controls::MakeFrame(this, "Database Operations", true, 4440, 4800, 3975, 855);
+    cmdSave = controls::MakeButton(frDatabase, "&Save", false, 480, 330, 1335, 375);
+    cmdDBDel = controls::MakeButton(frDatabase, "&Delete", false, 2160, 330, 1335, 375);
 
-    cmdCPOK = MakeButton(this, "O&K", 4680, 5880, 1215, 375, true);
-    cdmCPCanc = MakeButton(this, "&Cancel", 6000, 5880, 1215, 375, true);
-    cmdCPHelp = MakeButton(this, "&Help", 7320, 5880, 1095, 375, true);
+    cmdCPOK = controls::MakeButton(this, "O&K", true, 4680, 5880, 1215, 375);
+    cdmCPCanc = controls::MakeButton(this, "&Cancel", true, 6000, 5880, 1215, 375);
+    cmdCPHelp = controls::MakeButton(this, "&Help", true, 7320, 5880, 1095, 375);
     cmdCPOK->setDefault(true);
 
     // Tab order: reading order of the window.

@@ -9,6 +9,7 @@
 #include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -38,31 +39,21 @@ std::string S(const QLabel* l)
 
 QLabel* Caption(QWidget* parent, const QString& text, int l, int t, int w)
 {
-    auto* lbl = new QLabel(text, parent);
-    lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont f = lbl->font();
-    f.setBold(false);
-    lbl->setFont(f);
-    PlaceTwips(lbl, l, t, w, 285);
-    return lbl;
+    return controls::MakeLabel(parent, text, l, t, w, 285);
 }
 
-// A right-aligned value label that shows "###" until it is filled.
+// A right-aligned value label that shows "###" until it is filled; its text is never markup.
 QLabel* Value(QWidget* parent, int l, int t, int w = 1335, const QString& start = "###")
 {
-    QLabel* lbl = Caption(parent, start, l, t, w);
+    QLabel* lbl = controls::MakeNameLabel(parent, l, t, w, 285);
+    lbl->setText(start);
     lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return lbl;
 }
 
 QGroupBox* Frame(QWidget* parent, const QString& caption, int l, int t, int w, int h)
 {
-    auto* fr = new QGroupBox(caption, parent);
-    QFont f = fr->font();
-    f.setBold(!caption.isEmpty());
-    fr->setFont(f);
-    PlaceTwips(fr, l, t, w, h);
-    return fr;
+    return controls::MakeFrame(parent, caption, !caption.isEmpty(), l, t, w, h);
 }
 
 const QString DQ = "\"";
@@ -104,7 +95,7 @@ void frmConfirmChem::BuildControls()
 
     Frame1 = Frame(this, "", 240, 1440, 8055, 795);
     lblChemNameCaption = Caption(Frame1, "Chemical Name", 120, 120, 1440);
-    lblChemName = Caption(Frame1, "", 1680, 120, 6255);
+    lblChemName = controls::MakeNameLabel(Frame1, 1680, 120, 6255, 285);
     lblChemTypeCaption = Caption(Frame1, "Chemical Type", 120, 420, 1440);
     Label17 = Value(Frame1, 1680, 420, 375, "");
 
@@ -153,13 +144,9 @@ void frmConfirmChem::BuildControls()
     fmType2->hide();
     fmType3->hide();
 
+    // No default button: Enter presses the focused one (O&K when the window opens).
     auto button = [this](const QString& text, int left, int width) {
-        auto* b = new QPushButton(text, this);
-        b->setFont(SansFont(8.25, true));
-        // No default button: Enter presses the focused one (O&K when the window opens).
-        b->setAutoDefault(true);
-        PlaceTwips(b, left, 5850, width, 375);
-        return b;
+        return controls::MakeButton(this, text, true, left, 5850, width, 375);
     };
     cmdDB_OK = button("", 4680, 1215);
     cmdDB_Canc = button("&Cancel", 5940, 1215);

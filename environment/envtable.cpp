@@ -1,8 +1,8 @@
 #include "environment/envtable.h"
 
 #include "environment/envcolumns.h"
-#include "platform/inputboxes.h"
 #include "model/model.h"
+#include "platform/inputboxes.h"
 
 void ReportEnvDBFailure(const RecordSet& rs, bool writing)
 {

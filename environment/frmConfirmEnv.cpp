@@ -4,7 +4,6 @@
 #include "environment/envlayout.h"
 #include "environment/envtable.h"
 #include "environment/frmEnvProp.h"
-#include "platform/inputboxes.h"
 #include "help/helpviewers.h"
 #include "model/dbops.h"
 #include "model/messages.h"
@@ -12,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
@@ -41,9 +41,9 @@ bool IsAdd(const std::string& code)
 // A value label: right-aligned, its right edge at 3255 twips inside its frame.
 QLabel* ValueLabel(QGroupBox* frame, int row)
 {
-    QLabel* label = envui::MakeLabel(frame, QStringLiteral("##"), 1860, 360 + 360 * row, 1395, 255);
+    QLabel* label = controls::MakeNameLabel(frame, 1860, 360 + 360 * row, 1395, 255);
+    label->setText(QStringLiteral("##"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -70,8 +70,7 @@ frmConfirmEnv::frmConfirmEnv()
 
     Frame5 = envui::MakeFrame(this, QString(), false, 120, 1200, 7455, 615);
     Label22 = envui::MakeLabel(Frame5, QStringLiteral("Environment Name"), 360, 240, 1575, 255);
-    lblEnvName = envui::MakeLabel(Frame5, QString(), 2040, 240, 3855, 255);
-    lblEnvName->setTextFormat(Qt::PlainText);
+    lblEnvName = controls::MakeNameLabel(Frame5, 2040, 240, 3855, 255);
 
     Frame1 = envui::MakeFrame(this, QString(), true, 120, 1920, 3735, 2895);
     Frame2 = envui::MakeFrame(this, QString(), true, 3960, 1920, 3735, 2895);

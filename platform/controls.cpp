@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/wrapbutton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,10 +20,10 @@ void setOwnFont(QWidget* w, bool bold)
 } // namespace
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, bool bold, int left, int top,
-                     int width, int height)
+                     int width, int height, double points)
 {
     auto* frame = new QGroupBox(caption, parent);
-    setOwnFont(frame, bold);
+    frame->setFont(SansFont(points, bold));
     // The caption sits on the frame's top line, so the controls placed inside keep clear of it.
     frame->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
@@ -40,6 +41,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, in
     return label;
 }
 
+QLabel* MakeNameLabel(QWidget* parent, int left, int top, int width, int height)
+{
+    QLabel* label = MakeLabel(parent, QString(), left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height)
 {
     auto* box = new QLineEdit(parent);
@@ -48,15 +56,28 @@ QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height)
     return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
-                        int width, int height)
+namespace
 {
-    auto* button = new QPushButton(caption, parent);
+QPushButton* placeButton(QPushButton* button, bool bold, int left, int top, int width, int height)
+{
     setOwnFont(button, bold);
     // Enter presses the button that has the focus; elsewhere the window's default button.
     button->setAutoDefault(true);
     PlaceTwips(button, left, top, width, height);
     return button;
+}
+} // namespace
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
+                        int width, int height)
+{
+    return placeButton(new QPushButton(caption, parent), bold, left, top, width, height);
+}
+
+QPushButton* MakeWrapButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
+                            int width, int height)
+{
+    return placeButton(new WrapButton(caption, parent), bold, left, top, width, height);
 }
 
 } // namespace controls

@@ -15,11 +15,16 @@ namespace controls
 {
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, bool bold, int left, int top,
-                     int width, int height);
+                     int width, int height, double points = 8.25);
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width,
                   int height);
+// A label that shows a name as it was typed: its text is never taken for markup.
+QLabel* MakeNameLabel(QWidget* parent, int left, int top, int width, int height);
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
                         int width, int height);
+// The same with a caption that wraps onto further lines when it does not fit on one.
+QPushButton* MakeWrapButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
+                            int width, int height);
 
 } // namespace controls
