@@ -449,7 +449,9 @@ bool RecordSet::Update()
         if (!v)
             return Fail("column " + col.name + " cannot take the text \"" + text + "\"");
         if (col.affinity == 'I') {
-            if (*v != double(int64_t(*v)))
+            // Only a whole number within the 64-bit range converts; 2^63 itself does not.
+            constexpr double Limit = 9223372036854775808.0;
+            if (!(*v >= -Limit && *v < Limit) || *v != double(int64_t(*v)))
                 return Fail("column " + col.name + " cannot take the text \"" + text + "\"");
             sqlite3_bind_int64(st.get(), at, int64_t(*v));
         } else {
