@@ -571,7 +571,7 @@ void frmChemProp::CheckFields()
                   true);
         return;
     }
-    if (cboChemName->currentText().size() > 40) {
+    if (NameTooLong(cboChemName->currentText())) {
         RefuseBox(cboChemName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, false);
         return;
     }

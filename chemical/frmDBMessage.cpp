@@ -177,7 +177,7 @@ void frmDBMessage::cmdOK_Click()
         return;
     }
     // A new name is never longer than the input windows accept.
-    if (optSave[1]->isChecked() && txtNewName->text().size() > 40) {
+    if (optSave[1]->isChecked() && NameTooLong(txtNewName->text())) {
         RefuseNewName(MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, true);
         return;
     }

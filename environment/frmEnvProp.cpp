@@ -307,7 +307,7 @@ bool frmEnvProp::CheckName()
                   true);
         return false;
     }
-    if (name.toStdU32String().size() > 40) {
+    if (NameTooLong(name)) {
         RefuseBox(cboEnvName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, false);
         return false;
     }

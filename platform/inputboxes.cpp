@@ -80,6 +80,11 @@ bool IsNumericText(const QString& text)
     return IsNumeric(text.toStdString());
 }
 
+bool NameTooLong(const QString& name)
+{
+    return name.toUcs4().size() > 40;
+}
+
 std::string AnswerText(int answer)
 {
     return answer == 2 ? "2" : "1";

@@ -24,6 +24,9 @@ bool ReadFails(const QString& text);
 bool OutsideBounds(float value);
 bool IsNumericText(const QString& text);
 
+// A new chemical or environment name longer than 40 characters (code points, not UTF-16 units).
+bool NameTooLong(const QString& name);
+
 // A message box answer as the text of its number ("1" OK, "2" Cancel).
 std::string AnswerText(int answer);
 

@@ -349,12 +349,15 @@ TEST_F(ChemProp, BorderValuesPassTheChecks)
         EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Not in Database"}) << c.text;
         EXPECT_FALSE(WorkflowState.FieldError) << c.text;
     }
-    // A 40-character name of blanks and letters passes; only the question follows.
-    Pick("Benzene");
-    w->cboChemName->setEditText(QString(40, ' '));
-    MsgBoxLog::StartScript({2});
-    w->cmdCPOK_Click();
-    EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Not in Database"});
+    // A 40-character name of blanks, or of characters outside the Basic Multilingual Plane (two
+    // UTF-16 units each), passes; only the question follows.
+    for (const QString& name : {QString(40, ' '), QString("\U0001D49C").repeated(40)}) {
+        Pick("Benzene");
+        w->cboChemName->setEditText(name);
+        MsgBoxLog::StartScript({2});
+        w->cmdCPOK_Click();
+        EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Not in Database"}) << name.size();
+    }
     // With a type-2 chemical shown, letters in the hidden type-1 boxes do not stop the checks.
     Pick("Example Type 2 Chemical");
     w->txtChemT1Data[0]->setText("letters");
