@@ -582,7 +582,9 @@ void frmChemProp::CheckFields()
         return;
     // At or below absolute zero the air density of the chemical step has no value.
     if (temp <= -273.15) {
-        RefuseBox(txtDataTemp, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge,
+        RefuseBox(txtDataTemp, MessageTable.TtlOutsideBounds,
+                  "The data temperature must be above -273.15 " + ProgramSetup.DegreeSign +
+                      "C (absolute zero).",
                   false);
         return;
     }

@@ -278,8 +278,6 @@ TEST_F(ChemProp, EveryBoxRefusesBadInputWithItsMessage)
         {"Benzene", temp, "", "Incomplete Field", &M::MsgFieldIncomplete, false},
         {"Benzene", temp, "x", "Non-numeric", &M::MsgNonNumeric, true},
         {"Benzene", temp, "1E400", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
-        {"Benzene", temp, "-273.15", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
-        {"Benzene", temp, "-300", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
         {"Benzene", hl(0), "0", "Zero Not Permitted", &M::MsgZeroHalfLife, true},
         {"Benzene", hl(3), "-1", "Negative Value Detected", &M::MsgNegativeValue, true},
         {"Benzene", hl(6), "", "Incomplete Field", &M::MsgFieldIncomplete, false},
@@ -319,6 +317,24 @@ TEST_F(ChemProp, EveryBoxRefusesBadInputWithItsMessage)
         EXPECT_EQ(ChemParams.ChemName, "") << "nothing accepted: " << where;
         SetBox(box, "1");
         EXPECT_FALSE(BoxHighlighted(box)) << "a change clears the highlight: " << where;
+    }
+}
+
+TEST_F(ChemProp, DataTemperatureAtOrBelowAbsoluteZeroNamesTheBound)
+{
+    Open();
+    for (const char* text : {"-273.15", "-300", "-1E+30"}) {
+        w->txtDataTemp->setText(text);
+        MsgBoxLog::Clear();
+        w->cmdCPOK_Click();
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << text;
+        EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Outside Reasonable Bounds") << text;
+        EXPECT_EQ(MsgBoxLog::Shown()[0].text,
+                  "The data temperature must be above -273.15 \u00b0C (absolute zero).")
+            << text;
+        EXPECT_EQ(Text(w->txtDataTemp), "") << text;
+        EXPECT_TRUE(BoxHighlighted(w->txtDataTemp)) << text;
+        EXPECT_EQ(w->focusWidget(), w->txtDataTemp) << text;
     }
 }
 
