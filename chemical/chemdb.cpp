@@ -3,7 +3,7 @@
 #include "chemical/chemfields.h"
 #include "model/convert.h"
 #include "model/model.h"
-#include "platform/msgbox.h"
+#include "platform/dbfailure.h"
 #include "platform/recordset.h"
 
 #include <QString>
@@ -54,13 +54,10 @@ bool OpenChemDB(RecordSet& rs)
 
 void ReportChemDBRead(const std::string& reason)
 {
-    MsgBox("The chemical database " + ProgramSetup.ChemDBPath + " could not be read:\r\n" + reason,
-           48, "Chemical Database");
+    ReportDatabaseFailure("chemical", ProgramSetup.ChemDBPath, false, reason);
 }
 
 void ReportChemDBWrite(const std::string& reason)
 {
-    MsgBox("The chemical database " + ProgramSetup.ChemDBPath +
-               " could not be changed; it is left as it was:\r\n" + reason,
-           48, "Chemical Database");
+    ReportDatabaseFailure("chemical", ProgramSetup.ChemDBPath, true, reason);
 }

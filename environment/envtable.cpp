@@ -2,14 +2,12 @@
 
 #include "environment/envcolumns.h"
 #include "model/model.h"
+#include "platform/dbfailure.h"
 #include "platform/inputboxes.h"
 
 void ReportEnvDBFailure(const RecordSet& rs, bool writing)
 {
-    MsgBoxNormalPointer("The environment database " + ProgramSetup.EnvDBPath +
-                            (writing ? " could not be changed:\r\n" : " could not be read:\r\n") +
-                            rs.LastError(),
-                        48, "Database Error");
+    ReportDatabaseFailure("environment", ProgramSetup.EnvDBPath, writing, rs.LastError());
 }
 
 bool OpenEnvTable(RecordSet& rs)

@@ -93,7 +93,12 @@ TEST_F(ChemProp, MissingDatabaseIsReportedAndTheWindowOpensEmpty)
     dbPath_ = dir_.filePath("gone.db").toStdString();
     Open();
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
-    EXPECT_NE(MsgBoxLog::Shown()[0].text.find("gone.db"), std::string::npos);
+    // The same form as the environment database's message.
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Database Error");
+    EXPECT_EQ(MsgBoxLog::Shown()[0].text.rfind(
+                  "The chemical database " + dbPath_ + " could not be read:\r\n", 0),
+              0u)
+        << MsgBoxLog::Shown()[0].text;
     EXPECT_NE(MsgBoxLog::Shown()[0].text.find("unable to open"), std::string::npos);
     EXPECT_EQ(w->cboChemName->count(), 0);
     EXPECT_EQ(BoxText(w->cboChemName), "");

@@ -361,7 +361,12 @@ TEST_F(DBOps, RefusedWritesAreReportedAndChangeNothing)
         c.command(w);
         ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << c.what;
         const std::string text = MsgBoxLog::Shown()[0].text;
-        EXPECT_NE(text.find(dbPath_), std::string::npos) << text;
+        EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Database Error") << c.what;
+        EXPECT_EQ(text.rfind("The chemical database " + dbPath_ +
+                                 " could not be changed; it is left as it was:\r\n",
+                             0),
+                  0u)
+            << text;
         EXPECT_NE(text.find("disk refused"), std::string::npos) << text;
         EXPECT_EQ(Bytes(), before) << c.what;
         EXPECT_EQ(BoxText(w->cboChemName), name) << "the window keeps its values: " << c.what;

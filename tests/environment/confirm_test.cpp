@@ -268,8 +268,10 @@ TEST_F(ConfirmTest, RefusedWriteIsReportedAndChangesNothing)
         OpenFromSaveDialog(c.code, "Renamed");
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_EQ(Shown()[0].title, "Database Error");
-        EXPECT_NE(Shown()[0].text.find(dbPath), std::string::npos);
-        EXPECT_NE(Shown()[0].text.find("disk says no"), std::string::npos);
+        // The same form as the chemical database's message.
+        EXPECT_EQ(Shown()[0].text, "The environment database " + dbPath +
+                                       " could not be changed; it is left as it was:\r\n" +
+                                       "cannot write table Env: disk says no");
         EXPECT_EQ(rows(), (std::vector<std::string>{Stored, Small}));
         EXPECT_EQ(BoxTexts(env), boxes);
         EXPECT_EQ(ListNames(), "Evaluative Environment|Evaluative Environment (1 km2)");
