@@ -4,6 +4,7 @@
 #include "model/convert.h"
 #include "model/model.h"
 #include "platform/dbfailure.h"
+#include "platform/inputboxes.h"
 #include "platform/recordset.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ std::optional<std::string> TextOf(const std::optional<FieldValue>& f)
     if (const auto* i = std::get_if<int64_t>(&f->value))
         return std::to_string(*i);
     if (const auto* d = std::get_if<double>(&f->value))
-        return PlainText(*d);
+        return ExactText(*d);
     return *f->Text();
 }
 

@@ -144,20 +144,26 @@ int MsgBoxNormalPointer(const std::string& text, int style, const std::string& t
     return answer;
 }
 
-QString StoredValueText(double value)
+std::string ExactText(double value)
 {
-    // The single's plain text where it reads back as the stored number (1E+14, not fifteen
-    // digits), else the double's, else the shortest exact text.
-    std::string text;
-    if (std::fabs(value) <= double(std::numeric_limits<float>::max()))
-        text = PlainText(static_cast<float>(value));
-    if (text.empty() || NumericValue(text) != value)
-        text = PlainText(value);
+    std::string text = PlainText(value);
     if (NumericValue(text) != value) {
         char buf[32];
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
         if (ec == std::errc())
             text.assign(buf, end);
     }
+    return text;
+}
+
+QString StoredValueText(double value)
+{
+    // The single's plain text where it reads back as the stored number (1E+14, not fifteen
+    // digits), else the exact text of the double.
+    std::string text;
+    if (std::fabs(value) <= double(std::numeric_limits<float>::max()))
+        text = PlainText(static_cast<float>(value));
+    if (text.empty() || NumericValue(text) != value)
+        text = ExactText(value);
     return QString::fromStdString(text);
 }

@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "chemical/UpdateChemProp.h"
 #include "chemical/frmChemProp.h"
+#include "chemical/frmConfirmChem.h"
 #include "help/frmHelp3.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -385,6 +386,25 @@ TEST_F(ChemProp, BorderValuesPassTheChecks)
     w->cmdCPOK_Click();
     EXPECT_TRUE(MsgBoxLog::Shown().empty());
     EXPECT_EQ(ChemParams.ChemName, "Example Type 2 Chemical");
+}
+
+TEST_F(ChemProp, StoredValuesOfMoreThanFifteenDigitsShowAndCompareExactly)
+{
+    Exec("UPDATE Chemicals SET LogKow = 1.2345678901234567 WHERE ChemName = 'Benzene'");
+    Open();
+    EXPECT_EQ(Text(w->txtChemT1Data[0]), "1.2345678901234567");
+    EXPECT_EQ(Text(w->txtChemT1Data[1]), "1780") << "short values keep their short text";
+    // The row matches itself: Delete offers the database deletion.
+    std::string offered;
+    WhenModalOf<frmConfirmChem>([&offered](frmConfirmChem* c) {
+        offered = WorkflowState.DBOperation;
+        c->cmdDB_Canc->click();
+    });
+    w->cmdDBDel_Click();
+    EXPECT_EQ(offered, "ChemDELETE_DB");
+    w->cmdCPOK_Click();
+    EXPECT_TRUE(MsgBoxLog::Shown().empty()) << "no Not in Database question";
+    EXPECT_EQ(ChemParams.ChemName, "Benzene");
 }
 
 TEST_F(ChemProp, OnlyTheFirstBadBoxIsReported)
