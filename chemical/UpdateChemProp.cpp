@@ -42,26 +42,20 @@ void UpdateChemProp(const std::string& confirmedName)
         onRow = !rs.EndOfTable();
     }
 
-    // A column without a value leaves its box as it was.
-    auto put = [&rs](QLineEdit* box, const char* column) {
-        if (auto text = ColumnText(rs, column))
-            box->setText(QString::fromStdString(*text));
-    };
     if (onRow) {
+        // The row is loaded as a pick loads it.
         if (auto name = ColumnText(rs, 0))
             w->cboChemName->setEditText(QString::fromStdString(*name));
-        if (auto type = ColumnNumber(rs, ChemTypeColumn))
-            w->WorkingType = float(*type);
+        w->SetFormValues();
+        rs.Release();
+        return;
     }
+    // Nothing to load: the window returns to stored-chemical mode with what it shows.
     w->StoredChemicalMode();
     w->lblChemType->setText(QString::fromStdString(PlainText(w->WorkingType)));
     const float type = w->WorkingType;
     if (type == 1 || type == 2 || type == 3)
         w->ShowTypeFrame(int(type));
-    if (onRow)
-        for (const ChemField& f : ChemFields)
-            if (FieldOfType(f, type))
-                put(w->BoxOf(f), f.column);
     for (size_t i = 0; i < 7; ++i)
         w->chkHL[i]->setValue(NumericValue(w->txtHL[i]->text().toStdString()) == 1e11 ? 1 : 0);
     w->NoteLoadedName();

@@ -300,9 +300,7 @@ void frmConfirmEnv::UpdateEnvProp(const QString& name)
     }
     if (!rs.EndOfTable()) {
         env->cboEnvName->setEditText(CurrentEnvName(rs).value_or(QString()));
-        for (const EnvColumn& c : EnvColumns)
-            if (const std::optional<double> v = CurrentEnvValue(rs, c.name))
-                env->BoxOf(c)->setText(StoredValueText(*v));
+        env->SetFormValues_EP();
     }
     rs.Release();
 }

@@ -276,11 +276,12 @@ void frmEnvProp::SetFormValues_EP()
         // A column without a value leaves its box as it was.
         if (const std::optional<double> v = CurrentEnvValue(dBEnvData, c.name))
             BoxOf(c)->setText(StoredValueText(*v));
-        if (c.group == EnvBoxGroup::Vol && c.index == 2)
-            PrevWaterVolume = ReadSingle(txtVol[2]->text());
     }
     dBEnvData.Release();
-    if (ReadSingle(txtVol[2]->text()) != 0) {
+    // The loaded water volume decides which water-borne boxes can be typed into, and is the
+    // volume that leaving the water box compares with.
+    PrevWaterVolume = ReadSingle(txtVol[2]->text());
+    if (PrevWaterVolume != 0) {
         for (int i : WaterBorne)
             txtVol[i]->setEnabled(true);
     } else {

@@ -225,6 +225,26 @@ TEST_F(ConfirmTest, DeleteFromTheSimulationShowsTheFirstStoredEnvironment)
     ExpectClosedCleanly();
 }
 
+TEST_F(ConfirmTest, ReloadTakesTheNoWaterStateFromTheLoadedRow)
+{
+    OpenEnv();
+    env->cboEnvName->setEditText(QStringLiteral("Dry"));
+    env->txtVol[2]->setText(QStringLiteral("0"));
+    env->txtVol_LostFocus(2); // no water: the water-borne boxes are locked at 0
+    ASSERT_FALSE(env->txtVol[3]->isEnabled());
+    Seen seen;
+    Answer(seen);
+    env->cmdEPDelete->click();
+    EXPECT_EQ(seen.title, "Simulation Deletion");
+    EXPECT_EQ(BoxTexts(env), FirstRow);
+    for (int i : {3, 4, 6})
+        EXPECT_TRUE(env->txtVol[size_t(i)]->isEnabled()) << i;
+    EXPECT_EQ(env->PrevWaterVolume, 2e11f);
+    // Leaving the water box now keeps the three volumes just loaded.
+    env->txtVol_LostFocus(2);
+    EXPECT_EQ(BoxTexts(env), FirstRow);
+}
+
 TEST_F(ConfirmTest, CancelChangesNothingForAnyCode)
 {
     const char* const codes[] = {"EnvADD",    "EnvADD_R",     "EnvCHANGE",
