@@ -303,6 +303,7 @@ void frmConfirmEnv::UpdateEnvProp(const QString& name)
         env->SetFormValues_EP();
     }
     rs.Release();
+    env->NoteLoadedName();
 }
 
 void frmConfirmEnv::cmdDB_OK_Click()

@@ -222,6 +222,7 @@ void frmEnvProp::Form_Load()
         dBEnvData.MoveFirst();
     }
     SetFormValues_EP();
+    NoteLoadedName();
     WorkflowState.StoreFormValues = true;
     StoreRestoreEnvProp(this);
 }
@@ -287,6 +288,12 @@ void frmEnvProp::SetFormValues_EP()
     } else {
         ApplyNoWater();
     }
+    NoteLoadedName();
+}
+
+void frmEnvProp::NoteLoadedName()
+{
+    loadedName_ = cboEnvName->currentText();
 }
 
 void frmEnvProp::AssignValues()
@@ -580,6 +587,7 @@ void frmEnvProp::cmdNewEnvP_Click()
         box->clear();
     for (QLineEdit* box : txtOC)
         box->clear();
+    NoteLoadedName();
 }
 
 void frmEnvProp::cmdEPSave_Click()
@@ -654,6 +662,10 @@ void frmEnvProp::cboEnvName_Click()
 
 void frmEnvProp::cboEnvName_LostFocus()
 {
+    // Only a name changed since the shown row was loaded loads a row, so edits made to the
+    // shown environment are not thrown away by merely passing through the name box.
+    if (cboEnvName->currentText() == loadedName_)
+        return;
     HourglassGuard hourglass;
     if (FindEnvName(dBEnvData, cboEnvName->currentText(), false))
         SetFormValues_EP();

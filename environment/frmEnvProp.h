@@ -7,6 +7,7 @@
 #include "platform/recordset.h"
 #include "platform/savetarget.h"
 
+#include <QString>
 #include <array>
 
 struct EnvColumn;
@@ -33,6 +34,9 @@ public:
     void Search_EnvDB();
     void SetFormValues_EP();
     void CheckFieldsEmpty();
+
+    // Remembers the name text of the row now shown, for the name box's LostFocus.
+    void NoteLoadedName();
 
     // The box that shows a column of table Env.
     QLineEdit* BoxOf(const EnvColumn& column) const;
@@ -98,4 +102,5 @@ private:
     void ShowFixedDensities();
     void ScanExactName();
     void FocusBox(QWidget* box);
+    QString loadedName_; // name text when a row was last loaded into the window
 };

@@ -2,10 +2,10 @@
 // Save's and Delete's choice of operation, and the arrow keys.
 #include "tests/environment/envfixture.h"
 
-#include "platform/inputboxes.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"
+#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "tests/support/modal.h"
@@ -418,6 +418,26 @@ TEST_F(EnvTest, PickAndLeavingTheNameBoxLoadTheExactName)
     // Leaving the box loads only a name typed exactly as stored.
     env->cboEnvName->setFocus();
     env->cboEnvName->setEditText(QStringLiteral("evaluative environment"));
+    env->txtVol[0]->setFocus();
+    EXPECT_EQ(env->txtVol[0]->text(), "1E+09");
+    env->cboEnvName->setFocus();
+    env->cboEnvName->setEditText(QStringLiteral("Evaluative Environment"));
+    env->txtVol[0]->setFocus();
+    EXPECT_EQ(env->txtVol[0]->text(), "1E+14");
+}
+
+TEST_F(EnvTest, LeavingTheUnchangedNameBoxKeepsTheEdits)
+{
+    OpenEnv();
+    env->txtVol[0]->setText(QStringLiteral("5"));
+    for (int pass = 0; pass < 2; ++pass) {
+        env->cboEnvName->setFocus();
+        env->txtVol[0]->setFocus();
+        EXPECT_EQ(env->txtVol[0]->text(), "5") << pass;
+    }
+    // Another name, then back to the first: each change loads its row.
+    env->cboEnvName->setFocus();
+    env->cboEnvName->setEditText(QStringLiteral("Evaluative Environment (1 km2)"));
     env->txtVol[0]->setFocus();
     EXPECT_EQ(env->txtVol[0]->text(), "1E+09");
     env->cboEnvName->setFocus();
