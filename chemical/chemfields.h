@@ -5,6 +5,7 @@
 // table, so a column, a box and a field cannot drift apart.
 #pragma once
 
+#include "model/convert.h"
 #include "model/model.h"
 
 #include <array>
@@ -121,13 +122,14 @@ constexpr size_t HalfLifeSlot(const ChemField& f)
 }
 
 // Writes a value into the field's place in ChemParams (a single field takes the value rounded to
-// single precision).
+// single precision; the checks have refused a value beyond the single range before).
 inline void AssignField(const ChemField& f, ChemParamsRec& rec, double value)
 {
+    const float single = ToSingle(value).value_or(0);
     if (f.group == ChemGroup::HalfLife)
-        rec.HalfLifeH[HalfLifeSlot(f)] = float(value);
+        rec.HalfLifeH[HalfLifeSlot(f)] = single;
     else if (f.single)
-        rec.*f.single = float(value);
+        rec.*f.single = single;
     else if (f.dbl)
         rec.*f.dbl = value;
 }

@@ -367,7 +367,8 @@ void frmChemProp::NoteLoadedName()
 float frmChemProp::CurrentType()
 {
     if (lblChemType->isVisibleTo(this)) {
-        WorkingType = float(NumericValue(lblChemType->text().toStdString()));
+        // A type beyond the single range is no type at all.
+        WorkingType = ToSingle(NumericValue(lblChemType->text().toStdString())).value_or(0);
     } else {
         for (int i = 0; i < 3; ++i)
             if (optChemType[size_t(i)]->isChecked())
@@ -481,7 +482,7 @@ void frmChemProp::SetFormValues()
 
     const std::optional<double> type = ColumnNumber(dBChemData, ChemTypeColumn);
     if (type)
-        WorkingType = float(*type);
+        WorkingType = ToSingle(*type).value_or(0);
     if (type == 1.0 || type == 2.0 || type == 3.0)
         ShowTypeFrame(int(*type));
     if (type == 1.0) {

@@ -256,7 +256,7 @@ void frmConfirmChem::SetFrames_DEL()
     auto text = [&rs](auto column) { return Q(ColumnText(rs, column).value_or("")); };
     Label17->setText(text(ChemTypeColumn));
     Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
-    const float type = float(NumericValue(S(Label17)));
+    const float type = ToSingle(NumericValue(S(Label17))).value_or(0);
     ShowTypeFrame(type);
     for (const ChemField& f : ChemFields)
         if (FieldOfType(f, type))
