@@ -4,10 +4,13 @@
 #include "platform/twips.h"
 #include "platform/wrapbutton.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 namespace controls
 {
@@ -43,8 +46,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, in
 
 QLabel* MakeNameLabel(QWidget* parent, int left, int top, int width, int height)
 {
-    QLabel* label = MakeLabel(parent, QString(), left, top, width, height);
+    auto* label = new FitLabel(parent);
+    setOwnFont(label, false);
     label->setTextFormat(Qt::PlainText);
+    PlaceTwips(label, left, top, width, height);
     return label;
 }
 
@@ -81,3 +86,20 @@ QPushButton* MakeWrapButton(QWidget* parent, const QString& caption, bool bold, 
 }
 
 } // namespace controls
+
+QFont FitLabel::ShownFont() const
+{
+    QFont f = font();
+    const int room = contentsRect().width();
+    while (f.pointSizeF() > 4 && QFontMetrics(f).horizontalAdvance(text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
+}
+
+void FitLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(ShownFont());
+    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
+                          text(), foregroundRole());
+}

@@ -3,10 +3,10 @@
 // inside it bold.
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -18,7 +18,8 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, bool bold, int lef
                      int width, int height, double points = 8.25);
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width,
                   int height);
-// A label that shows a name as it was typed: its text is never taken for markup.
+// A label that shows a name or a value as it was typed: its text is never taken for markup and
+// is shown whole (FitLabel).
 QLabel* MakeNameLabel(QWidget* parent, int left, int top, int width, int height);
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
@@ -28,3 +29,17 @@ QPushButton* MakeWrapButton(QWidget* parent, const QString& caption, bool bold, 
                             int width, int height);
 
 } // namespace controls
+
+// A label that always shows its whole text, as plain text: when the text is wider than the label
+// it is drawn in a smaller font, never cut off.
+class FitLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // The font the text is drawn in: the label's own, or a smaller one that fits.
+    QFont ShownFont() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

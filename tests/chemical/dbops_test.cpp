@@ -7,6 +7,7 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
+#include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
@@ -268,6 +269,29 @@ TEST_F(DBOps, DeleteFromTheDatabaseShowsTheStoredRow)
         EXPECT_EQ(r.find("Naphthalene"), std::string::npos);
     EXPECT_EQ(BoxText(w->cboChemName), "Benzene") << "the table's first row is shown";
     EXPECT_EQ(w->cboChemName->findText("Naphthalene"), -1);
+}
+
+TEST_F(DBOps, ConfirmationShowsLongValuesWhole)
+{
+    Exec("UPDATE Chemicals SET LogKow = 1.23456789012346, VP = 12345678901234.5 "
+         "WHERE ChemName = 'Benzene'");
+    Open();
+    std::vector<std::pair<std::string, bool>> shown; // text, drawn whole in a smaller font
+    WhenModalOf<frmConfirmChem>([&shown](frmConfirmChem* c) {
+        for (QLabel* label : {c->Label16, c->Label14}) {
+            auto* fit = qobject_cast<FitLabel*>(label);
+            const QFont f = fit ? fit->ShownFont() : label->font();
+            shown.emplace_back(label->text().toStdString(),
+                               QFontMetrics(f).horizontalAdvance(label->text()) <=
+                                       label->contentsRect().width() &&
+                                   f.pointSizeF() < label->font().pointSizeF());
+        }
+        c->cmdDB_Canc->click();
+    });
+    w->cmdDBDel_Click();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], std::make_pair(std::string("1.23456789012346"), true));
+    EXPECT_EQ(shown[1], std::make_pair(std::string("12345678901234.5"), true));
 }
 
 TEST_F(DBOps, DeleteFromTheSimulationRestoresOrClears)
