@@ -27,15 +27,43 @@ bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* read
     if (!opened)
         return false;
     const QString wanted = ignoreCase ? name.toLower() : name;
-    for (; !rs.EndOfTable(); rs.MoveNext()) {
+    while (!rs.EndOfTable()) {
         const std::optional<QString> stored = CurrentEnvName(rs);
         if (stored && (ignoreCase ? stored->toLower() : *stored) == wanted) {
             rs.Release();
             return true;
         }
+        // A row that cannot be read ends the search as a failure, never as "not stored".
+        if (!rs.MoveNext()) {
+            ReportEnvDBFailure(rs, false);
+            if (readFailed)
+                *readFailed = true;
+            break;
+        }
     }
     rs.Release();
     return false;
+}
+
+bool ReadEnvNames(RecordSet& rs, QStringList& names)
+{
+    names.clear();
+    if (!OpenEnvTable(rs))
+        return false;
+    bool ok = true;
+    while (!rs.EndOfTable()) {
+        names.push_back(CurrentEnvName(rs).value_or(QString()));
+        if (!rs.MoveNext()) {
+            ReportEnvDBFailure(rs, false);
+            ok = false;
+            break;
+        }
+    }
+    if (ok && !rs.MoveFirst()) {
+        ReportEnvDBFailure(rs, false);
+        ok = false;
+    }
+    return ok;
 }
 
 std::optional<QString> CurrentEnvName(RecordSet& rs)

@@ -281,22 +281,32 @@ void frmConfirmEnv::UpdateEnvProp(const QString& name)
     RecordSet& rs = env->dBEnvData;
     env->cboEnvName->clear();
     env->cboEnvName->setEditText(QString());
-    if (!OpenEnvTable(rs))
-        return;
-    for (; !rs.EndOfTable(); rs.MoveNext())
-        env->cboEnvName->addItem(CurrentEnvName(rs).value_or(QString()));
+    QStringList names;
+    const bool read = ReadEnvNames(rs, names);
+    env->cboEnvName->addItems(names);
     env->cboEnvName->setEditText(QString());
-    rs.MoveFirst();
+    if (!read) {
+        rs.Release();
+        env->NoteLoadedName();
+        return;
+    }
     const std::string& code = WorkflowState.DBOperation;
-    if (IsAdd(code) || code == dbop::EnvCHANGE) {
-        while (!rs.EndOfTable() && CurrentEnvName(rs) != name)
-            rs.MoveNext();
-    } else if (code == dbop::EnvDELETE) {
-        // The stored values come back for the row the search found, whatever the letter case
-        // of the name typed.
-        const QString wanted = name.toLower();
-        while (!rs.EndOfTable() && CurrentEnvName(rs).value_or(QString()).toLower() != wanted)
-            rs.MoveNext();
+    // The stored values come back for the row named exactly as confirmed; after "EnvDELETE" for
+    // the row the search found, whatever the letter case of the name typed.
+    const bool exact = IsAdd(code) || code == dbop::EnvCHANGE;
+    if (exact || code == dbop::EnvDELETE) {
+        const QString wanted = exact ? name : name.toLower();
+        while (!rs.EndOfTable()) {
+            const QString stored = CurrentEnvName(rs).value_or(QString());
+            if ((exact ? stored : stored.toLower()) == wanted)
+                break;
+            if (!rs.MoveNext()) {
+                ReportEnvDBFailure(rs, false);
+                rs.Release();
+                env->NoteLoadedName();
+                return;
+            }
+        }
     }
     if (!rs.EndOfTable()) {
         env->cboEnvName->setEditText(CurrentEnvName(rs).value_or(QString()));

@@ -210,18 +210,15 @@ void frmEnvProp::Form_Load()
     CentreOnScreen();
 
     HourglassGuard hourglass;
-    if (OpenEnvTable(dBEnvData)) {
-        std::optional<QString> first;
-        for (; !dBEnvData.EndOfTable(); dBEnvData.MoveNext()) {
-            const QString name = CurrentEnvName(dBEnvData).value_or(QString());
-            if (!first)
-                first = name;
-            cboEnvName->addItem(name);
-        }
-        cboEnvName->setEditText(first.value_or(QString()));
-        dBEnvData.MoveFirst();
-    }
-    SetFormValues_EP();
+    QStringList names;
+    const bool read = ReadEnvNames(dBEnvData, names);
+    cboEnvName->addItems(names);
+    cboEnvName->setEditText(names.value(0));
+    // The first row is shown when it can be read, also when a later one could not.
+    if (read || dBEnvData.MoveFirst())
+        SetFormValues_EP();
+    else
+        ShowFixedDensities();
     NoteLoadedName();
     WorkflowState.StoreFormValues = true;
     StoreRestoreEnvProp(this);
@@ -243,7 +240,7 @@ void frmEnvProp::Search_EnvDB()
 {
     EnvFound = false;
     HourglassGuard hourglass;
-    EnvFound = FindEnvName(dBEnvData, cboEnvName->currentText(), true);
+    EnvFound = FindEnvName(dBEnvData, cboEnvName->currentText(), true, &SearchFailed);
 }
 
 void frmEnvProp::CompareFields()
@@ -601,6 +598,8 @@ void frmEnvProp::cmdEPSave_Click()
         return;
     WorkflowState.DBOperation.clear();
     Search_EnvDB();
+    if (SearchFailed)
+        return;
     if (EnvFound) {
         CompareFields();
         if (SameAsDB) {
@@ -632,6 +631,8 @@ void frmEnvProp::cmdEPDelete_Click()
         return;
     }
     Search_EnvDB();
+    if (SearchFailed)
+        return;
     if (EnvFound) {
         CompareFields();
         WorkflowState.DBOperation = SameAsDB ? dbop::EnvDELETE_DB : dbop::EnvDELETE;

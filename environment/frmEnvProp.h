@@ -84,6 +84,8 @@ public:
     RecordSet dBEnvData;
 
     bool EnvFound = false;
+    // True when the last search could not read the table.
+    bool SearchFailed = false;
     bool SameAsDB = false;
     float PrevWaterVolume = 0;
     bool AnyFieldEmpty = false;

@@ -2,6 +2,8 @@
 // Save's and Delete's choice of operation, and the arrow keys.
 #include "tests/environment/envfixture.h"
 
+#include "environment/frmConfirmEnv.h"
+
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 #include <functional>
 
 namespace
@@ -444,6 +447,47 @@ TEST_F(EnvTest, LeavingTheUnchangedNameBoxKeepsTheEdits)
     env->cboEnvName->setEditText(QStringLiteral("Evaluative Environment"));
     env->txtVol[0]->setFocus();
     EXPECT_EQ(env->txtVol[0]->text(), "1E+14");
+}
+
+TEST_F(EnvTest, UnreadableRowsAreReportedNeverTakenAsNotStored)
+{
+    // Enough rows for several pages, a last row "Last", then the file's last page damaged.
+    std::string sql = "BEGIN;";
+    for (int i = 0; i < 300; ++i)
+        sql += "INSERT INTO Env SELECT 'Filler " + std::to_string(i) + std::string(200, '.') +
+               "', AirV, AerosolV, WaterV, SusSedV, FishV, SoilV, SedimentV, AerosolD, SusSedD, "
+               "FishD, SoilD, SedimentD, SusSedOC, FishL, SoilOC, SedimentOC, AirT, WaterT, "
+               "SedimentT FROM Env WHERE rowid = 1;";
+    sql += "INSERT INTO Env SELECT 'Last', AirV, AerosolV, WaterV, SusSedV, FishV, SoilV, "
+           "SedimentV, AerosolD, SusSedD, FishD, SoilD, SedimentD, SusSedOC, FishL, SoilOC, "
+           "SedimentOC, AirT, WaterT, SedimentT FROM Env WHERE rowid = 1; COMMIT;";
+    Exec(sql);
+    {
+        std::fstream f(dbPath, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(-4096, std::ios::end);
+        const std::string garbage(4096, '\xA5');
+        f.write(garbage.data(), std::streamsize(garbage.size()));
+    }
+    OpenEnv();
+    ASSERT_EQ(Shown().size(), 1u) << "the load reports the unreadable rows";
+    EXPECT_EQ(Shown()[0].title, "Database Error");
+    EXPECT_NE(Shown()[0].text.find("malformed"), std::string::npos) << Shown()[0].text;
+    EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment");
+
+    // Save of a name stored past the damage: refused with the failure, no addition offered.
+    bool confirmation = false;
+    WhenModalOf<frmConfirmEnv>([&confirmation](frmConfirmEnv* c) {
+        confirmation = true;
+        c->cmdDB_Canc->click();
+    });
+    MsgBoxLog::Clear();
+    env->cboEnvName->setEditText(QStringLiteral("Last"));
+    env->cmdEPSave->click();
+    EXPECT_FALSE(confirmation);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].title, "Database Error");
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+    CancelPendingModalAnswers();
 }
 
 TEST_F(EnvTest, EnterInTheNameBoxPressesOkWithoutReloadingTheRow)
