@@ -322,11 +322,15 @@ void frmChemProp::Form_Load()
     ReleaseGuard release(dBChemData);
 
     // A database that cannot be read is reported once; the window then opens empty.
+    readFailureReported_ = true;
     if (OpenChemDB(dBChemData)) {
+        readFailureReported_ = false;
         std::string firstName;
         if (auto name = ColumnText(dBChemData, 0))
             firstName = *name;
-        if (FillNameList(firstName) && dBChemData.MoveFirst() && !dBChemData.EndOfTable())
+        const bool listed = FillNameList(firstName);
+        readFailureReported_ = !listed;
+        if (listed && dBChemData.MoveFirst() && !dBChemData.EndOfTable())
             SetFormValues();
     }
     NoteLoadedName();
@@ -499,19 +503,29 @@ void frmChemProp::SetFormValues()
 
 bool frmChemProp::WalkToExactName(const std::string& name)
 {
-    if (!dBChemData.Refresh()) {
-        ReportChemDBRead(dBChemData.LastError());
+    // A table that cannot be read is reported once while the window is open, not at every pick
+    // or every leaving of the name box.
+    auto failed = [this] {
+        if (!readFailureReported_)
+            ReportChemDBRead(dBChemData.LastError());
+        readFailureReported_ = true;
         return false;
-    }
+    };
+    if (!dBChemData.Refresh())
+        return failed();
     while (!dBChemData.EndOfTable()) {
         if (auto stored = dBChemData.Field(0); stored && stored->Text() && *stored->Text() == name)
             return true;
-        if (!dBChemData.MoveNext()) {
-            ReportChemDBRead(dBChemData.LastError());
-            return false;
-        }
+        if (!dBChemData.MoveNext())
+            return failed();
     }
     return false;
+}
+
+void frmChemProp::hideEvent(QHideEvent* event)
+{
+    readFailureReported_ = false;
+    DialogBase::hideEvent(event);
 }
 
 void frmChemProp::ShowRowNamed(const std::string& name)

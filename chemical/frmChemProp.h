@@ -123,6 +123,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing the window ends its opening: the next one reports a failed read again.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildControls();
@@ -144,7 +146,8 @@ private:
     QWidget* FirstBoxOfType(int type) const;
 
     bool loaded_ = false;
-    std::string loadedName_; // name text when a row was last loaded into the window
+    bool readFailureReported_ = false; // a failed read was reported in this opening
+    std::string loadedName_;           // name text when a row was last loaded into the window
 };
 
 // Text of a line edit or combo box as UTF-8.

@@ -10,18 +10,19 @@ void ReportEnvDBFailure(const RecordSet& rs, bool writing)
     ReportDatabaseFailure("environment", ProgramSetup.EnvDBPath, writing, rs.LastError());
 }
 
-bool OpenEnvTable(RecordSet& rs)
+bool OpenEnvTable(RecordSet& rs, bool report)
 {
     if (!rs.Open(ProgramSetup.EnvDBPath, EnvTable)) {
-        ReportEnvDBFailure(rs, false);
+        if (report)
+            ReportEnvDBFailure(rs, false);
         return false;
     }
     return true;
 }
 
-bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* readFailed)
+bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* readFailed, bool report)
 {
-    const bool opened = OpenEnvTable(rs);
+    const bool opened = OpenEnvTable(rs, report);
     if (readFailed)
         *readFailed = !opened;
     if (!opened)
@@ -35,7 +36,8 @@ bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* read
         }
         // A row that cannot be read ends the search as a failure, never as "not stored".
         if (!rs.MoveNext()) {
-            ReportEnvDBFailure(rs, false);
+            if (report)
+                ReportEnvDBFailure(rs, false);
             if (readFailed)
                 *readFailed = true;
             break;

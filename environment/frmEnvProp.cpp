@@ -212,6 +212,7 @@ void frmEnvProp::Form_Load()
     HourglassGuard hourglass;
     QStringList names;
     const bool read = ReadEnvNames(dBEnvData, names);
+    readFailureReported_ = !read;
     cboEnvName->addItems(names);
     cboEnvName->setEditText(names.value(0));
     // The first row is shown when it can be read, also when a later one could not.
@@ -657,7 +658,7 @@ void frmEnvProp::cboEnvName_Click()
     if (name.isEmpty())
         return;
     HourglassGuard hourglass;
-    FindEnvName(dBEnvData, name, false);
+    FindExactName(name);
     SetFormValues_EP();
 }
 
@@ -668,8 +669,26 @@ void frmEnvProp::cboEnvName_LostFocus()
     if (cboEnvName->currentText() == loadedName_)
         return;
     HourglassGuard hourglass;
-    if (FindEnvName(dBEnvData, cboEnvName->currentText(), false))
+    if (FindExactName(cboEnvName->currentText()))
         SetFormValues_EP();
+}
+
+bool frmEnvProp::FindExactName(const QString& name)
+{
+    // A table that cannot be read is reported once while the window is open, not at every pick
+    // or every leaving of the name box.
+    bool failed = false;
+    const bool found = FindEnvName(dBEnvData, name, false, &failed, false);
+    if (failed && !readFailureReported_)
+        ReportEnvDBFailure(dBEnvData, false);
+    readFailureReported_ = readFailureReported_ || failed;
+    return found;
+}
+
+void frmEnvProp::hideEvent(QHideEvent* event)
+{
+    readFailureReported_ = false;
+    DialogBase::hideEvent(event);
 }
 
 // --- Arrow keys --------------------------------------------------------------------------------

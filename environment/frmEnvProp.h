@@ -93,6 +93,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing the window ends its opening: the next one reports a failed read again.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Form_Load();
@@ -104,5 +106,9 @@ private:
     void ShowFixedDensities();
     void ScanExactName();
     void FocusBox(QWidget* box);
-    QString loadedName_; // name text when a row was last loaded into the window
+    // The exact-name search of a pick and of leaving the name box.
+    bool FindExactName(const QString& name);
+
+    QString loadedName_;               // name text when a row was last loaded into the window
+    bool readFailureReported_ = false; // a failed read was reported in this opening
 };

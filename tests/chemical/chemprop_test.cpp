@@ -106,6 +106,25 @@ TEST_F(ChemProp, MissingDatabaseIsReportedAndTheWindowOpensEmpty)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dbPath_)));
 }
 
+TEST_F(ChemProp, AMissingDatabaseIsReportedOncePerOpening)
+{
+    dbPath_ = dir_.filePath("gone.db").toStdString();
+    Open();
+    EXPECT_EQ(MsgBoxLog::Shown().size(), 1u) << "the load reports it";
+    for (const char* name : {"A", "B", "C"}) {
+        w->cboChemName->setEditText(name);
+        w->cboChemName_LostFocus();
+    }
+    EXPECT_EQ(MsgBoxLog::Shown().size(), 1u) << "leaving the name box does not repeat it";
+    w->hide();
+    w->show();
+    for (const char* name : {"D", "E"}) {
+        w->cboChemName->setEditText(name);
+        w->cboChemName_LostFocus();
+    }
+    EXPECT_EQ(MsgBoxLog::Shown().size(), 2u) << "once more in the next opening";
+}
+
 TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
 {
     Exec("DELETE FROM Chemicals;");

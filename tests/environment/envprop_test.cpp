@@ -490,6 +490,28 @@ TEST_F(EnvTest, UnreadableRowsAreReportedNeverTakenAsNotStored)
     CancelPendingModalAnswers();
 }
 
+TEST_F(EnvTest, AMissingDatabaseIsReportedOncePerOpening)
+{
+    ProgramSetup.EnvDBPath = dir.filePath(QStringLiteral("none.db")).toStdString();
+    OpenEnv();
+    EXPECT_EQ(Shown().size(), 1u) << "the load reports it";
+    for (const char* name : {"A", "B", "C"}) {
+        env->cboEnvName->setFocus();
+        env->cboEnvName->setEditText(QString::fromLatin1(name));
+        env->txtVol[0]->setFocus();
+    }
+    EXPECT_EQ(Shown().size(), 1u) << "leaving the name box does not repeat it";
+    env->hide();
+    OpenEnv();
+    env->cboEnvName->setFocus();
+    env->cboEnvName->setEditText(QStringLiteral("D"));
+    env->txtVol[0]->setFocus();
+    env->cboEnvName->setFocus();
+    env->cboEnvName->setEditText(QStringLiteral("E"));
+    env->txtVol[0]->setFocus();
+    EXPECT_EQ(Shown().size(), 2u) << "once more in the next opening";
+}
+
 TEST_F(EnvTest, EnterInTheNameBoxPressesOkWithoutReloadingTheRow)
 {
     OpenEnv();
