@@ -522,6 +522,19 @@ bool frmChemProp::WalkToExactName(const std::string& name)
     return false;
 }
 
+bool frmChemProp::TableReadable()
+{
+    if (!dBChemData.ReadFailed())
+        return true;
+    // A table that failed a read is written to only once it can be read through again.
+    HourglassGuard busy;
+    const bool read = dBChemData.ReadToEnd();
+    if (!read)
+        ReportChemDBRead(dBChemData.LastError());
+    dBChemData.Release();
+    return read;
+}
+
 void frmChemProp::hideEvent(QHideEvent* event)
 {
     readFailureReported_ = false;
@@ -774,7 +787,7 @@ void frmChemProp::cmdSave_Click()
             break;
         }
     CheckFields();
-    if (WorkflowState.FieldError)
+    if (WorkflowState.FieldError || !TableReadable())
         return;
     WorkflowState.DBOperation.clear();
     Search_ChemDB();
@@ -819,6 +832,8 @@ void frmChemProp::cmdDBDel_Click()
             lblChemType->setText(QString::number(i + 1));
             break;
         }
+    if (!TableReadable())
+        return;
     Search_ChemDB();
     if (SearchFailed)
         return;

@@ -135,6 +135,9 @@ private:
     void ShowRowNamed(const std::string& name);
 
 public:
+    // True when the table can be read; a table that failed a read is read through again first,
+    // and a failure is reported.
+    bool TableReadable();
     // Rebuilds the name list from the table (walked from the current row) and sets the name
     // text; false when the table could not be read to its end.
     bool FillNameList(const std::string& nameText);

@@ -10,6 +10,7 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/controls.h"
+#include "platform/dbfailure.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -393,8 +394,16 @@ void frmConfirmChem::cmdDB_OK_Click()
                                   MessageTable.TtlOriginalValues));
         SetHourglass();
     }
-    if (written)
-        UpdateChemProp();
+    if (written) {
+        // After a change that succeeded, a reload that cannot read the table says so.
+        const bool changed = code != dbop::ChemDELETE && code != dbop::ChemDELETE_SIM;
+        if (changed) {
+            AfterWrite note;
+            UpdateChemProp();
+        } else {
+            UpdateChemProp();
+        }
+    }
     Close();
 }
 

@@ -8,6 +8,7 @@
 #include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
+#include "platform/dbfailure.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -321,15 +322,20 @@ void frmConfirmEnv::cmdDB_OK_Click()
     SetHourglass();
     const std::string code = WorkflowState.DBOperation;
     const QString name = lblEnvName->text();
+    // After a change that succeeded, a reload that cannot read the table says so.
+    auto reloadAfterWrite = [&name] {
+        AfterWrite written;
+        UpdateEnvProp(name);
+    };
     if (IsAdd(code)) {
         if (AddRecord())
-            UpdateEnvProp(name);
+            reloadAfterWrite();
     } else if (code == dbop::EnvCHANGE) {
         if (ChangeRecord())
-            UpdateEnvProp(name);
+            reloadAfterWrite();
     } else if (code == dbop::EnvDELETE_DB) {
         if (DeleteRecord())
-            UpdateEnvProp(name);
+            reloadAfterWrite();
     } else if (code == dbop::EnvDELETE) {
         WorkflowState.MsgAnswer =
             AnswerText(MsgBox(MessageTable.MsgOriginalEnvValues, MessageTable.StyleExclamation,

@@ -595,7 +595,7 @@ void frmEnvProp::cmdEPSave_Click()
     if (ReadSingle(txtVol[2]->text()) == 0)
         ApplyNoWater();
     CheckFields();
-    if (WorkflowState.FieldError)
+    if (WorkflowState.FieldError || !TableReadable())
         return;
     WorkflowState.DBOperation.clear();
     Search_EnvDB();
@@ -631,6 +631,8 @@ void frmEnvProp::cmdEPDelete_Click()
         RestorePointer();
         return;
     }
+    if (!TableReadable())
+        return;
     Search_EnvDB();
     if (SearchFailed)
         return;
@@ -683,6 +685,19 @@ bool frmEnvProp::FindExactName(const QString& name)
         ReportEnvDBFailure(dBEnvData, false);
     readFailureReported_ = readFailureReported_ || failed;
     return found;
+}
+
+bool frmEnvProp::TableReadable()
+{
+    if (!dBEnvData.ReadFailed())
+        return true;
+    // A table that failed a read is written to only once it can be read through again.
+    HourglassGuard hourglass;
+    const bool read = dBEnvData.ReadToEnd();
+    if (!read)
+        ReportEnvDBFailure(dBEnvData, false);
+    dBEnvData.Release();
+    return read;
 }
 
 void frmEnvProp::hideEvent(QHideEvent* event)

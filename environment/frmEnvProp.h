@@ -106,6 +106,9 @@ private:
     void ShowFixedDensities();
     void ScanExactName();
     void FocusBox(QWidget* box);
+    // True when the table can be read; a table that failed a read is read through again first,
+    // and a failure is reported.
+    bool TableReadable();
     // The exact-name search of a pick and of leaving the name box.
     bool FindExactName(const QString& name);
 

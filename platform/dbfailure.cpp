@@ -2,12 +2,28 @@
 
 #include "platform/inputboxes.h"
 
+namespace
+{
+int afterWrite = 0;
+} // namespace
+
+AfterWrite::AfterWrite()
+{
+    ++afterWrite;
+}
+
+AfterWrite::~AfterWrite()
+{
+    --afterWrite;
+}
+
 void ReportDatabaseFailure(const std::string& database, const std::string& path, bool writing,
                            const std::string& reason)
 {
     MsgBoxNormalPointer("The " + database + " database " + path +
-                            (writing ? " could not be changed; it is left as it was:\r\n"
-                                     : " could not be read:\r\n") +
+                            (writing      ? " could not be changed; it is left as it was:\r\n"
+                             : afterWrite ? " was changed, but could not be read again:\r\n"
+                                          : " could not be read:\r\n") +
                             reason,
                         48, "Database Error");
 }

@@ -7,3 +7,14 @@
 // `database` names it in the text ("chemical", "environment"). Shown with the normal pointer.
 void ReportDatabaseFailure(const std::string& database, const std::string& path, bool writing,
                            const std::string& reason);
+
+// While one lives, a failed read is reported as the read-back after a change that succeeded, so
+// the user learns that the change was made.
+class AfterWrite
+{
+public:
+    AfterWrite();
+    ~AfterWrite();
+    AfterWrite(const AfterWrite&) = delete;
+    AfterWrite& operator=(const AfterWrite&) = delete;
+};

@@ -487,6 +487,16 @@ TEST_F(EnvTest, UnreadableRowsAreReportedNeverTakenAsNotStored)
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown()[0].title, "Database Error");
     EXPECT_EQ(WorkflowState.DBOperation, "");
+
+    // Delete of the readable first row: the table failed its read, so it is not written to.
+    MsgBoxLog::Clear();
+    env->cboEnvName->setCurrentIndex(0);
+    emit env->cboEnvName->activated(0);
+    env->cmdEPDelete->click();
+    EXPECT_FALSE(confirmation);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown()[0].text.find("could not be read"), std::string::npos) << Shown()[0].text;
+    EXPECT_EQ(WorkflowState.DBOperation, "");
     CancelPendingModalAnswers();
 }
 
