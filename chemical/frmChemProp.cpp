@@ -14,6 +14,7 @@
 #include "platform/OrlaCheckBox.h"
 #include "platform/comboenter.h"
 #include "platform/controls.h"
+#include "platform/dbfailure.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -457,8 +458,9 @@ void frmChemProp::CompareFields()
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
     auto same = [this](const std::string& text, const char* column) {
+        // An empty or missing cell never equals the box.
         const std::optional<double> stored = ColumnNumber(dBChemData, column);
-        return !stored || NumericValue(text) == *stored;
+        return stored && NumericValue(text) == *stored;
     };
     if (!same(lblChemType->text().toStdString(), ChemTypeColumn)) {
         SameAsDatabase = false;
@@ -474,7 +476,6 @@ void frmChemProp::CompareFields()
 
 void frmChemProp::SetFormValues()
 {
-    // A null column leaves its box as it was; the other columns are still shown.
     if (auto type = ColumnText(dBChemData, ChemTypeColumn))
         lblChemType->setText(Q(*type));
     lblDataTemp->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
@@ -494,10 +495,21 @@ void frmChemProp::SetFormValues()
         Label26->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
     }
     const float shownType = type && (*type == 1 || *type == 2 || *type == 3) ? float(*type) : 0;
+    // A cell without a value empties its box, so that the row is never shown mixed with the
+    // values of the chemical shown before; the row and its empty columns are reported.
+    std::vector<std::string> empty;
     for (const ChemField& f : ChemFields)
-        if (FieldOfType(f, shownType))
-            if (auto text = ColumnText(dBChemData, f.column))
+        if (FieldOfType(f, shownType)) {
+            if (auto text = ColumnText(dBChemData, f.column)) {
                 BoxOf(f)->setText(Q(*text));
+            } else {
+                BoxOf(f)->clear();
+                empty.push_back(f.column);
+            }
+        }
+    if (!empty.empty())
+        ReportBadCells("chemical", ProgramSetup.ChemDBPath, ColumnText(dBChemData, 0).value_or(""),
+                       empty);
     NoteLoadedName();
 }
 

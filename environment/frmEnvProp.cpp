@@ -11,6 +11,7 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/comboenter.h"
+#include "platform/dbfailure.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -249,8 +250,9 @@ void frmEnvProp::CompareFields()
     SameAsDB = true;
     HourglassGuard hourglass;
     for (const EnvColumn& c : EnvColumns) {
+        // An empty or missing cell never equals the box.
         const std::optional<double> stored = CurrentEnvValue(dBEnvData, c.name);
-        if (stored && ReadDouble(BoxOf(c)->text()) != *stored) {
+        if (!stored || ReadDouble(BoxOf(c)->text()) != *stored) {
             SameAsDB = false;
             break;
         }
@@ -271,12 +273,21 @@ void frmEnvProp::SetFormValues_EP()
     ShowFixedDensities();
     if (dBEnvData.EndOfTable())
         return; // no row: only the labels change
+    // A cell without a number empties its box, so that the row is never shown mixed with the
+    // values of the environment shown before; the row and its empty columns are reported.
+    std::vector<std::string> empty;
     for (const EnvColumn& c : EnvColumns) {
-        // A column without a value leaves its box as it was.
-        if (const std::optional<double> v = CurrentEnvValue(dBEnvData, c.name))
+        if (const std::optional<double> v = CurrentEnvValue(dBEnvData, c.name)) {
             BoxOf(c)->setText(StoredValueText(*v));
+        } else {
+            BoxOf(c)->clear();
+            empty.push_back(c.name);
+        }
     }
+    const QString row = CurrentEnvName(dBEnvData).value_or(QString());
     dBEnvData.Release();
+    if (!empty.empty())
+        ReportBadCells("environment", ProgramSetup.EnvDBPath, row.toStdString(), empty);
     // The loaded water volume decides which water-borne boxes can be typed into, and is the
     // volume that leaving the water box compares with.
     PrevWaterVolume = ReadSingle(txtVol[2]->text());

@@ -27,3 +27,15 @@ void ReportDatabaseFailure(const std::string& database, const std::string& path,
                             reason,
                         48, "Database Error");
 }
+
+void ReportBadCells(const std::string& database, const std::string& path, const std::string& row,
+                    const std::vector<std::string>& columns)
+{
+    std::string list;
+    for (const std::string& c : columns)
+        list += (list.empty() ? "" : ", ") + c;
+    MsgBoxNormalPointer("The row \"" + row + "\" of the " + database + " database " + path +
+                            " holds no number in " + list +
+                            ".\r\nThose boxes are left empty; please enter their values.",
+                        48, "Database Error");
+}

@@ -137,21 +137,31 @@ TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
     EXPECT_FALSE(w->ChemNameFound);
     w->cboChemName_LostFocus();
 
-    // A row without a name is left out of the list and never matches; a null value leaves
-    // its box as it was.
+    // A row without a name is left out of the list and never matches; a null value empties
+    // its box (never the previous chemical's value under the new name), reported once with the
+    // row and the columns.
     Exec("INSERT INTO Chemicals (ChemName, Type, MW) VALUES (NULL, 1, 5);"
-         "INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp) VALUES ('Bare', 1, NULL, 7);");
-    w->txtMolMass->setText("keep");
+         "INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, HLAir_h, HLAer_h, HLWater_h, "
+         "HLSusSed_h, HLFish_h, HLSoil_h, HLSed_h, LogKow, S) "
+         "VALUES ('Bare', 1, NULL, 7, 1, 1, 1, 1, 1, 1, 1, 2, 3);");
+    w->txtMolMass->setText("previous");
     w->cboChemName->setEditText("Bare");
     w->cboChemName_LostFocus();
-    EXPECT_EQ(Text(w->txtMolMass), "keep");
+    EXPECT_EQ(Text(w->txtMolMass), "");
     EXPECT_EQ(Text(w->txtDataTemp), "7");
+    EXPECT_EQ(Text(w->txtChemT1Data[3]), "");
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Database Error");
+    EXPECT_NE(MsgBoxLog::Shown()[0].text.find("\"Bare\""), std::string::npos);
+    EXPECT_NE(MsgBoxLog::Shown()[0].text.find("no number in MW, VP, MP."), std::string::npos)
+        << MsgBoxLog::Shown()[0].text;
     w->Search_ChemDB();
     EXPECT_TRUE(w->ChemNameFound);
+    MsgBoxLog::Clear();
     WorkflowState.DBOperation = "ChemDELETE_DB";
     UpdateChemProp("");
     EXPECT_EQ(w->cboChemName->count(), 1);
-    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << "the nameless first row has empty cells";
 }
 
 TEST_F(ChemProp, SearchIgnoresCasePickAndLeavingAreExact)
@@ -230,13 +240,15 @@ TEST_F(ChemProp, ComparisonReadsBoxesAsNumbers)
         w->CompareFields();
         EXPECT_EQ(w->SameAsDatabase, c.same) << c.mw;
     }
-    // A column without a value equals anything.
+    // A column without a value equals nothing, so the row is never taken as saved.
     w->txtMolMass->setText("78.11");
     Exec("UPDATE Chemicals SET VP = NULL WHERE ChemName = 'Benzene';");
-    w->txtChemT1Data[2]->setText("1");
-    w->Search_ChemDB();
-    w->CompareFields();
-    EXPECT_TRUE(w->SameAsDatabase);
+    for (const char* vp : {"1", ""}) {
+        w->txtChemT1Data[2]->setText(vp);
+        w->Search_ChemDB();
+        w->CompareFields();
+        EXPECT_FALSE(w->SameAsDatabase) << vp;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

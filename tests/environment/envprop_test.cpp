@@ -522,6 +522,44 @@ TEST_F(EnvTest, AMissingDatabaseIsReportedOncePerOpening)
     EXPECT_EQ(Shown().size(), 2u) << "once more in the next opening";
 }
 
+TEST_F(EnvTest, EmptyOrMissingCellsEmptyTheirBoxesAndAreReported)
+{
+    Exec("INSERT INTO Env (Name, AerosolV, WaterV, SusSedV, FishV, SoilV, SedimentV, AerosolD, "
+         "SusSedD, FishD, SoilD, SedimentD, SusSedOC, FishL, SoilOC, SedimentOC, AirT, WaterT) "
+         "SELECT 'Holes', AerosolV, WaterV, SusSedV, FishV, SoilV, SedimentV, AerosolD, SusSedD, "
+         "FishD, SoilD, SedimentD, SusSedOC, FishL, SoilOC, SedimentOC, AirT, WaterT FROM Env "
+         "WHERE rowid = 2");
+    OpenEnv();
+    MsgBoxLog::Clear();
+    env->cboEnvName->setCurrentIndex(2);
+    emit env->cboEnvName->activated(2);
+    EXPECT_EQ(env->cboEnvName->currentText(), "Holes");
+    EXPECT_EQ(env->txtVol[0]->text(), "") << "not the previous environment's air volume";
+    EXPECT_EQ(env->txtResTime[2]->text(), "");
+    EXPECT_EQ(env->txtVol[2]->text(), "2000000");
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].title, "Database Error");
+    EXPECT_NE(Shown()[0].text.find("\"Holes\""), std::string::npos) << Shown()[0].text;
+    EXPECT_NE(Shown()[0].text.find("no number in AirV, SedimentT."), std::string::npos)
+        << Shown()[0].text;
+    env->Search_EnvDB();
+    env->CompareFields();
+    EXPECT_FALSE(env->SameAsDB) << "an empty cell is not the stored row";
+
+    // A table without a column: reported when a row is read, never equal to the boxes.
+    Form<frmEnvProp>::Unload();
+    FlushDeletes();
+    Exec("ALTER TABLE Env DROP COLUMN FishL");
+    MsgBoxLog::Clear();
+    OpenEnv();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown()[0].text.find("no number in FishL."), std::string::npos) << Shown()[0].text;
+    env->txtOC[1]->setText(QStringLiteral("0.05"));
+    env->Search_EnvDB();
+    env->CompareFields();
+    EXPECT_FALSE(env->SameAsDB);
+}
+
 TEST_F(EnvTest, EnterInTheNameBoxPressesOkWithoutReloadingTheRow)
 {
     OpenEnv();
