@@ -15,12 +15,12 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/accesskeys.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
-#include "platform/wrapbutton.h"
 #include "report/csvexport.h"
 #include "report/frmPrint.h"
 #include "views/frmCharts.h"
@@ -88,21 +88,16 @@ QString ProgramFolder()
 QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top, int width,
                         int height, bool bold)
 {
-    auto* b = new WrapButton(QString::fromUtf8(caption), parent);
-    b->setFont(SansFont(8.25, bold));
-    // Enter presses the button that has the focus, as Space does.
-    b->setAutoDefault(true);
-    PlaceTwips(b, left, top, width, height);
-    return b;
+    return controls::MakeWrapButton(parent, QString::fromUtf8(caption), bold, left, top, width,
+                                    height);
 }
 
+// The two big frames have a bold 12-point caption.
 QGroupBox* MakeFrame(QWidget* parent, const char* caption, int left, int top, int width, int height,
                      bool big)
 {
-    auto* f = new QGroupBox(QString::fromUtf8(caption), parent);
-    f->setFont(big ? SansFont(12, true) : SansFont());
-    PlaceTwips(f, left, top, width, height);
-    return f;
+    return controls::MakeFrame(parent, QString::fromUtf8(caption), big, left, top, width, height,
+                               big ? 12 : 8.25);
 }
 
 QLabel* MakeImage(QWidget* parent, int left, int top)

@@ -1,8 +1,10 @@
 #include "chemical/UpdateChemProp.h"
 
 #include "chemical/chemdb.h"
+#include "chemical/chemfields.h"
 #include "chemical/frmChemProp.h"
 #include "model/convert.h"
+#include "model/dbops.h"
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
 #include "platform/forms.h"
@@ -22,8 +24,9 @@ void UpdateChemProp(const std::string& confirmedName)
     bool onRow = false;
     if (OpenChemDB(rs) && w->FillNameList(std::string()) && rs.MoveFirst()) {
         const std::string& code = WorkflowState.DBOperation;
-        const bool exact = code == "ChemADD" || code == "ChemADD_R" || code == "ChemCHANGE";
-        if (exact || code == "ChemDELETE") {
+        const bool exact =
+            code == dbop::ChemADD || code == dbop::ChemADD_R || code == dbop::ChemCHANGE;
+        if (exact || code == dbop::ChemDELETE) {
             while (!rs.EndOfTable()) {
                 const auto name = rs.Field(0);
                 if (name && name->Text() &&
@@ -40,43 +43,19 @@ void UpdateChemProp(const std::string& confirmedName)
     }
 
     if (onRow) {
-        // A column without a value leaves its box as it was.
-        auto put = [&rs](QLineEdit* box, const char* column) {
-            if (auto text = ColumnText(rs, column))
-                box->setText(QString::fromStdString(*text));
-        };
+        // The row is loaded as a pick loads it.
         if (auto name = ColumnText(rs, 0))
             w->cboChemName->setEditText(QString::fromStdString(*name));
-        put(w->txtMolMass, "MW");
-        put(w->txtDataTemp, "PropertyTemp");
-        if (auto type = ColumnNumber(rs, "Type"))
-            w->WorkingType = float(*type);
+        w->SetFormValues();
+        rs.Release();
+        return;
     }
+    // Nothing to load: the window returns to stored-chemical mode with what it shows.
     w->StoredChemicalMode();
     w->lblChemType->setText(QString::fromStdString(PlainText(w->WorkingType)));
     const float type = w->WorkingType;
-    if (type == 1 || type == 2 || type == 3) {
+    if (type == 1 || type == 2 || type == 3)
         w->ShowTypeFrame(int(type));
-        if (onRow) {
-            auto put = [&rs](QLineEdit* box, const char* column) {
-                if (auto text = ColumnText(rs, column))
-                    box->setText(QString::fromStdString(*text));
-            };
-            if (type == 1)
-                for (size_t i = 0; i < 4; ++i)
-                    put(w->txtChemT1Data[i], Type1Columns[i]);
-            else if (type == 2)
-                for (size_t i = 0; i < 6; ++i)
-                    put(w->txtChemT2Data[i], Type2Columns[i]);
-            else
-                for (size_t i = 0; i < 6; ++i)
-                    put(w->txtChemT3Data[i], Type3Columns[i]);
-        }
-    }
-    if (onRow)
-        for (size_t i = 0; i < 7; ++i)
-            if (auto text = ColumnText(rs, HalfLifeColumns[i]))
-                w->txtHL[i]->setText(QString::fromStdString(*text));
     for (size_t i = 0; i < 7; ++i)
         w->chkHL[i]->setValue(NumericValue(w->txtHL[i]->text().toStdString()) == 1e11 ? 1 : 0);
     w->NoteLoadedName();

@@ -1,8 +1,10 @@
 #include "chemical/chemdb.h"
 
+#include "chemical/chemfields.h"
 #include "model/convert.h"
 #include "model/model.h"
-#include "platform/msgbox.h"
+#include "platform/dbfailure.h"
+#include "platform/inputboxes.h"
 #include "platform/recordset.h"
 
 #include <QString>
@@ -17,7 +19,7 @@ std::optional<std::string> TextOf(const std::optional<FieldValue>& f)
     if (const auto* i = std::get_if<int64_t>(&f->value))
         return std::to_string(*i);
     if (const auto* d = std::get_if<double>(&f->value))
-        return PlainText(*d);
+        return ExactText(*d);
     return *f->Text();
 }
 
@@ -53,13 +55,10 @@ bool OpenChemDB(RecordSet& rs)
 
 void ReportChemDBRead(const std::string& reason)
 {
-    MsgBox("The chemical database " + ProgramSetup.ChemDBPath + " could not be read:\r\n" + reason,
-           48, "Chemical Database");
+    ReportDatabaseFailure("chemical", ProgramSetup.ChemDBPath, false, reason);
 }
 
 void ReportChemDBWrite(const std::string& reason)
 {
-    MsgBox("The chemical database " + ProgramSetup.ChemDBPath +
-               " could not be changed; it is left as it was:\r\n" + reason,
-           48, "Chemical Database");
+    ReportDatabaseFailure("chemical", ProgramSetup.ChemDBPath, true, reason);
 }

@@ -11,18 +11,6 @@
 
 class RecordSet;
 
-inline constexpr const char* ChemTable = "Chemicals";
-
-// Half-life columns in the display order of the boxes txtHL(0..6).
-inline constexpr std::array<const char*, 7> HalfLifeColumns{
-    "HLAir_h", "HLAer_h", "HLWater_h", "HLSusSed_h", "HLFish_h", "HLSoil_h", "HLSed_h"};
-// Columns of each type, in the order of the boxes txtChemT1Data / T2 / T3.
-inline constexpr std::array<const char*, 4> Type1Columns{"LogKow", "S", "VP", "MP"};
-inline constexpr std::array<const char*, 6> Type2Columns{"Kaw",      "Kaer_wat",  "Kpart_wat",
-                                                         "BCF_Fish", "Ksoil_wat", "Ksed_wat"};
-inline constexpr std::array<const char*, 6> Type3Columns{"Kaer_air",  "Kwat_air",  "Kpart_air",
-                                                         "KFish_air", "Ksoil_air", "Ksed_air"};
-
 // A column of the current row in the plain text form of its value; nothing for a null, a
 // missing column or no current row.
 std::optional<std::string> ColumnText(RecordSet& rs, int index);

@@ -1,5 +1,6 @@
 #include "chemical/chemsnapshot.h"
 
+#include "chemical/chemfields.h"
 #include "chemical/frmChemProp.h"
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
@@ -20,65 +21,7 @@ using snapshot::Text;
 namespace
 {
 
-// The private copy of the chemical window's fields. Numbers pass through single precision as
-// the chemical record holds them.
-struct ChemSnapshotRec {
-    std::string SnapChemName;
-    float SnapChemType = 0;
-    float SnapMolMass = 0;
-    float SnapDataTemp = 0;
-    CompSingle SnapHalfLifeH{};
-    std::array<int16_t, 8> SnapHalfLifeCheck{};
-    float SnapSolubility = 0;
-    float SnapVapPress = 0;
-    float SnapLogKow = 0;
-    float SnapMeltPoint = 0;
-    float SnapKaw = 0;
-    float SnapKdSoil = 0;
-    float SnapKdSed = 0;
-    float SnapKdSusp = 0;
-    float SnapKdFish = 0;
-    float SnapKqw = 0;
-    float SnapKwa = 0;
-    float SnapKSoilAir = 0;
-    float SnapKSedAir = 0;
-    float SnapKSuspAir = 0;
-    float SnapKfa = 0;
-    float SnapKqa = 0;
-};
-
 ChemSnapshotRec FormSnapshot;
-
-// The type boxes of each chemical type with the snapshot field each is stored in, by box index.
-std::array<float*, 4> Type1Fields()
-{
-    ChemSnapshotRec& s = FormSnapshot;
-    return {&s.SnapLogKow, &s.SnapSolubility, &s.SnapVapPress, &s.SnapMeltPoint};
-}
-std::array<float*, 6> Type2Fields()
-{
-    ChemSnapshotRec& s = FormSnapshot;
-    return {&s.SnapKaw, &s.SnapKqw, &s.SnapKdSusp, &s.SnapKdFish, &s.SnapKdSoil, &s.SnapKdSed};
-}
-std::array<float*, 6> Type3Fields()
-{
-    ChemSnapshotRec& s = FormSnapshot;
-    return {&s.SnapKqa, &s.SnapKwa, &s.SnapKSuspAir, &s.SnapKfa, &s.SnapKSoilAir, &s.SnapKSedAir};
-}
-
-template <size_t N>
-void StoreBoxes(const std::array<QLineEdit*, N>& boxes, const std::array<float*, N>& fields)
-{
-    for (size_t i = 0; i < N; ++i)
-        *fields[i] = Single(boxes[i]->text());
-}
-
-template <size_t N>
-void RestoreBoxes(const std::array<QLineEdit*, N>& boxes, const std::array<float*, N>& fields)
-{
-    for (size_t i = 0; i < N; ++i)
-        boxes[i]->setText(Text(*fields[i]));
-}
 
 void StoreChemProp(frmChemProp* w)
 {
@@ -92,19 +35,12 @@ void StoreChemProp(frmChemProp* w)
             if (w->optChemType[size_t(i)]->isChecked())
                 s.SnapChemType = float(i + 1);
     }
-    s.SnapMolMass = Single(w->txtMolMass->text());
-    s.SnapDataTemp = Single(w->txtDataTemp->text());
-    for (size_t i = 0; i < 7; ++i) {
-        s.SnapHalfLifeH[size_t(DisplayOrder[i])] = Single(w->txtHL[i]->text());
+    for (size_t i = 0; i < 7; ++i)
         s.SnapHalfLifeCheck[size_t(DisplayOrder[i])] = int16_t(w->chkHL[i]->Value());
-    }
     // Only the group of the stored type; the other groups keep their last values.
-    if (s.SnapChemType == 1)
-        StoreBoxes(w->txtChemT1Data, Type1Fields());
-    else if (s.SnapChemType == 2)
-        StoreBoxes(w->txtChemT2Data, Type2Fields());
-    else if (s.SnapChemType == 3)
-        StoreBoxes(w->txtChemT3Data, Type3Fields());
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, s.SnapChemType))
+            SnapshotField(f, s) = Single(w->BoxOf(f)->text());
 }
 
 // Puts the window's record set on the row whose name is exactly the stored one (letter case
@@ -127,28 +63,19 @@ void WalkToStoredName(RecordSet& rows, const std::string& name)
 
 void RestoreChemProp(frmChemProp* w)
 {
-    const ChemSnapshotRec& s = FormSnapshot;
+    ChemSnapshotRec& s = FormSnapshot;
     WalkToStoredName(w->dBChemData, s.SnapChemName);
     SetName(w->cboChemName, s.SnapChemName);
     w->lblChemType->setText(Text(s.SnapChemType));
-    w->txtMolMass->setText(Text(s.SnapMolMass));
-    w->txtDataTemp->setText(Text(s.SnapDataTemp));
     // The ticks first: setting a tick raises no click, and the half-life texts written next
     // then settle each tick by their own change rule.
     for (size_t i = 0; i < 7; ++i)
         w->chkHL[i]->setValue(uint8_t(s.SnapHalfLifeCheck[size_t(DisplayOrder[i])]));
-    for (size_t i = 0; i < 7; ++i)
-        w->txtHL[i]->setText(Text(s.SnapHalfLifeH[size_t(DisplayOrder[i])]));
-    if (s.SnapChemType == 1) {
-        w->ShowTypeFrame(1);
-        RestoreBoxes(w->txtChemT1Data, Type1Fields());
-    } else if (s.SnapChemType == 2) {
-        w->ShowTypeFrame(2);
-        RestoreBoxes(w->txtChemT2Data, Type2Fields());
-    } else if (s.SnapChemType == 3) {
-        w->ShowTypeFrame(3);
-        RestoreBoxes(w->txtChemT3Data, Type3Fields());
-    }
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, s.SnapChemType))
+            w->BoxOf(f)->setText(Text(SnapshotField(f, s)));
+    if (s.SnapChemType == 1 || s.SnapChemType == 2 || s.SnapChemType == 3)
+        w->ShowTypeFrame(int(s.SnapChemType));
 }
 
 } // namespace

@@ -2,19 +2,23 @@
 
 #include "chemical/UpdateChemProp.h"
 #include "chemical/chemdb.h"
+#include "chemical/chemfields.h"
 #include "chemical/chemsnapshot.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
-#include "platform/colour.h"
 #include "platform/comboenter.h"
+#include "platform/controls.h"
+#include "platform/dbfailure.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/namesort.h"
 #include "platform/titlestrip.h"
@@ -33,8 +37,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace
 {
@@ -59,68 +61,6 @@ QString Q(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// The number of a box rounded to single precision, as the checks hold it: beyond the single
-// range it becomes an infinity (which the range test refuses), below the smallest single it
-// becomes zero with its sign.
-float ToTestValue(double v)
-{
-    if (std::fabs(v) > double(std::numeric_limits<float>::max()))
-        return v > 0 ? std::numeric_limits<float>::infinity()
-                     : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, int l, int t, int w, int h,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* lbl = new QLabel(text, parent);
-    lbl->setAlignment(align);
-    PlaceTwips(lbl, l, t, w, h);
-    return lbl;
-}
-
-QLineEdit* MakeBox(QWidget* parent, int l, int t, int w = 975)
-{
-    auto* box = new QLineEdit(parent);
-    PlaceTwips(box, l, t, w, 315);
-    return box;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int l, int t, int w, int h)
-{
-    auto* fr = new QGroupBox(caption, parent);
-    if (!caption.isEmpty()) {
-        QFont f = fr->font();
-        f.setBold(true);
-        fr->setFont(f);
-    }
-    PlaceTwips(fr, l, t, w, h);
-    return fr;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int l, int t, int w, int h,
-                        bool bold)
-{
-    auto* b = new QPushButton(caption, parent);
-    if (bold) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-    }
-    // Enter presses the focused button; elsewhere it presses O&K, the default button.
-    b->setAutoDefault(true);
-    PlaceTwips(b, l, t, w, h);
-    return b;
-}
-
-// Children of a bold frame keep the normal weight.
-void PlainWeight(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(false);
-    w->setFont(f);
-}
-
 } // namespace
 
 std::string BoxText(const QLineEdit* box)
@@ -130,25 +70,6 @@ std::string BoxText(const QLineEdit* box)
 std::string BoxText(const QComboBox* box)
 {
     return box->currentText().toStdString();
-}
-
-void SetFieldHighlight(QWidget* box, bool refused)
-{
-    QWidget* target = box;
-    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
-        target = combo->lineEdit();
-    QPalette p = target->palette();
-    p.setColor(QPalette::Base, refused ? BgrColour(FieldErrorColour)
-                                       : target->style()->standardPalette().color(QPalette::Base));
-    target->setPalette(p);
-}
-
-bool FieldHighlighted(const QWidget* box)
-{
-    const QWidget* target = box;
-    if (auto* combo = qobject_cast<const QComboBox*>(box); combo && combo->lineEdit())
-        target = combo->lineEdit();
-    return target->palette().color(QPalette::Base) == BgrColour(FieldErrorColour);
 }
 
 namespace
@@ -176,7 +97,7 @@ public:
     }
     void SaveChanged() override
     {
-        WorkflowState.DBOperation = "ChemCHANGE";
+        WorkflowState.DBOperation = dbop::ChemCHANGE;
         Confirm();
     }
     bool LookUpName(const std::string& name, bool& found) override
@@ -190,7 +111,7 @@ public:
     }
     void SaveRenamed(const std::string& name) override
     {
-        WorkflowState.DBOperation = "ChemADD_R";
+        WorkflowState.DBOperation = dbop::ChemADD_R;
         WorkflowState.NewChemName = name;
         Confirm();
     }
@@ -222,7 +143,7 @@ void frmChemProp::BuildControls()
     Label1->setFont(SansFont(9.75, true));
     PlaceTwips(Label1, 0, 0, 8535, 300);
 
-    Label2 = MakeLabel(this, "Chemical Name", 120, 420, 1400, 255);
+    Label2 = controls::MakeLabel(this, "Chemical Name", 120, 420, 1400, 255);
     cboChemName = new QComboBox(this);
     cboChemName->setEditable(true);
     cboChemName->setInsertPolicy(QComboBox::NoInsert);
@@ -230,53 +151,49 @@ void frmChemProp::BuildControls()
     cboChemName->setMaxVisibleItems(12);
     PlaceTwips(cboChemName, 1560, 360, 2895, 330);
 
-    Label3 = MakeLabel(this, "Chemical Type", 120, 840, 1400, 255);
-    lblChemType = MakeLabel(this, "", 1560, 840, 600, 255);
+    Label3 = controls::MakeLabel(this, "Chemical Type", 120, 840, 1400, 255);
+    lblChemType = controls::MakeLabel(this, "", 1560, 840, 600, 255);
     const int optLeft[3] = {1560, 2520, 3480};
     for (int i = 0; i < 3; ++i) {
         optChemType[size_t(i)] = new QRadioButton(QString("Type %1").arg(i + 1), this);
         PlaceTwips(optChemType[size_t(i)], optLeft[i], 810, 900, 300);
         optChemType[size_t(i)]->hide();
     }
-    cmdNewChem = MakeButton(this, "&New Chemical", 6960, 360, 1455, 375, false);
+    cmdNewChem = controls::MakeButton(this, "&New Chemical", false, 6960, 360, 1455, 375);
 
-    Frame2 = MakeFrame(this, "", 120, 1080, 4215, 1335);
-    Label6 = MakeLabel(Frame2, "Molar Mass (g/mol)", 120, 300, 2880, 315);
-    txtMolMass = MakeBox(Frame2, 3120, 300);
-    lblDataTemp = MakeLabel(Frame2, "Data Temperature (\u00b0C)", 120, 780, 2880, 315);
-    txtDataTemp = MakeBox(Frame2, 3120, 780);
+    Frame2 = controls::MakeFrame(this, "", false, 120, 1080, 4215, 1335);
+    Label6 = controls::MakeLabel(Frame2, "Molar Mass (g/mol)", 120, 300, 2880, 315);
+    txtMolMass = controls::MakeBox(Frame2, 3120, 300, 975, 315);
+    lblDataTemp = controls::MakeLabel(Frame2, "Data Temperature (\u00b0C)", 120, 780, 2880, 315);
+    txtDataTemp = controls::MakeBox(Frame2, 3120, 780, 975, 315);
 
-    Frame1 = MakeFrame(this, "Reaction Half-Lives (h)", 120, 2520, 4215, 3780);
+    Frame1 = controls::MakeFrame(this, "Reaction Half-Lives (h)", true, 120, 2520, 4215, 3780);
     const char* hlCaptions[7] = {"Air",     "   Aerosol", "Water",   "   Susp. Particles",
                                  "   Fish", "Soil",       "Sediment"};
     for (int i = 0; i < 7; ++i) {
         const int top = 330 + 480 * i;
         const size_t k = size_t(i);
-        lblHL[k] = MakeLabel(Frame1, hlCaptions[i], 120, top, 1680, 315);
-        txtHL[k] = MakeBox(Frame1, 1860, top, 960);
+        lblHL[k] = controls::MakeLabel(Frame1, hlCaptions[i], 120, top, 1680, 315);
+        txtHL[k] = controls::MakeBox(Frame1, 1860, top, 960, 315);
         chkHL[k] = new OrlaCheckBox(Frame1);
         chkHL[k]->setBackColor(0xFFFFFF);
         PlaceTwips(chkHL[k], 3000, top + 30, 255, 255);
-        lblNegligible[k] = MakeLabel(Frame1, "Negligible", 3315, top, 855, 315);
-        for (QWidget* w : {static_cast<QWidget*>(lblHL[k]), static_cast<QWidget*>(txtHL[k]),
-                           static_cast<QWidget*>(lblNegligible[k])})
-            PlainWeight(w);
+        lblNegligible[k] = controls::MakeLabel(Frame1, "Negligible", 3315, top, 855, 315);
     }
 
-    fmType1 = MakeFrame(this, "Data for Type 1", 4440, 1080, 3975, 3600);
+    fmType1 = controls::MakeFrame(this, "Data for Type 1", true, 4440, 1080, 3975, 3600);
     const QString t1Captions[4] = {"Log Kow", "Water Solubilty (g/m\u00b3)", "Vapour Pressure (Pa)",
                                    "Melting Point (\u00b0C)"};
     for (int i = 0; i < 4; ++i) {
         const size_t k = size_t(i);
-        lblT1[k] = MakeLabel(fmType1, t1Captions[i], 120, 420 + 600 * i, 2640, 315);
-        txtChemT1Data[k] = MakeBox(fmType1, 2880, 420 + 600 * i);
-        PlainWeight(lblT1[k]);
-        PlainWeight(txtChemT1Data[k]);
+        lblT1[k] = controls::MakeLabel(fmType1, t1Captions[i], 120, 420 + 600 * i, 2640, 315);
+        txtChemT1Data[k] = controls::MakeBox(fmType1, 2880, 420 + 600 * i, 975, 315);
     }
     Label8 = lblT1[1];
     Label26 = lblT1[3];
 
-    fmType2 = MakeFrame(this, "Partition Coefficients for Type 2", 4440, 1080, 3975, 3600);
+    fmType2 = controls::MakeFrame(this, "Partition Coefficients for Type 2", true, 4440, 1080, 3975,
+                                  3600);
     const char* t2Captions[6] = {"Air-Water",
                                  "Aerosol-Water",
                                  "Susp. Particles-Water  (L/kg)",
@@ -285,38 +202,34 @@ void frmChemProp::BuildControls()
                                  "Sediment Solids-Water  (L/kg)"};
     const char* t3Captions[6] = {"Aerosol-Air", "Water-Air",       "Susp. Particles-Air",
                                  "Fish-Air",    "Soil Solids-Air", "Sediment Solids-Air"};
-    fmType3 = MakeFrame(this, "Partition Coefficients for Type 3", 4440, 1080, 3975, 3600);
+    fmType3 = controls::MakeFrame(this, "Partition Coefficients for Type 3", true, 4440, 1080, 3975,
+                                  3600);
     for (int i = 0; i < 6; ++i) {
         const size_t k = size_t(i);
         const int top = 360 + 450 * i;
-        lblT2[k] = MakeLabel(fmType2, t2Captions[i], 120, top, 2640, 315);
-        txtChemT2Data[k] = MakeBox(fmType2, 2880, top);
-        lblT3[k] = MakeLabel(fmType3, t3Captions[i], 120, top, 2640, 315);
-        txtChemT3Data[k] = MakeBox(fmType3, 2880, top);
-        for (QWidget* w :
-             {static_cast<QWidget*>(lblT2[k]), static_cast<QWidget*>(txtChemT2Data[k]),
-              static_cast<QWidget*>(lblT3[k]), static_cast<QWidget*>(txtChemT3Data[k])})
-            PlainWeight(w);
+        lblT2[k] = controls::MakeLabel(fmType2, t2Captions[i], 120, top, 2640, 315);
+        txtChemT2Data[k] = controls::MakeBox(fmType2, 2880, top, 975, 315);
+        lblT3[k] = controls::MakeLabel(fmType3, t3Captions[i], 120, top, 2640, 315);
+        txtChemT3Data[k] = controls::MakeBox(fmType3, 2880, top, 975, 315);
     }
-    lblT2Note = MakeLabel(fmType2, "Note that all values are dimensionless, except where noted",
-                          120, 3060, 3735, 420, Qt::AlignCenter);
+    lblT2Note =
+        controls::MakeLabel(fmType2, "Note that all values are dimensionless, except where noted",
+                            120, 3060, 3735, 420);
+    lblT2Note->setAlignment(Qt::AlignCenter);
     lblT2Note->setWordWrap(true);
-    lblT3Note = MakeLabel(fmType3, "Note that all values are dimensionless", 120, 3060, 3735, 420,
-                          Qt::AlignCenter);
-    PlainWeight(lblT2Note);
-    PlainWeight(lblT3Note);
+    lblT3Note = controls::MakeLabel(fmType3, "Note that all values are dimensionless", 120, 3060,
+                                    3735, 420);
+    lblT3Note->setAlignment(Qt::AlignCenter);
     fmType2->hide();
     fmType3->hide();
 
-    frDatabase = MakeFrame(this, "Database Operations", 4440, 4800, 3975, 855);
-    cmdSave = MakeButton(frDatabase, "&Save", 480, 330, 1335, 375, false);
-    cmdDBDel = MakeButton(frDatabase, "&Delete", 2160, 330, 1335, 375, false);
-    PlainWeight(cmdSave);
-    PlainWeight(cmdDBDel);
+    frDatabase = controls::MakeFrame(this, "Database Operations", true, 4440, 4800, 3975, 855);
+    cmdSave = controls::MakeButton(frDatabase, "&Save", false, 480, 330, 1335, 375);
+    cmdDBDel = controls::MakeButton(frDatabase, "&Delete", false, 2160, 330, 1335, 375);
 
-    cmdCPOK = MakeButton(this, "O&K", 4680, 5880, 1215, 375, true);
-    cdmCPCanc = MakeButton(this, "&Cancel", 6000, 5880, 1215, 375, true);
-    cmdCPHelp = MakeButton(this, "&Help", 7320, 5880, 1095, 375, true);
+    cmdCPOK = controls::MakeButton(this, "O&K", true, 4680, 5880, 1215, 375);
+    cdmCPCanc = controls::MakeButton(this, "&Cancel", true, 6000, 5880, 1215, 375);
+    cmdCPHelp = controls::MakeButton(this, "&Help", true, 7320, 5880, 1095, 375);
     cmdCPOK->setDefault(true);
 
     // Tab order: reading order of the window.
@@ -344,13 +257,12 @@ void frmChemProp::ConnectHandlers()
     connect(cmdSave, &QPushButton::clicked, this, &frmChemProp::cmdSave_Click);
     connect(cmdDBDel, &QPushButton::clicked, this, &frmChemProp::cmdDBDel_Click);
     connect(cboChemName, &QComboBox::activated, this, [this](int) { cboChemName_Click(); });
-    connect(cboChemName, &QComboBox::editTextChanged, this,
-            [this] { SetFieldHighlight(cboChemName, false); });
+    connect(cboChemName, &QComboBox::editTextChanged, this, [this] { SetBoxNormal(cboChemName); });
     cboChemName->installEventFilter(this);
     PressOnEnter(cboChemName, cmdCPOK);
 
     auto resetOnChange = [this](QLineEdit* box) {
-        connect(box, &QLineEdit::textChanged, this, [box] { SetFieldHighlight(box, false); });
+        connect(box, &QLineEdit::textChanged, this, [box] { SetBoxNormal(box); });
     };
     resetOnChange(txtMolMass);
     resetOnChange(txtDataTemp);
@@ -412,11 +324,15 @@ void frmChemProp::Form_Load()
     ReleaseGuard release(dBChemData);
 
     // A database that cannot be read is reported once; the window then opens empty.
+    readFailureReported_ = true;
     if (OpenChemDB(dBChemData)) {
+        readFailureReported_ = false;
         std::string firstName;
         if (auto name = ColumnText(dBChemData, 0))
             firstName = *name;
-        if (FillNameList(firstName) && dBChemData.MoveFirst() && !dBChemData.EndOfTable())
+        const bool listed = FillNameList(firstName);
+        readFailureReported_ = !listed;
+        if (listed && dBChemData.MoveFirst() && !dBChemData.EndOfTable())
             SetFormValues();
     }
     NoteLoadedName();
@@ -443,6 +359,12 @@ void frmChemProp::StoredChemicalMode()
         o->hide();
 }
 
+QLineEdit* frmChemProp::BoxOf(const ChemField& field) const
+{
+    return ControlOf(field, txtMolMass, txtDataTemp, txtHL, txtChemT1Data, txtChemT2Data,
+                     txtChemT3Data);
+}
+
 void frmChemProp::NoteLoadedName()
 {
     loadedName_ = BoxText(cboChemName);
@@ -451,7 +373,8 @@ void frmChemProp::NoteLoadedName()
 float frmChemProp::CurrentType()
 {
     if (lblChemType->isVisibleTo(this)) {
-        WorkingType = float(NumericValue(lblChemType->text().toStdString()));
+        // A type beyond the single range is no type at all.
+        WorkingType = ToSingle(NumericValue(lblChemType->text().toStdString())).value_or(0);
     } else {
         for (int i = 0; i < 3; ++i)
             if (optChemType[size_t(i)]->isChecked())
@@ -501,7 +424,7 @@ bool frmChemProp::FillNameList(const std::string& nameText)
     cboChemName->addItems(names);
     cboChemName->setCurrentIndex(-1);
     cboChemName->setEditText(Q(nameText));
-    SetFieldHighlight(cboChemName, false);
+    SetBoxNormal(cboChemName);
     return ok;
 }
 
@@ -537,90 +460,99 @@ void frmChemProp::CompareFields()
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
     auto same = [this](const std::string& text, const char* column) {
+        // An empty or missing cell never equals the box.
         const std::optional<double> stored = ColumnNumber(dBChemData, column);
-        return !stored || NumericValue(text) == *stored;
+        return stored && NumericValue(text) == *stored;
     };
-    if (!same(lblChemType->text().toStdString(), "Type") || !same(BoxText(txtMolMass), "MW") ||
-        !same(BoxText(txtDataTemp), "PropertyTemp")) {
+    if (!same(lblChemType->text().toStdString(), ChemTypeColumn)) {
         SameAsDatabase = false;
         return;
     }
-    for (size_t i = 0; i < 7; ++i)
-        if (!same(BoxText(txtHL[i]), HalfLifeColumns[i])) {
+    const float type = CurrentType();
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, type) && !same(BoxText(BoxOf(f)), f.column)) {
             SameAsDatabase = false;
             return;
         }
-    const float type = CurrentType();
-    auto compareGroup = [&](const auto& boxes, const auto& columns) {
-        for (size_t i = 0; i < boxes.size(); ++i)
-            if (!same(BoxText(boxes[i]), columns[i])) {
-                SameAsDatabase = false;
-                return;
-            }
-    };
-    if (type == 1)
-        compareGroup(txtChemT1Data, Type1Columns);
-    else if (type == 2)
-        compareGroup(txtChemT2Data, Type2Columns);
-    else if (type == 3)
-        compareGroup(txtChemT3Data, Type3Columns);
 }
 
 void frmChemProp::SetFormValues()
 {
-    // A null column leaves its box as it was; the other columns are still shown.
-    auto put = [this](QLineEdit* box, const char* column) {
-        if (auto text = ColumnText(dBChemData, column))
-            box->setText(Q(*text));
-    };
-    if (auto type = ColumnText(dBChemData, "Type"))
+    if (auto type = ColumnText(dBChemData, ChemTypeColumn))
         lblChemType->setText(Q(*type));
-    put(txtMolMass, "MW");
     lblDataTemp->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
-    put(txtDataTemp, "PropertyTemp");
-    for (size_t i = 0; i < 7; ++i)
-        if (auto hl = ColumnNumber(dBChemData, HalfLifeColumns[i]))
-            chkHL[i]->setValue(*hl == NegligibleHalfLife ? 1 : 0);
-    for (size_t i = 0; i < 7; ++i)
-        put(txtHL[i], HalfLifeColumns[i]);
+    for (const ChemField& f : ChemFields)
+        if (f.group == ChemGroup::HalfLife)
+            if (auto hl = ColumnNumber(dBChemData, f.column))
+                chkHL[size_t(f.index)]->setValue(*hl == NegligibleHalfLife ? 1 : 0);
     StoredChemicalMode();
 
-    const std::optional<double> type = ColumnNumber(dBChemData, "Type");
+    const std::optional<double> type = ColumnNumber(dBChemData, ChemTypeColumn);
     if (type)
-        WorkingType = float(*type);
+        WorkingType = ToSingle(*type).value_or(0);
+    if (type == 1.0 || type == 2.0 || type == 3.0)
+        ShowTypeFrame(int(*type));
     if (type == 1.0) {
-        ShowTypeFrame(1);
         Label8->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
         Label26->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
-        for (size_t i = 0; i < 4; ++i)
-            put(txtChemT1Data[i], Type1Columns[i]);
-    } else if (type == 2.0) {
-        ShowTypeFrame(2);
-        for (size_t i = 0; i < 6; ++i)
-            put(txtChemT2Data[i], Type2Columns[i]);
-    } else if (type == 3.0) {
-        ShowTypeFrame(3);
-        for (size_t i = 0; i < 6; ++i)
-            put(txtChemT3Data[i], Type3Columns[i]);
     }
+    const float shownType = type && (*type == 1 || *type == 2 || *type == 3) ? float(*type) : 0;
+    // A cell without a value empties its box, so that the row is never shown mixed with the
+    // values of the chemical shown before; the row and its empty columns are reported.
+    std::vector<std::string> empty;
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, shownType)) {
+            if (auto text = ColumnText(dBChemData, f.column)) {
+                BoxOf(f)->setText(Q(*text));
+            } else {
+                BoxOf(f)->clear();
+                empty.push_back(f.column);
+            }
+        }
+    if (!empty.empty())
+        ReportBadCells("chemical", ProgramSetup.ChemDBPath, ColumnText(dBChemData, 0).value_or(""),
+                       empty);
     NoteLoadedName();
 }
 
 bool frmChemProp::WalkToExactName(const std::string& name)
 {
-    if (!dBChemData.Refresh()) {
-        ReportChemDBRead(dBChemData.LastError());
+    // A table that cannot be read is reported once while the window is open, not at every pick
+    // or every leaving of the name box.
+    auto failed = [this] {
+        if (!readFailureReported_)
+            ReportChemDBRead(dBChemData.LastError());
+        readFailureReported_ = true;
         return false;
-    }
+    };
+    if (!dBChemData.Refresh())
+        return failed();
     while (!dBChemData.EndOfTable()) {
         if (auto stored = dBChemData.Field(0); stored && stored->Text() && *stored->Text() == name)
             return true;
-        if (!dBChemData.MoveNext()) {
-            ReportChemDBRead(dBChemData.LastError());
-            return false;
-        }
+        if (!dBChemData.MoveNext())
+            return failed();
     }
     return false;
+}
+
+bool frmChemProp::TableReadable()
+{
+    if (!dBChemData.ReadFailed())
+        return true;
+    // A table that failed a read is written to only once it can be read through again.
+    HourglassGuard busy;
+    const bool read = dBChemData.ReadToEnd();
+    if (!read)
+        ReportChemDBRead(dBChemData.LastError());
+    dBChemData.Release();
+    return read;
+}
+
+void frmChemProp::hideEvent(QHideEvent* event)
+{
+    readFailureReported_ = false;
+    DialogBase::hideEvent(event);
 }
 
 void frmChemProp::ShowRowNamed(const std::string& name)
@@ -637,7 +569,7 @@ void frmChemProp::ShowRowNamed(const std::string& name)
 
 void frmChemProp::cboChemName_Click()
 {
-    SetFieldHighlight(cboChemName, false);
+    SetBoxNormal(cboChemName);
     const std::string name = BoxText(cboChemName);
     if (name.empty())
         return;
@@ -657,52 +589,19 @@ void frmChemProp::cboChemName_LostFocus()
 // ---------------------------------------------------------------------------------------------
 // Checks
 
-void frmChemProp::RefuseField(QWidget* box, bool empty, const std::string& title,
-                              const std::string& text)
-{
-    if (!empty) {
-        if (auto* le = qobject_cast<QLineEdit*>(box))
-            le->clear();
-        else if (auto* cb = qobject_cast<QComboBox*>(box))
-            cb->setEditText(QString());
-    }
-    SetFieldHighlight(box, true);
-    WorkflowState.MsgAnswer = std::to_string(MsgBox(text, MessageTable.StyleExclamation, title));
-    box->setFocus();
-    WorkflowState.FieldError = true;
-}
-
 bool frmChemProp::CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read)
 {
-    const std::string text = BoxText(box);
-    if (text.empty()) {
-        RefuseField(box, true, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete);
+    if (!CheckNumberText(box) || !CheckNumberValue(box, !negativeRefused))
+        return false;
+    if (zero != Zero::Accepted && WorkflowState.TestValue == 0) {
+        RefuseBox(box, MessageTable.TtlZeroNotPermitted,
+                  zero == Zero::RefusedHalfLife ? MessageTable.MsgZeroHalfLife
+                                                : MessageTable.MsgZeroValue,
+                  false);
         return false;
     }
-    if (!IsNumeric(text)) {
-        RefuseField(box, false, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric);
-        return false;
-    }
-    const double d = NumericValue(text);
     if (read)
-        *read = d;
-    const float v = ToTestValue(d);
-    WorkflowState.TestValue = v;
-    const float mag = std::fabs(v);
-    if (!(v == 0 || (mag >= 3E-38f && mag <= 3E+38f))) {
-        RefuseField(box, false, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge);
-        return false;
-    }
-    if (zero != Zero::Accepted && v == 0) {
-        RefuseField(box, false, MessageTable.TtlZeroNotPermitted,
-                    zero == Zero::RefusedHalfLife ? MessageTable.MsgZeroHalfLife
-                                                  : MessageTable.MsgZeroValue);
-        return false;
-    }
-    if (negativeRefused && v < 0) {
-        RefuseField(box, false, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue);
-        return false;
-    }
+        *read = ReadDouble(box->text());
     return true;
 }
 
@@ -710,12 +609,12 @@ void frmChemProp::CheckFields()
 {
     const std::string name = BoxText(cboChemName);
     if (name.empty()) {
-        RefuseField(cboChemName, true, MessageTable.TtlIncompleteField,
-                    MessageTable.MsgFieldIncomplete);
+        RefuseBox(cboChemName, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete,
+                  true);
         return;
     }
-    if (cboChemName->currentText().size() > 40) {
-        RefuseField(cboChemName, false, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong);
+    if (NameTooLong(cboChemName->currentText())) {
+        RefuseBox(cboChemName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, false);
         return;
     }
     if (!CheckNumber(txtMolMass, Zero::Refused, true))
@@ -725,8 +624,10 @@ void frmChemProp::CheckFields()
         return;
     // At or below absolute zero the air density of the chemical step has no value.
     if (temp <= -273.15) {
-        RefuseField(txtDataTemp, false, MessageTable.TtlOutsideBounds,
-                    MessageTable.MsgExponentTooLarge);
+        RefuseBox(txtDataTemp, MessageTable.TtlOutsideBounds,
+                  "The data temperature must be above -273.15 " + ProgramSetup.DegreeSign +
+                      "C (absolute zero).",
+                  false);
         return;
     }
     for (QLineEdit* hl : txtHL)
@@ -738,8 +639,8 @@ void frmChemProp::CheckFields()
         if (!CheckNumber(txtChemT1Data[0], Zero::Accepted, false))
             return;
         if (WorkflowState.TestValue < -3 || WorkflowState.TestValue > 12) {
-            RefuseField(txtChemT1Data[0], false, MessageTable.TtlOutsideBounds,
-                        MessageTable.MsgLogKowRange);
+            RefuseBox(txtChemT1Data[0], MessageTable.TtlOutsideBounds, MessageTable.MsgLogKowRange,
+                      false);
             return;
         }
         if (!CheckNumber(txtChemT1Data[1], Zero::Refused, true) ||
@@ -772,24 +673,10 @@ void frmChemProp::CheckFieldsEmpty()
     HourglassGuard busy;
     if (cboChemName->currentText().isEmpty())
         ChemNameEmpty = AnyFieldEmpty = true;
-    auto check = [this](const QLineEdit* b) {
-        if (b->text().isEmpty())
-            AnyFieldEmpty = true;
-    };
-    check(txtMolMass);
-    check(txtDataTemp);
-    for (QLineEdit* b : txtHL)
-        check(b);
     const float type = CurrentType();
-    if (type == 1)
-        for (QLineEdit* b : txtChemT1Data)
-            check(b);
-    else if (type == 2)
-        for (QLineEdit* b : txtChemT2Data)
-            check(b);
-    else if (type == 3)
-        for (QLineEdit* b : txtChemT3Data)
-            check(b);
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, type) && BoxOf(f)->text().isEmpty())
+            AnyFieldEmpty = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -797,36 +684,14 @@ void frmChemProp::CheckFieldsEmpty()
 
 void frmChemProp::AssignVar()
 {
-    auto num = [](const QLineEdit* b) { return NumericValue(BoxText(b)); };
     ChemParams.ChemName = BoxText(cboChemName);
-    ChemParams.MolMass = float(num(txtMolMass));
-    ChemParams.DataTemp = float(num(txtDataTemp));
-    for (size_t i = 0; i < 7; ++i)
-        ChemParams.HalfLifeH[size_t(DisplayOrder[i])] = float(num(txtHL[i]));
-    ChemParams.DataTempK = float(double(ChemParams.DataTemp) + 273.15);
-    EnvParams.Density[Air] = float(2938.425 / 8.314 / double(ChemParams.DataTempK));
     const float type = CurrentType();
     ChemParams.ChemType = type;
-    if (type == 1) {
-        ChemParams.LogKow = float(num(txtChemT1Data[0]));
-        ChemParams.Solubility = float(num(txtChemT1Data[1]));
-        ChemParams.VapPress = float(num(txtChemT1Data[2]));
-        ChemParams.MeltPoint = float(num(txtChemT1Data[3]));
-    } else if (type == 2) {
-        ChemParams.Kaw = num(txtChemT2Data[0]);
-        ChemParams.Kqw = num(txtChemT2Data[1]);
-        ChemParams.KdSusp = num(txtChemT2Data[2]);
-        ChemParams.KdFish = num(txtChemT2Data[3]);
-        ChemParams.KdSoil = num(txtChemT2Data[4]);
-        ChemParams.KdSed = num(txtChemT2Data[5]);
-    } else if (type == 3) {
-        ChemParams.Kqa = num(txtChemT3Data[0]);
-        ChemParams.Kwa = num(txtChemT3Data[1]);
-        ChemParams.KSuspAir = num(txtChemT3Data[2]);
-        ChemParams.Kfa = num(txtChemT3Data[3]);
-        ChemParams.KSoilAir = num(txtChemT3Data[4]);
-        ChemParams.KSedAir = num(txtChemT3Data[5]);
-    }
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, type))
+            AssignField(f, ChemParams, NumericValue(BoxText(BoxOf(f))));
+    ChemParams.DataTempK = float(double(ChemParams.DataTemp) + 273.15);
+    EnvParams.Density[Air] = float(2938.425 / 8.314 / double(ChemParams.DataTempK));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -918,18 +783,10 @@ void frmChemProp::cmdNewChem_Click()
     cboChemName->setEditText(QString());
     // The type label stays in step with the chosen option ("Type 1"), so that a later
     // activation, which shows the label, still shows a valid type.
-    txtMolMass->clear();
-    txtDataTemp->clear();
-    for (size_t i = 0; i < 7; ++i) {
-        txtHL[i]->clear();
-        chkHL[i]->setValue(0);
-    }
-    for (QLineEdit* b : txtChemT1Data)
-        b->clear();
-    for (QLineEdit* b : txtChemT2Data)
-        b->clear();
-    for (QLineEdit* b : txtChemT3Data)
-        b->clear();
+    for (const ChemField& f : ChemFields)
+        BoxOf(f)->clear();
+    for (OrlaCheckBox* c : chkHL)
+        c->setValue(0);
     NoteLoadedName();
     cboChemName->setFocus();
 }
@@ -944,7 +801,7 @@ void frmChemProp::cmdSave_Click()
             break;
         }
     CheckFields();
-    if (WorkflowState.FieldError)
+    if (WorkflowState.FieldError || !TableReadable())
         return;
     WorkflowState.DBOperation.clear();
     Search_ChemDB();
@@ -959,7 +816,7 @@ void frmChemProp::cmdSave_Click()
                                       MessageTable.TtlCannotSaveChem));
             WorkflowState.DBOperation.clear();
         } else {
-            WorkflowState.DBOperation = "ChemSAVE";
+            WorkflowState.DBOperation = dbop::ChemSAVE;
             Label1->SetGrey();
             RestorePointer();
             ChemSaveTarget target;
@@ -968,7 +825,7 @@ void frmChemProp::cmdSave_Click()
                 Activate();
         }
     } else {
-        WorkflowState.DBOperation = "ChemADD";
+        WorkflowState.DBOperation = dbop::ChemADD;
         Label1->SetGrey();
         RestorePointer();
         Form<frmConfirmChem>::Get()->ShowModal();
@@ -989,19 +846,21 @@ void frmChemProp::cmdDBDel_Click()
             lblChemType->setText(QString::number(i + 1));
             break;
         }
+    if (!TableReadable())
+        return;
     Search_ChemDB();
     if (SearchFailed)
         return;
     if (ChemNameFound) {
         CompareFields();
-        WorkflowState.DBOperation = SameAsDatabase ? "ChemDELETE_DB" : "ChemDELETE";
+        WorkflowState.DBOperation = SameAsDatabase ? dbop::ChemDELETE_DB : dbop::ChemDELETE;
         Label1->SetGrey();
         Form<frmConfirmChem>::Get()->ShowModal();
         if (isVisible())
             Activate();
         return;
     }
-    WorkflowState.DBOperation = "ChemDELETE_SIM";
+    WorkflowState.DBOperation = dbop::ChemDELETE_SIM;
     if (AnyFieldEmpty) {
         UpdateChemProp(std::string());
         return;
@@ -1019,7 +878,7 @@ void frmChemProp::txtHL_Change(int index)
 {
     const size_t i = size_t(index);
     QLineEdit* box = txtHL[i];
-    SetFieldHighlight(box, false);
+    SetBoxNormal(box);
     const double v = NumericValue(BoxText(box));
     if (v > NegligibleHalfLife)
         KeptHalfLifeText[i].clear();

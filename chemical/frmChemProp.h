@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+struct ChemField;
 class OrlaCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -100,6 +101,8 @@ public:
     void ShowTypeFrame(int type);
     // Stored-chemical mode: type label shown, options hidden.
     void StoredChemicalMode();
+    // The box that shows a field of table Chemicals.
+    QLineEdit* BoxOf(const ChemField& field) const;
     // Remembers the name text of the row now shown, for the name box's LostFocus.
     void NoteLoadedName();
 
@@ -120,6 +123,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing the window ends its opening: the next one reports a failed read again.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildControls();
@@ -130,26 +135,24 @@ private:
     void ShowRowNamed(const std::string& name);
 
 public:
+    // True when the table can be read; a table that failed a read is read through again first,
+    // and a failure is reported.
+    bool TableReadable();
     // Rebuilds the name list from the table (walked from the current row) and sets the name
     // text; false when the table could not be read to its end.
     bool FillNameList(const std::string& nameText);
 
 private:
-    // The failure of a check: empties the box unless empty, highlights it, shows the message,
-    // focuses the box and sets FieldError.
-    void RefuseField(QWidget* box, bool empty, const std::string& title, const std::string& text);
     // The numeric check of one box; false when refused.
     enum class Zero { Accepted, Refused, RefusedHalfLife };
     bool CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read = nullptr);
     QWidget* FirstBoxOfType(int type) const;
 
     bool loaded_ = false;
-    std::string loadedName_; // name text when a row was last loaded into the window
+    bool readFailureReported_ = false; // a failed read was reported in this opening
+    std::string loadedName_;           // name text when a row was last loaded into the window
 };
 
 // Text of a line edit or combo box as UTF-8.
 std::string BoxText(const QLineEdit* box);
 std::string BoxText(const QComboBox* box);
-// Background of an input box: the refused-field colour or the normal window background.
-void SetFieldHighlight(QWidget* box, bool refused);
-bool FieldHighlighted(const QWidget* box);

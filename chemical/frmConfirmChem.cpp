@@ -2,11 +2,15 @@
 
 #include "chemical/UpdateChemProp.h"
 #include "chemical/chemdb.h"
+#include "chemical/chemfields.h"
 #include "chemical/frmChemProp.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
+#include "platform/controls.h"
+#include "platform/dbfailure.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -36,31 +40,21 @@ std::string S(const QLabel* l)
 
 QLabel* Caption(QWidget* parent, const QString& text, int l, int t, int w)
 {
-    auto* lbl = new QLabel(text, parent);
-    lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont f = lbl->font();
-    f.setBold(false);
-    lbl->setFont(f);
-    PlaceTwips(lbl, l, t, w, 285);
-    return lbl;
+    return controls::MakeLabel(parent, text, l, t, w, 285);
 }
 
-// A right-aligned value label that shows "###" until it is filled.
+// A right-aligned value label that shows "###" until it is filled; its text is never markup.
 QLabel* Value(QWidget* parent, int l, int t, int w = 1335, const QString& start = "###")
 {
-    QLabel* lbl = Caption(parent, start, l, t, w);
+    QLabel* lbl = controls::MakeNameLabel(parent, l, t, w, 285);
+    lbl->setText(start);
     lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return lbl;
 }
 
 QGroupBox* Frame(QWidget* parent, const QString& caption, int l, int t, int w, int h)
 {
-    auto* fr = new QGroupBox(caption, parent);
-    QFont f = fr->font();
-    f.setBold(!caption.isEmpty());
-    fr->setFont(f);
-    PlaceTwips(fr, l, t, w, h);
-    return fr;
+    return controls::MakeFrame(parent, caption, !caption.isEmpty(), l, t, w, h);
 }
 
 const QString DQ = "\"";
@@ -102,8 +96,7 @@ void frmConfirmChem::BuildControls()
 
     Frame1 = Frame(this, "", 240, 1440, 8055, 795);
     lblChemNameCaption = Caption(Frame1, "Chemical Name", 120, 120, 1440);
-    lblChemName = Caption(Frame1, "", 1680, 120, 6255);
-    lblChemName->setTextFormat(Qt::PlainText);
+    lblChemName = controls::MakeNameLabel(Frame1, 1680, 120, 6255, 285);
     lblChemTypeCaption = Caption(Frame1, "Chemical Type", 120, 420, 1440);
     Label17 = Value(Frame1, 1680, 420, 375, "");
 
@@ -152,13 +145,9 @@ void frmConfirmChem::BuildControls()
     fmType2->hide();
     fmType3->hide();
 
+    // No default button: Enter presses the focused one (O&K when the window opens).
     auto button = [this](const QString& text, int left, int width) {
-        auto* b = new QPushButton(text, this);
-        b->setFont(SansFont(8.25, true));
-        // No default button: Enter presses the focused one (O&K when the window opens).
-        b->setAutoDefault(true);
-        PlaceTwips(b, left, 5850, width, 375);
-        return b;
+        return controls::MakeButton(this, text, true, left, 5850, width, 375);
     };
     cmdDB_OK = button("", 4680, 1215);
     cmdDB_Canc = button("&Cancel", 5940, 1215);
@@ -184,6 +173,12 @@ std::array<QLabel*, 6> frmConfirmChem::Type3Labels() const
     return {Label51, Label41, Label47, Label49, Label43, Label45};
 }
 
+QLabel* frmConfirmChem::LabelOf(const ChemField& field) const
+{
+    return ControlOf(field, Label8, Label10, HalfLifeLabels(), Type1Labels(), Type2Labels(),
+                     Type3Labels());
+}
+
 void frmConfirmChem::Activate()
 {
     FormSettings();
@@ -199,13 +194,13 @@ void frmConfirmChem::FormSettings()
     const std::string& code = WorkflowState.DBOperation;
     const QString pleaseDelete = "Please check your entries, then select " + DQ + "Delete" + DQ +
                                  " to proceed, or " + DQ + "Cancel" + DQ + ".";
-    if (code == "ChemADD" || code == "ChemADD_R") {
+    if (code == dbop::ChemADD || code == dbop::ChemADD_R) {
         Label3->setText("Database Addition");
         Label1->setText(LFCR + "The following addition will be made to the Chemical Database.");
         Label2->setText("Please check your entries, then select " + DQ + "Add" + DQ +
                         " to proceed, or " + DQ + "Cancel" + DQ + ".");
         cmdDB_OK->setText("&Add");
-    } else if (code == "ChemCHANGE") {
+    } else if (code == dbop::ChemCHANGE) {
         Label3->setText("Database Change");
         Label1->setText("The following chemical is currently in the Chemical Database.  Selection "
                         "of the " +
@@ -215,13 +210,13 @@ void frmConfirmChem::FormSettings()
                         " to go back and change the Chemical name, if desired, or select " + DQ +
                         "Change" + DQ + " to proceed.");
         cmdDB_OK->setText("Chan&ge");
-    } else if (code == "ChemDELETE_DB") {
+    } else if (code == dbop::ChemDELETE_DB) {
         Label3->setText("Database Deletion");
         Label1->setText(LFCR +
                         "The following chemical will be deleted from the Chemical Database.");
         Label2->setText(pleaseDelete);
         cmdDB_OK->setText("D&elete");
-    } else if (code == "ChemDELETE" || code == "ChemDELETE_SIM") {
+    } else if (code == dbop::ChemDELETE || code == dbop::ChemDELETE_SIM) {
         Label3->setText("Simulation Deletion");
         Label1->setText(LFCR +
                         "The following chemical will be deleted from the current simulation");
@@ -229,9 +224,9 @@ void frmConfirmChem::FormSettings()
         cmdDB_OK->setText("D&elete");
     }
     frmChemProp* chem = Form<frmChemProp>::Get();
-    lblChemName->setText(code == "ChemADD_R" ? Q(WorkflowState.NewChemName)
-                                             : chem->cboChemName->currentText());
-    if (code == "ChemDELETE_DB")
+    lblChemName->setText(code == dbop::ChemADD_R ? Q(WorkflowState.NewChemName)
+                                                 : chem->cboChemName->currentText());
+    if (code == dbop::ChemDELETE_DB)
         SetFrames_DEL();
     else
         SetFrames();
@@ -241,37 +236,14 @@ void frmConfirmChem::SetFrames()
 {
     frmChemProp* chem = Form<frmChemProp>::Get();
     Label17->setText(chem->lblChemType->text());
-    Label8->setText(chem->txtMolMass->text());
     Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
-    Label10->setText(chem->txtDataTemp->text());
-    const QString type = Label17->text();
-    if (type == "1") {
-        fmType1->show();
-        fmType2->hide();
-        fmType3->hide();
-        Label11->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
-        Label18->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
-        const auto labels = Type1Labels();
-        for (size_t i = 0; i < 4; ++i)
-            labels[i]->setText(chem->txtChemT1Data[i]->text());
-    } else if (type == "2") {
-        fmType2->show();
-        fmType1->hide();
-        fmType3->hide();
-        const auto labels = Type2Labels();
-        for (size_t i = 0; i < 6; ++i)
-            labels[i]->setText(chem->txtChemT2Data[i]->text());
-    } else if (type == "3") {
-        fmType3->show();
-        fmType1->hide();
-        fmType2->hide();
-        const auto labels = Type3Labels();
-        for (size_t i = 0; i < 6; ++i)
-            labels[i]->setText(chem->txtChemT3Data[i]->text());
-    }
-    const auto hl = HalfLifeLabels();
-    for (size_t i = 0; i < 7; ++i)
-        hl[i]->setText(chem->txtHL[i]->text());
+    // The type group is shown only for a type written as "1", "2" or "3".
+    const QString typeText = Label17->text();
+    const float type = typeText == "1" ? 1 : typeText == "2" ? 2 : typeText == "3" ? 3 : 0;
+    ShowTypeFrame(type);
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, type))
+            LabelOf(f)->setText(chem->BoxOf(f)->text());
 }
 
 void frmConfirmChem::SetFrames_DEL()
@@ -283,35 +255,27 @@ void frmConfirmChem::SetFrames_DEL()
     }
     // A column without a value shows an empty label.
     auto text = [&rs](auto column) { return Q(ColumnText(rs, column).value_or("")); };
-    Label17->setText(text("Type"));
-    Label8->setText(text("MW"));
-    Label10->setText(text("PropertyTemp"));
-    const auto hl = HalfLifeLabels();
-    for (size_t i = 0; i < 7; ++i)
-        hl[i]->setText(text(HalfLifeColumns[i]));
+    Label17->setText(text(ChemTypeColumn));
     Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
-    const float type = float(NumericValue(S(Label17)));
-    if (type == 1 || type == 2 || type == 3) {
-        fmType1->setVisible(type == 1);
-        fmType2->setVisible(type == 2);
-        fmType3->setVisible(type == 3);
-    }
+    const float type = ToSingle(NumericValue(S(Label17))).value_or(0);
+    ShowTypeFrame(type);
+    for (const ChemField& f : ChemFields)
+        if (FieldOfType(f, type))
+            LabelOf(f)->setText(text(f.column));
+    rs.Release();
+}
+
+void frmConfirmChem::ShowTypeFrame(float type)
+{
+    if (type != 1 && type != 2 && type != 3)
+        return;
+    fmType1->setVisible(type == 1);
+    fmType2->setVisible(type == 2);
+    fmType3->setVisible(type == 3);
     if (type == 1) {
         Label11->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
         Label18->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
-        const auto labels = Type1Labels();
-        for (size_t i = 0; i < 4; ++i)
-            labels[i]->setText(text(Type1Columns[i]));
-    } else if (type == 2) {
-        const auto labels = Type2Labels();
-        for (size_t i = 0; i < 6; ++i)
-            labels[i]->setText(text(Type2Columns[i]));
-    } else if (type == 3) {
-        const auto labels = Type3Labels();
-        for (size_t i = 0; i < 6; ++i)
-            labels[i]->setText(text(Type3Columns[i]));
     }
-    rs.Release();
 }
 
 bool frmConfirmChem::Search_ChemDB()
@@ -342,25 +306,13 @@ namespace
 // The value labels into the columns of one new or changed row, then the one write.
 bool WriteLabels(frmConfirmChem* w, RecordSet& rs)
 {
-    bool ok = rs.SetField("ChemName", S(w->lblChemName)) && rs.SetField("Type", S(w->Label17)) &&
-              rs.SetField("MW", S(w->Label8)) && rs.SetField("PropertyTemp", S(w->Label10));
-    const auto hl = w->HalfLifeLabels();
-    for (size_t i = 0; i < 7 && ok; ++i)
-        ok = rs.SetField(HalfLifeColumns[i], S(hl[i]));
-    const std::string type = S(w->Label17);
-    if (type == "1") {
-        const auto labels = w->Type1Labels();
-        for (size_t i = 0; i < 4 && ok; ++i)
-            ok = rs.SetField(Type1Columns[i], S(labels[i]));
-    } else if (type == "2") {
-        const auto labels = w->Type2Labels();
-        for (size_t i = 0; i < 6 && ok; ++i)
-            ok = rs.SetField(Type2Columns[i], S(labels[i]));
-    } else if (type == "3") {
-        const auto labels = w->Type3Labels();
-        for (size_t i = 0; i < 6 && ok; ++i)
-            ok = rs.SetField(Type3Columns[i], S(labels[i]));
-    }
+    bool ok = rs.SetField(ChemNameColumn, S(w->lblChemName)) &&
+              rs.SetField(ChemTypeColumn, S(w->Label17));
+    const std::string typeText = S(w->Label17);
+    const float type = typeText == "1" ? 1 : typeText == "2" ? 2 : typeText == "3" ? 3 : 0;
+    for (const ChemField& f : ChemFields)
+        if (ok && FieldOfType(f, type))
+            ok = rs.SetField(f.column, S(w->LabelOf(f)));
     if (ok && rs.Update())
         return true;
     rs.CancelUpdate();
@@ -429,21 +381,29 @@ void frmConfirmChem::cmdDB_OK_Click()
     const std::string code = WorkflowState.DBOperation;
     // A write the table refused has been reported; the chemical window then keeps its values.
     bool written = true;
-    if (code == "ChemADD" || code == "ChemADD_R") {
+    if (code == dbop::ChemADD || code == dbop::ChemADD_R) {
         written = AddRecord();
-    } else if (code == "ChemCHANGE") {
+    } else if (code == dbop::ChemCHANGE) {
         written = ChangeRecord();
-    } else if (code == "ChemDELETE_DB") {
+    } else if (code == dbop::ChemDELETE_DB) {
         written = DeleteRecord();
-    } else if (code == "ChemDELETE") {
+    } else if (code == dbop::ChemDELETE) {
         RestorePointer();
         WorkflowState.MsgAnswer =
             std::to_string(MsgBox(MessageTable.MsgOriginalChemValues, MessageTable.StyleExclamation,
                                   MessageTable.TtlOriginalValues));
         SetHourglass();
     }
-    if (written)
-        UpdateChemProp();
+    if (written) {
+        // After a change that succeeded, a reload that cannot read the table says so.
+        const bool changed = code != dbop::ChemDELETE && code != dbop::ChemDELETE_SIM;
+        if (changed) {
+            AfterWrite note;
+            UpdateChemProp();
+        } else {
+            UpdateChemProp();
+        }
+    }
     Close();
 }
 

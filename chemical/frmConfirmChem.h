@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+struct ChemField;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -77,6 +78,8 @@ public:
     std::array<QLabel*, 4> Type1Labels() const;
     std::array<QLabel*, 6> Type2Labels() const;
     std::array<QLabel*, 6> Type3Labels() const;
+    // The value label that shows a field of table Chemicals.
+    QLabel* LabelOf(const ChemField& field) const;
 
     // Each writer is one statement: true when the table took it, else the reason is shown.
     bool AddRecord();
@@ -88,6 +91,8 @@ public:
     bool Search_ChemDB();
     void SetFrames();
     void SetFrames_DEL();
+    // Shows the frame of type 1, 2 or 3 with its captions; any other type changes nothing.
+    void ShowTypeFrame(float type);
     void UpdateChemProp();
 
     void cmdDB_OK_Click();

@@ -1,12 +1,13 @@
 #include "chemical/frmDBMessage.h"
 
 #include "help/helpviewers.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
-#include "platform/colour.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/namescan.h"
 #include "platform/plaintext.h"
@@ -160,18 +161,14 @@ void frmDBMessage::txtNewName_Click()
 
 void frmDBMessage::txtNewName_Change()
 {
-    QPalette p = txtNewName->palette();
-    p.setColor(QPalette::Base, txtNewName->style()->standardPalette().color(QPalette::Base));
-    txtNewName->setPalette(p);
+    SetBoxNormal(txtNewName);
 }
 
 void frmDBMessage::RefuseNewName(const std::string& title, const std::string& text, bool emptyBox)
 {
     if (emptyBox)
         txtNewName->clear();
-    QPalette p = txtNewName->palette();
-    p.setColor(QPalette::Base, BgrColour(FieldErrorColour));
-    txtNewName->setPalette(p);
+    SetBoxHighlighted(txtNewName);
     WorkflowState.MsgAnswer = std::to_string(MsgBox(text, MessageTable.StyleExclamation, title));
     txtNewName->setFocus();
 }
@@ -189,7 +186,7 @@ void frmDBMessage::cmdOK_Click()
         return;
     }
     // A new name is never longer than the input windows accept.
-    if (optSave[1]->isChecked() && txtNewName->text().size() > 40) {
+    if (optSave[1]->isChecked() && NameTooLong(txtNewName->text())) {
         RefuseNewName(MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, true);
         return;
     }
@@ -222,7 +219,7 @@ void frmDBMessage::cmdCancel_Click()
 void frmDBMessage::cmdHelp_Click()
 {
     lblTitle->SetGrey();
-    if (WorkflowState.DBOperation == "ChemSAVE" || WorkflowState.DBOperation == "EnvSAVE")
+    if (WorkflowState.DBOperation == dbop::ChemSAVE || WorkflowState.DBOperation == dbop::EnvSAVE)
         WorkflowState.HelpTopic = "ChemDBMessS";
     ShowHelpViewer();
     cmdOK->setFocus();

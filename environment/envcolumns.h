@@ -1,29 +1,50 @@
-// The nineteen value columns of table Env in table order, and the box of the environment window
-// (group and index) that shows each one. The name column comes first in the table.
+// The one mapping of the environment windows: the nineteen value columns of table Env in table
+// order, each with the box of the environment window (group and index) that shows it and the
+// field of EnvParams (and of the window's snapshot) that holds it. The name column comes first in
+// the table.
 #pragma once
+
+#include "model/model.h"
 
 #include <array>
 #include <cstddef>
 
 enum class EnvBoxGroup { Vol, Dens, OC, ResTime };
+// The record field of a column: a per-compartment volume, density or organic carbon, the fish
+// lipid, or a residence time (slots 1 air, 2 water, 4 sediment burial).
+enum class EnvField { Volume, Density, OrgCarbon, FishLipid, ResTime };
 
 struct EnvColumn {
     const char* name;
     EnvBoxGroup group;
     int index;
+    EnvField field;
+    int slot;
 };
 
+inline constexpr const char* EnvTable = "Env";
+inline constexpr const char* EnvNameColumn = "Name";
+
 inline constexpr std::array<EnvColumn, 19> EnvColumns{{
-    {"AirV", EnvBoxGroup::Vol, 0},          {"AerosolV", EnvBoxGroup::Vol, 1},
-    {"WaterV", EnvBoxGroup::Vol, 2},        {"SusSedV", EnvBoxGroup::Vol, 3},
-    {"FishV", EnvBoxGroup::Vol, 4},         {"SoilV", EnvBoxGroup::Vol, 5},
-    {"SedimentV", EnvBoxGroup::Vol, 6},     {"AerosolD", EnvBoxGroup::Dens, 0},
-    {"SusSedD", EnvBoxGroup::Dens, 1},      {"FishD", EnvBoxGroup::Dens, 2},
-    {"SoilD", EnvBoxGroup::Dens, 3},        {"SedimentD", EnvBoxGroup::Dens, 4},
-    {"SusSedOC", EnvBoxGroup::OC, 0},       {"FishL", EnvBoxGroup::OC, 1},
-    {"SoilOC", EnvBoxGroup::OC, 2},         {"SedimentOC", EnvBoxGroup::OC, 3},
-    {"AirT", EnvBoxGroup::ResTime, 0},      {"WaterT", EnvBoxGroup::ResTime, 1},
-    {"SedimentT", EnvBoxGroup::ResTime, 2},
+    {"AirV", EnvBoxGroup::Vol, 0, EnvField::Volume, Air},
+    {"AerosolV", EnvBoxGroup::Vol, 1, EnvField::Volume, Aerosol},
+    {"WaterV", EnvBoxGroup::Vol, 2, EnvField::Volume, Water},
+    {"SusSedV", EnvBoxGroup::Vol, 3, EnvField::Volume, SuspendedParticles},
+    {"FishV", EnvBoxGroup::Vol, 4, EnvField::Volume, Fish},
+    {"SoilV", EnvBoxGroup::Vol, 5, EnvField::Volume, Soil},
+    {"SedimentV", EnvBoxGroup::Vol, 6, EnvField::Volume, Sediment},
+    {"AerosolD", EnvBoxGroup::Dens, 0, EnvField::Density, Aerosol},
+    {"SusSedD", EnvBoxGroup::Dens, 1, EnvField::Density, SuspendedParticles},
+    {"FishD", EnvBoxGroup::Dens, 2, EnvField::Density, Fish},
+    {"SoilD", EnvBoxGroup::Dens, 3, EnvField::Density, Soil},
+    {"SedimentD", EnvBoxGroup::Dens, 4, EnvField::Density, Sediment},
+    {"SusSedOC", EnvBoxGroup::OC, 0, EnvField::OrgCarbon, SuspendedParticles},
+    {"FishL", EnvBoxGroup::OC, 1, EnvField::FishLipid, 0},
+    {"SoilOC", EnvBoxGroup::OC, 2, EnvField::OrgCarbon, Soil},
+    {"SedimentOC", EnvBoxGroup::OC, 3, EnvField::OrgCarbon, Sediment},
+    {"AirT", EnvBoxGroup::ResTime, 0, EnvField::ResTime, 1},
+    {"WaterT", EnvBoxGroup::ResTime, 1, EnvField::ResTime, 2},
+    {"SedimentT", EnvBoxGroup::ResTime, 2, EnvField::ResTime, 4},
 }};
 
 // The control that shows a column, from the window's four arrays of boxes or labels.
@@ -43,4 +64,30 @@ T* ControlOf(const EnvColumn& column, const std::array<T*, NV>& vol, const std::
         return resTime[i];
     }
     return nullptr;
+}
+
+// The field that holds a column, in a record laid out as EnvParams (the record itself or the
+// snapshot's copy of it).
+inline float& FieldOf(const EnvColumn& column, CompSingle& volume, CompSingle& density,
+                      CompSingle& orgCarbon, float& fishLipid, FlowSingle& resTime)
+{
+    const size_t slot = size_t(column.slot);
+    switch (column.field) {
+    case EnvField::Volume:
+        return volume[slot];
+    case EnvField::Density:
+        return density[slot];
+    case EnvField::OrgCarbon:
+        return orgCarbon[slot];
+    case EnvField::FishLipid:
+        break;
+    case EnvField::ResTime:
+        return resTime[slot];
+    }
+    return fishLipid;
+}
+
+inline float& FieldOf(const EnvColumn& column, EnvParamsRec& rec)
+{
+    return FieldOf(column, rec.Volume, rec.Density, rec.OrgCarbon, rec.FishLipid, rec.ResTimeH);
 }

@@ -1,5 +1,6 @@
 #include "environment/envsnapshot.h"
 
+#include "environment/envcolumns.h"
 #include "environment/frmEmis.h"
 #include "environment/frmEnvProp.h"
 #include "model/model.h"
@@ -33,46 +34,30 @@ struct EnvSnapshotRec {
 
 EnvSnapshotRec FormSnapshot;
 
-// Densities: compartments 7, 5, 6, 3, 4 from boxes 0 to 4 (air and water are the two labels).
-constexpr std::array<int, 5> DensityBoxCompartment{Aerosol, SuspendedParticles, Fish, Soil,
-                                                   Sediment};
-// Organic carbon boxes 0, 2, 3 (box 1 is the fish lipid).
-constexpr std::array<std::pair<size_t, int>, 3> OrgCarbonBox{
-    {{0, SuspendedParticles}, {2, Soil}, {3, Sediment}}};
-constexpr std::array<int, 3> ResTimeBoxSlot{Air, Water, Sediment};
+float& SnapshotField(const EnvColumn& c, EnvSnapshotRec& s)
+{
+    return FieldOf(c, s.SnapVolume, s.SnapDensity, s.SnapOrgCarbon, s.SnapFishLipid,
+                   s.SnapResTimeH);
+}
 
 void StoreEnvProp(frmEnvProp* w)
 {
     EnvSnapshotRec& s = FormSnapshot;
     s.SnapEnvName = Name(w->cboEnvName);
-    for (size_t i = 0; i < 7; ++i)
-        s.SnapVolume[size_t(DisplayOrder[i])] = Single(w->txtVol[i]->text());
     s.SnapDensity[Air] = Single(w->Label14->text());
     s.SnapDensity[Water] = Single(w->Label15->text());
-    for (size_t i = 0; i < 5; ++i)
-        s.SnapDensity[size_t(DensityBoxCompartment[i])] = Single(w->txtDens[i]->text());
-    for (const auto& [box, comp] : OrgCarbonBox)
-        s.SnapOrgCarbon[size_t(comp)] = Single(w->txtOC[box]->text());
-    s.SnapFishLipid = Single(w->txtOC[1]->text());
-    for (size_t i = 0; i < 3; ++i)
-        s.SnapResTimeH[size_t(ResTimeBoxSlot[i])] = Single(w->txtResTime[i]->text());
+    for (const EnvColumn& c : EnvColumns)
+        SnapshotField(c, s) = Single(w->BoxOf(c)->text());
 }
 
 void RestoreEnvProp(frmEnvProp* w)
 {
-    const EnvSnapshotRec& s = FormSnapshot;
+    EnvSnapshotRec& s = FormSnapshot;
     SetName(w->cboEnvName, s.SnapEnvName);
-    for (size_t i = 0; i < 7; ++i)
-        w->txtVol[i]->setText(Text(s.SnapVolume[size_t(DisplayOrder[i])]));
     w->Label14->setText(Text(s.SnapDensity[Air]));
     w->Label15->setText(Text(s.SnapDensity[Water]));
-    for (size_t i = 0; i < 5; ++i)
-        w->txtDens[i]->setText(Text(s.SnapDensity[size_t(DensityBoxCompartment[i])]));
-    for (const auto& [box, comp] : OrgCarbonBox)
-        w->txtOC[box]->setText(Text(s.SnapOrgCarbon[size_t(comp)]));
-    w->txtOC[1]->setText(Text(s.SnapFishLipid));
-    for (size_t i = 0; i < 3; ++i)
-        w->txtResTime[i]->setText(Text(s.SnapResTimeH[size_t(ResTimeBoxSlot[i])]));
+    for (const EnvColumn& c : EnvColumns)
+        w->BoxOf(c)->setText(Text(SnapshotField(c, s)));
 }
 
 void StoreEmis(frmEmis* w)

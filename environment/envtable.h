@@ -6,15 +6,24 @@
 #include "platform/recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Points the record set at ProgramSetup.EnvDBPath and table "Env", refreshed, on its first row.
-bool OpenEnvTable(RecordSet& rs);
+// A failure is reported unless `report` is false.
+bool OpenEnvTable(RecordSet& rs, bool report = true);
 
 // Opens the table as above and scans it from the first row for the first row whose Name equals
 // `name`, ignoring letter case or exactly. True with that row current; false with no row current.
 // `readFailed`, when given, tells whether the table could not be read (already reported).
-bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* readFailed = nullptr);
+// With `report` false a failure is left to the caller to report.
+bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* readFailed = nullptr,
+                 bool report = true);
+
+// Opens the table and reads every name in table order, then goes back to the first row. False
+// (after the message) when the table could not be read to its end; `names` then holds the names
+// read before the failure.
+bool ReadEnvNames(RecordSet& rs, QStringList& names);
 
 // The current row's Name, or nothing when no row is current or the name is not a text.
 std::optional<QString> CurrentEnvName(RecordSet& rs);

@@ -4,13 +4,15 @@
 #include "environment/envlayout.h"
 #include "environment/envtable.h"
 #include "environment/frmEnvProp.h"
-#include "environment/inputboxes.h"
 #include "help/helpviewers.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
+#include "platform/dbfailure.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
@@ -34,15 +36,15 @@ frmEnvProp* EnvWindow()
 
 bool IsAdd(const std::string& code)
 {
-    return code == "EnvADD_R" || code == "EnvADD";
+    return code == dbop::EnvADD_R || code == dbop::EnvADD;
 }
 
 // A value label: right-aligned, its right edge at 3255 twips inside its frame.
 QLabel* ValueLabel(QGroupBox* frame, int row)
 {
-    QLabel* label = envui::MakeLabel(frame, QStringLiteral("##"), 1860, 360 + 360 * row, 1395, 255);
+    QLabel* label = controls::MakeNameLabel(frame, 1860, 360 + 360 * row, 1395, 255);
+    label->setText(QStringLiteral("##"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -128,9 +130,9 @@ void frmConfirmEnv::Form_Load()
     FormSettings();
 }
 
-QLabel* frmConfirmEnv::LabelOf(int column) const
+QLabel* frmConfirmEnv::LabelOf(const EnvColumn& column) const
 {
-    return ControlOf(EnvColumns[size_t(column)], lblVol, lblDens, lblOC, lblResTime);
+    return ControlOf(column, lblVol, lblDens, lblOC, lblResTime);
 }
 
 void frmConfirmEnv::FormSettings()
@@ -145,10 +147,10 @@ void frmConfirmEnv::FormSettings()
         Label24->setText(QStringLiteral("Please check your entries,") + CrLf +
                          QStringLiteral("then select \"Add\" to proceed, or \"Cancel\"."));
         cmdDB_OK->setText(QStringLiteral("&Add"));
-        lblEnvName->setText(code == "EnvADD_R" ? QString::fromStdString(WorkflowState.NewEnvName)
-                                               : shownName);
+        lblEnvName->setText(
+            code == dbop::EnvADD_R ? QString::fromStdString(WorkflowState.NewEnvName) : shownName);
         SetFrames();
-    } else if (code == "EnvCHANGE") {
+    } else if (code == dbop::EnvCHANGE) {
         Label30->setText(QStringLiteral("Database Change"));
         Label1->setText(
             CrLf + QStringLiteral("The following environment is currently in the") + CrLf +
@@ -160,7 +162,7 @@ void frmConfirmEnv::FormSettings()
         cmdDB_OK->setText(QStringLiteral("Chan&ge"));
         lblEnvName->setText(shownName);
         SetFrames();
-    } else if (code == "EnvDELETE_DB") {
+    } else if (code == dbop::EnvDELETE_DB) {
         Label30->setText(QStringLiteral("Database Deletion"));
         Label1->setText(CrLf + QStringLiteral("The following environment will be deleted from") +
                         CrLf + QStringLiteral("the Environment Database."));
@@ -184,16 +186,10 @@ void frmConfirmEnv::FormSettings()
 void frmConfirmEnv::SetFrames()
 {
     frmEnvProp* env = EnvWindow();
-    for (size_t i = 0; i < lblVol.size(); ++i)
-        lblVol[i]->setText(env->txtVol[i]->text());
     Label14->setText(env->Label14->text());
     Label15->setText(env->Label15->text());
-    for (size_t i = 0; i < lblDens.size(); ++i)
-        lblDens[i]->setText(env->txtDens[i]->text());
-    for (size_t i = 0; i < lblOC.size(); ++i)
-        lblOC[i]->setText(env->txtOC[i]->text());
-    for (size_t i = 0; i < lblResTime.size(); ++i)
-        lblResTime[i]->setText(env->txtResTime[i]->text());
+    for (const EnvColumn& c : EnvColumns)
+        LabelOf(c)->setText(env->BoxOf(c)->text());
 }
 
 void frmConfirmEnv::SetFrames_DEL()
@@ -204,8 +200,8 @@ void frmConfirmEnv::SetFrames_DEL()
     RecordSet& rs = EnvWindow()->dBEnvData;
     if (const std::optional<QString> name = CurrentEnvName(rs))
         lblEnvName->setText(*name);
-    for (int c = 0; c < int(EnvColumns.size()); ++c) {
-        const std::optional<double> v = CurrentEnvValue(rs, EnvColumns[size_t(c)].name);
+    for (const EnvColumn& c : EnvColumns) {
+        const std::optional<double> v = CurrentEnvValue(rs, c.name);
         LabelOf(c)->setText(v ? StoredValueText(*v) : QString());
     }
     rs.Release();
@@ -234,12 +230,12 @@ bool frmConfirmEnv::FindStoredRow()
 bool frmConfirmEnv::WriteValues()
 {
     RecordSet& rs = EnvWindow()->dBEnvData;
-    if (!rs.SetField("Name", lblEnvName->text().toStdString()))
+    if (!rs.SetField(EnvNameColumn, lblEnvName->text().toStdString()))
         return false;
-    for (int c = 0; c < int(EnvColumns.size()); ++c) {
+    for (const EnvColumn& c : EnvColumns) {
         // The column takes the number the label's text holds.
         const QString text = StoredValueText(ReadDouble(LabelOf(c)->text()));
-        if (!rs.SetField(EnvColumns[size_t(c)].name, text.toStdString()))
+        if (!rs.SetField(c.name, text.toStdString()))
             return false;
     }
     return rs.Update();
@@ -289,30 +285,39 @@ void frmConfirmEnv::UpdateEnvProp(const QString& name)
     RecordSet& rs = env->dBEnvData;
     env->cboEnvName->clear();
     env->cboEnvName->setEditText(QString());
-    if (!OpenEnvTable(rs))
-        return;
-    for (; !rs.EndOfTable(); rs.MoveNext())
-        env->cboEnvName->addItem(CurrentEnvName(rs).value_or(QString()));
+    QStringList names;
+    const bool read = ReadEnvNames(rs, names);
+    env->cboEnvName->addItems(names);
     env->cboEnvName->setEditText(QString());
-    rs.MoveFirst();
+    if (!read) {
+        rs.Release();
+        env->NoteLoadedName();
+        return;
+    }
     const std::string& code = WorkflowState.DBOperation;
-    if (IsAdd(code) || code == "EnvCHANGE") {
-        while (!rs.EndOfTable() && CurrentEnvName(rs) != name)
-            rs.MoveNext();
-    } else if (code == "EnvDELETE") {
-        // The stored values come back for the row the search found, whatever the letter case
-        // of the name typed.
-        const QString wanted = name.toLower();
-        while (!rs.EndOfTable() && CurrentEnvName(rs).value_or(QString()).toLower() != wanted)
-            rs.MoveNext();
+    // The stored values come back for the row named exactly as confirmed; after "EnvDELETE" for
+    // the row the search found, whatever the letter case of the name typed.
+    const bool exact = IsAdd(code) || code == dbop::EnvCHANGE;
+    if (exact || code == dbop::EnvDELETE) {
+        const QString wanted = exact ? name : name.toLower();
+        while (!rs.EndOfTable()) {
+            const QString stored = CurrentEnvName(rs).value_or(QString());
+            if ((exact ? stored : stored.toLower()) == wanted)
+                break;
+            if (!rs.MoveNext()) {
+                ReportEnvDBFailure(rs, false);
+                rs.Release();
+                env->NoteLoadedName();
+                return;
+            }
+        }
     }
     if (!rs.EndOfTable()) {
         env->cboEnvName->setEditText(CurrentEnvName(rs).value_or(QString()));
-        for (const EnvColumn& c : EnvColumns)
-            if (const std::optional<double> v = CurrentEnvValue(rs, c.name))
-                env->BoxOf(c)->setText(StoredValueText(*v));
+        env->SetFormValues_EP();
     }
     rs.Release();
+    env->NoteLoadedName();
 }
 
 void frmConfirmEnv::cmdDB_OK_Click()
@@ -320,21 +325,26 @@ void frmConfirmEnv::cmdDB_OK_Click()
     SetHourglass();
     const std::string code = WorkflowState.DBOperation;
     const QString name = lblEnvName->text();
+    // After a change that succeeded, a reload that cannot read the table says so.
+    auto reloadAfterWrite = [&name] {
+        AfterWrite written;
+        UpdateEnvProp(name);
+    };
     if (IsAdd(code)) {
         if (AddRecord())
-            UpdateEnvProp(name);
-    } else if (code == "EnvCHANGE") {
+            reloadAfterWrite();
+    } else if (code == dbop::EnvCHANGE) {
         if (ChangeRecord())
-            UpdateEnvProp(name);
-    } else if (code == "EnvDELETE_DB") {
+            reloadAfterWrite();
+    } else if (code == dbop::EnvDELETE_DB) {
         if (DeleteRecord())
-            UpdateEnvProp(name);
-    } else if (code == "EnvDELETE") {
+            reloadAfterWrite();
+    } else if (code == dbop::EnvDELETE) {
         WorkflowState.MsgAnswer =
             AnswerText(MsgBox(MessageTable.MsgOriginalEnvValues, MessageTable.StyleExclamation,
                               MessageTable.TtlOriginalValues));
         UpdateEnvProp(name);
-    } else if (code == "EnvDELETE_SIM") {
+    } else if (code == dbop::EnvDELETE_SIM) {
         UpdateEnvProp(name);
     }
     if (Form<frmEnvProp>::Loaded())

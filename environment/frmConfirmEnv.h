@@ -7,6 +7,7 @@
 
 #include <array>
 
+struct EnvColumn;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -60,7 +61,7 @@ public:
 
 private:
     void Form_Load();
-    QLabel* LabelOf(int column) const;
+    QLabel* LabelOf(const EnvColumn& column) const;
     bool WriteValues();
     // Makes the row named by lblEnvName current; a name not stored is reported.
     bool FindStoredRow();

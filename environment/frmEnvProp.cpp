@@ -5,15 +5,17 @@
 #include "environment/envsnapshot.h"
 #include "environment/envtable.h"
 #include "environment/frmConfirmEnv.h"
-#include "environment/inputboxes.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/comboenter.h"
+#include "platform/dbfailure.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/namescan.h"
 #include "platform/titlestrip.h"
@@ -70,14 +72,14 @@ public:
     }
     void SaveChanged() override
     {
-        WorkflowState.DBOperation = "EnvCHANGE";
+        WorkflowState.DBOperation = dbop::EnvCHANGE;
         Form<frmConfirmEnv>::Get()->ShowModal();
     }
     bool LookUpName(const std::string& name, bool& found) override
     {
         RecordSet& rows = Form<frmEnvProp>::Get()->dBEnvData;
         WorkflowState.EnvNameFound = false;
-        const bool read = ScanForName(rows, ProgramSetup.EnvDBPath, "Env", name, found);
+        const bool read = ScanForName(rows, ProgramSetup.EnvDBPath, EnvTable, name, found);
         if (!read)
             ReportEnvDBFailure(rows, false);
         rows.Release();
@@ -87,7 +89,7 @@ public:
     }
     void SaveRenamed(const std::string& name) override
     {
-        WorkflowState.DBOperation = "EnvADD_R";
+        WorkflowState.DBOperation = dbop::EnvADD_R;
         WorkflowState.NewEnvName = name;
         Form<frmConfirmEnv>::Get()->ShowModal();
     }
@@ -209,18 +211,17 @@ void frmEnvProp::Form_Load()
     CentreOnScreen();
 
     HourglassGuard hourglass;
-    if (OpenEnvTable(dBEnvData)) {
-        std::optional<QString> first;
-        for (; !dBEnvData.EndOfTable(); dBEnvData.MoveNext()) {
-            const QString name = CurrentEnvName(dBEnvData).value_or(QString());
-            if (!first)
-                first = name;
-            cboEnvName->addItem(name);
-        }
-        cboEnvName->setEditText(first.value_or(QString()));
-        dBEnvData.MoveFirst();
-    }
-    SetFormValues_EP();
+    QStringList names;
+    const bool read = ReadEnvNames(dBEnvData, names);
+    readFailureReported_ = !read;
+    cboEnvName->addItems(names);
+    cboEnvName->setEditText(names.value(0));
+    // The first row is shown when it can be read, also when a later one could not.
+    if (read || dBEnvData.MoveFirst())
+        SetFormValues_EP();
+    else
+        ShowFixedDensities();
+    NoteLoadedName();
     WorkflowState.StoreFormValues = true;
     StoreRestoreEnvProp(this);
 }
@@ -241,7 +242,7 @@ void frmEnvProp::Search_EnvDB()
 {
     EnvFound = false;
     HourglassGuard hourglass;
-    EnvFound = FindEnvName(dBEnvData, cboEnvName->currentText(), true);
+    EnvFound = FindEnvName(dBEnvData, cboEnvName->currentText(), true, &SearchFailed);
 }
 
 void frmEnvProp::CompareFields()
@@ -249,8 +250,9 @@ void frmEnvProp::CompareFields()
     SameAsDB = true;
     HourglassGuard hourglass;
     for (const EnvColumn& c : EnvColumns) {
+        // An empty or missing cell never equals the box.
         const std::optional<double> stored = CurrentEnvValue(dBEnvData, c.name);
-        if (stored && ReadDouble(BoxOf(c)->text()) != *stored) {
+        if (!stored || ReadDouble(BoxOf(c)->text()) != *stored) {
             SameAsDB = false;
             break;
         }
@@ -271,42 +273,45 @@ void frmEnvProp::SetFormValues_EP()
     ShowFixedDensities();
     if (dBEnvData.EndOfTable())
         return; // no row: only the labels change
+    // A cell without a number empties its box, so that the row is never shown mixed with the
+    // values of the environment shown before; the row and its empty columns are reported.
+    std::vector<std::string> empty;
     for (const EnvColumn& c : EnvColumns) {
-        // A column without a value leaves its box as it was.
-        if (const std::optional<double> v = CurrentEnvValue(dBEnvData, c.name))
+        if (const std::optional<double> v = CurrentEnvValue(dBEnvData, c.name)) {
             BoxOf(c)->setText(StoredValueText(*v));
-        if (c.group == EnvBoxGroup::Vol && c.index == 2)
-            PrevWaterVolume = ReadSingle(txtVol[2]->text());
+        } else {
+            BoxOf(c)->clear();
+            empty.push_back(c.name);
+        }
     }
+    const QString row = CurrentEnvName(dBEnvData).value_or(QString());
     dBEnvData.Release();
-    if (ReadSingle(txtVol[2]->text()) != 0) {
+    if (!empty.empty())
+        ReportBadCells("environment", ProgramSetup.EnvDBPath, row.toStdString(), empty);
+    // The loaded water volume decides which water-borne boxes can be typed into, and is the
+    // volume that leaving the water box compares with.
+    PrevWaterVolume = ReadSingle(txtVol[2]->text());
+    if (PrevWaterVolume != 0) {
         for (int i : WaterBorne)
             txtVol[i]->setEnabled(true);
     } else {
         ApplyNoWater();
     }
+    NoteLoadedName();
+}
+
+void frmEnvProp::NoteLoadedName()
+{
+    loadedName_ = cboEnvName->currentText();
 }
 
 void frmEnvProp::AssignValues()
 {
-    auto read = [](const QString& text) { return ReadSingle(text); };
     EnvParams.EnvName = cboEnvName->currentText().toStdString();
-    for (int i = 0; i < 7; ++i)
-        EnvParams.Volume[size_t(DisplayOrder[size_t(i)])] = read(txtVol[i]->text());
-    EnvParams.Density[Air] = read(Label14->text());
-    EnvParams.Density[Aerosol] = read(txtDens[0]->text());
-    EnvParams.Density[Water] = read(Label15->text());
-    EnvParams.Density[SuspendedParticles] = read(txtDens[1]->text());
-    EnvParams.Density[Fish] = read(txtDens[2]->text());
-    EnvParams.Density[Soil] = read(txtDens[3]->text());
-    EnvParams.Density[Sediment] = read(txtDens[4]->text());
-    EnvParams.ResTimeH[1] = read(txtResTime[0]->text());
-    EnvParams.ResTimeH[2] = read(txtResTime[1]->text());
-    EnvParams.ResTimeH[4] = read(txtResTime[2]->text());
-    EnvParams.OrgCarbon[SuspendedParticles] = read(txtOC[0]->text());
-    EnvParams.OrgCarbon[Soil] = read(txtOC[2]->text());
-    EnvParams.OrgCarbon[Sediment] = read(txtOC[3]->text());
-    EnvParams.FishLipid = read(txtOC[1]->text());
+    EnvParams.Density[Air] = ReadSingle(Label14->text());
+    EnvParams.Density[Water] = ReadSingle(Label15->text());
+    for (const EnvColumn& c : EnvColumns)
+        FieldOf(c, EnvParams) = ReadSingle(BoxOf(c)->text());
 }
 
 // --- Input rules -------------------------------------------------------------------------------
@@ -319,7 +324,7 @@ bool frmEnvProp::CheckName()
                   true);
         return false;
     }
-    if (name.toStdU32String().size() > 40) {
+    if (NameTooLong(name)) {
         RefuseBox(cboEnvName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, false);
         return false;
     }
@@ -591,6 +596,7 @@ void frmEnvProp::cmdNewEnvP_Click()
         box->clear();
     for (QLineEdit* box : txtOC)
         box->clear();
+    NoteLoadedName();
 }
 
 void frmEnvProp::cmdEPSave_Click()
@@ -600,10 +606,12 @@ void frmEnvProp::cmdEPSave_Click()
     if (ReadSingle(txtVol[2]->text()) == 0)
         ApplyNoWater();
     CheckFields();
-    if (WorkflowState.FieldError)
+    if (WorkflowState.FieldError || !TableReadable())
         return;
     WorkflowState.DBOperation.clear();
     Search_EnvDB();
+    if (SearchFailed)
+        return;
     if (EnvFound) {
         CompareFields();
         if (SameAsDB) {
@@ -613,13 +621,13 @@ void frmEnvProp::cmdEPSave_Click()
             WorkflowState.DBOperation.clear();
             return;
         }
-        WorkflowState.DBOperation = "EnvSAVE";
+        WorkflowState.DBOperation = dbop::EnvSAVE;
         Label1->SetGrey();
         EnvSaveTarget target;
         if (SaveDialog())
             SaveDialog()(target);
     } else {
-        WorkflowState.DBOperation = "EnvADD";
+        WorkflowState.DBOperation = dbop::EnvADD;
         Label1->SetGrey();
         Form<frmConfirmEnv>::Get()->ShowModal();
     }
@@ -634,14 +642,18 @@ void frmEnvProp::cmdEPDelete_Click()
         RestorePointer();
         return;
     }
+    if (!TableReadable())
+        return;
     Search_EnvDB();
+    if (SearchFailed)
+        return;
     if (EnvFound) {
         CompareFields();
-        WorkflowState.DBOperation = SameAsDB ? "EnvDELETE_DB" : "EnvDELETE";
+        WorkflowState.DBOperation = SameAsDB ? dbop::EnvDELETE_DB : dbop::EnvDELETE;
         Label1->SetGrey();
         Form<frmConfirmEnv>::Get()->ShowModal();
     } else {
-        WorkflowState.DBOperation = "EnvDELETE_SIM";
+        WorkflowState.DBOperation = dbop::EnvDELETE_SIM;
         if (AnyFieldEmpty) {
             frmConfirmEnv::UpdateEnvProp();
             return;
@@ -659,15 +671,50 @@ void frmEnvProp::cboEnvName_Click()
     if (name.isEmpty())
         return;
     HourglassGuard hourglass;
-    FindEnvName(dBEnvData, name, false);
+    FindExactName(name);
     SetFormValues_EP();
 }
 
 void frmEnvProp::cboEnvName_LostFocus()
 {
+    // Only a name changed since the shown row was loaded loads a row, so edits made to the
+    // shown environment are not thrown away by merely passing through the name box.
+    if (cboEnvName->currentText() == loadedName_)
+        return;
     HourglassGuard hourglass;
-    if (FindEnvName(dBEnvData, cboEnvName->currentText(), false))
+    if (FindExactName(cboEnvName->currentText()))
         SetFormValues_EP();
+}
+
+bool frmEnvProp::FindExactName(const QString& name)
+{
+    // A table that cannot be read is reported once while the window is open, not at every pick
+    // or every leaving of the name box.
+    bool failed = false;
+    const bool found = FindEnvName(dBEnvData, name, false, &failed, false);
+    if (failed && !readFailureReported_)
+        ReportEnvDBFailure(dBEnvData, false);
+    readFailureReported_ = readFailureReported_ || failed;
+    return found;
+}
+
+bool frmEnvProp::TableReadable()
+{
+    if (!dBEnvData.ReadFailed())
+        return true;
+    // A table that failed a read is written to only once it can be read through again.
+    HourglassGuard hourglass;
+    const bool read = dBEnvData.ReadToEnd();
+    if (!read)
+        ReportEnvDBFailure(dBEnvData, false);
+    dBEnvData.Release();
+    return read;
+}
+
+void frmEnvProp::hideEvent(QHideEvent* event)
+{
+    readFailureReported_ = false;
+    DialogBase::hideEvent(event);
 }
 
 // --- Arrow keys --------------------------------------------------------------------------------

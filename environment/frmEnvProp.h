@@ -7,6 +7,7 @@
 #include "platform/recordset.h"
 #include "platform/savetarget.h"
 
+#include <QString>
 #include <array>
 
 struct EnvColumn;
@@ -33,6 +34,9 @@ public:
     void Search_EnvDB();
     void SetFormValues_EP();
     void CheckFieldsEmpty();
+
+    // Remembers the name text of the row now shown, for the name box's LostFocus.
+    void NoteLoadedName();
 
     // The box that shows a column of table Env.
     QLineEdit* BoxOf(const EnvColumn& column) const;
@@ -80,6 +84,8 @@ public:
     RecordSet dBEnvData;
 
     bool EnvFound = false;
+    // True when the last search could not read the table.
+    bool SearchFailed = false;
     bool SameAsDB = false;
     float PrevWaterVolume = 0;
     bool AnyFieldEmpty = false;
@@ -87,6 +93,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing the window ends its opening: the next one reports a failed read again.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Form_Load();
@@ -98,4 +106,12 @@ private:
     void ShowFixedDensities();
     void ScanExactName();
     void FocusBox(QWidget* box);
+    // True when the table can be read; a table that failed a read is read through again first,
+    // and a failure is reported.
+    bool TableReadable();
+    // The exact-name search of a pick and of leaving the name box.
+    bool FindExactName(const QString& name);
+
+    QString loadedName_;               // name text when a row was last loaded into the window
+    bool readFailureReported_ = false; // a failed read was reported in this opening
 };

@@ -3,11 +3,15 @@
 #include "platform/fonts.h"
 #include "platform/plaintext.h"
 #include "platform/twips.h"
+#include "platform/wrapbutton.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 namespace controls
 {
@@ -20,10 +24,10 @@ void setOwnFont(QWidget* w, bool bold)
 } // namespace
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, bool bold, int left, int top,
-                     int width, int height)
+                     int width, int height, double points)
 {
     auto* frame = new QGroupBox(caption, parent);
-    setOwnFont(frame, bold);
+    frame->setFont(SansFont(points, bold));
     // The caption sits on the frame's top line, so the controls placed inside keep clear of it.
     frame->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
@@ -49,6 +53,15 @@ QLabel* MakePlainLabel(QWidget* parent, int left, int top, int width, int height
     return label;
 }
 
+QLabel* MakeNameLabel(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* label = new FitLabel(parent);
+    setOwnFont(label, false);
+    label->setTextFormat(Qt::PlainText);
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height)
 {
     auto* box = new QLineEdit(parent);
@@ -57,15 +70,45 @@ QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height)
     return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
-                        int width, int height)
+namespace
 {
-    auto* button = new QPushButton(caption, parent);
+QPushButton* placeButton(QPushButton* button, bool bold, int left, int top, int width, int height)
+{
     setOwnFont(button, bold);
     // Enter presses the button that has the focus; elsewhere the window's default button.
     button->setAutoDefault(true);
     PlaceTwips(button, left, top, width, height);
     return button;
 }
+} // namespace
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
+                        int width, int height)
+{
+    return placeButton(new QPushButton(caption, parent), bold, left, top, width, height);
+}
+
+QPushButton* MakeWrapButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
+                            int width, int height)
+{
+    return placeButton(new WrapButton(caption, parent), bold, left, top, width, height);
+}
 
 } // namespace controls
+
+QFont FitLabel::ShownFont() const
+{
+    QFont f = font();
+    const int room = contentsRect().width();
+    while (f.pointSizeF() > 4 && QFontMetrics(f).horizontalAdvance(text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
+}
+
+void FitLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(ShownFont());
+    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
+                          text(), foregroundRole());
+}

@@ -3,10 +3,10 @@
 // inside it bold.
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -15,13 +15,33 @@ namespace controls
 {
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, bool bold, int left, int top,
-                     int width, int height);
+                     int width, int height, double points = 8.25);
 QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width,
                   int height);
 // A label for a user's text (PlainLabel): shown as typed, wrapping where it is set to wrap.
 QLabel* MakePlainLabel(QWidget* parent, int left, int top, int width, int height);
+// A label that shows a name or a value as it was typed: its text is never taken for markup and
+// is shown whole (FitLabel).
+QLabel* MakeNameLabel(QWidget* parent, int left, int top, int width, int height);
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
                         int width, int height);
+// The same with a caption that wraps onto further lines when it does not fit on one.
+QPushButton* MakeWrapButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
+                            int width, int height);
 
 } // namespace controls
+
+// A label that always shows its whole text, as plain text: when the text is wider than the label
+// it is drawn in a smaller font, never cut off.
+class FitLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // The font the text is drawn in: the label's own, or a smaller one that fits.
+    QFont ShownFont() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

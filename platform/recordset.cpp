@@ -137,8 +137,10 @@ bool RecordSet::Connect()
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     DbPtr db(raw);
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        readFailed_ = true;
         return Fail(path_ + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    }
     sqlite3_busy_timeout(db.get(), 2000);
     db_ = std::move(db);
     connectedPath_ = path_;
@@ -151,7 +153,7 @@ bool RecordSet::Prepare(StmtPtr& st, const std::string& sql)
     const int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
     st.reset(raw);
     if (rc != SQLITE_OK)
-        return FailSql("cannot read table " + table_);
+        return FailRead("cannot read table " + table_);
     return true;
 }
 
@@ -177,9 +179,27 @@ bool RecordSet::StepWalk()
     sqlite3_reset(cur_);
     cur_ = nullptr;
     hasRow_ = false;
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        readFailed_ = false; // the rows up to the end could be read
         return true;
-    return FailSql("cannot read table " + table_);
+    }
+    return FailRead("cannot read table " + table_);
+}
+
+bool RecordSet::FailRead(const std::string& what)
+{
+    readFailed_ = true;
+    return FailSql(what);
+}
+
+bool RecordSet::ReadToEnd()
+{
+    if (!Refresh())
+        return false;
+    while (!EndOfTable())
+        if (!MoveNext())
+            return false;
+    return true;
 }
 
 bool RecordSet::Open(std::string path, std::string table)
@@ -317,7 +337,7 @@ std::optional<FieldValue> RecordSet::Field(int index)
                     afterDelete_ = true;
                     Fail("the current row is no longer in table " + table_);
                 } else {
-                    FailSql("cannot read table " + table_);
+                    FailRead("cannot read table " + table_);
                 }
                 return std::nullopt;
             }
@@ -449,7 +469,9 @@ bool RecordSet::Update()
         if (!v)
             return Fail("column " + col.name + " cannot take the text \"" + text + "\"");
         if (col.affinity == 'I') {
-            if (*v != double(int64_t(*v)))
+            // Only a whole number within the 64-bit range converts; 2^63 itself does not.
+            constexpr double Limit = 9223372036854775808.0;
+            if (!(*v >= -Limit && *v < Limit) || *v != double(int64_t(*v)))
                 return Fail("column " + col.name + " cannot take the text \"" + text + "\"");
             sqlite3_bind_int64(st.get(), at, int64_t(*v));
         } else {

@@ -84,6 +84,11 @@ public:
     bool Delete();
 
     const std::string& LastError() const { return error_; }
+    // True from a read that failed (the file, the table or a row) until a walk next reaches the
+    // end of the table: a table in that state is not to be written to.
+    bool ReadFailed() const { return readFailed_; }
+    // Reads the whole table from its first row to its end; false when some part cannot be read.
+    bool ReadToEnd();
 
 private:
     struct Column {
@@ -102,6 +107,8 @@ private:
 
     bool Fail(std::string reason);
     bool FailSql(const std::string& what);
+    // A failed read: FailSql, and the table counts as not read.
+    bool FailRead(const std::string& what);
     bool Connect();
     bool Prepare(StmtPtr& st, const std::string& sql);
     bool StepWalk();
@@ -126,4 +133,5 @@ private:
     Pending pending_ = Pending::None;
     std::vector<std::pair<int, std::string>> values_;
     std::string error_;
+    bool readFailed_ = false;
 };

@@ -386,8 +386,8 @@ private:
             pf.spaceAfter = std::clamp(p, 0, 31680);
         else if (w == "uc")
             s.uc = std::clamp(p, 0, 10);
-        else if (w == "u")
-            Unicode(p);
+        else if (w == "u" && hasParam)
+            Unicode(p); // a \u without its number is no character and has no fallback
         else if (w == "emdash")
             Emit(0x2014);
         else if (w == "endash")
@@ -432,9 +432,10 @@ private:
             } else {
                 Emit(0xFFFD);
             }
-        } else {
+        } else if (unit == '\t' ||
+                   (unit >= 0x20 && unit != 0x7F && !(unit >= 0x80 && unit < 0xA0))) {
             Emit(unit);
-        }
+        } // other control characters are dropped, as in the plain text
         skipLeft_ = Cur().uc;
     }
 

@@ -4,11 +4,13 @@
 #include "app/frmMain.h"
 #include "chemical/UpdateChemProp.h"
 #include "chemical/frmChemProp.h"
+#include "chemical/frmConfirmChem.h"
 #include "help/frmHelp3.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
 #include "platform/forms.h"
+#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"
@@ -92,11 +94,35 @@ TEST_F(ChemProp, MissingDatabaseIsReportedAndTheWindowOpensEmpty)
     dbPath_ = dir_.filePath("gone.db").toStdString();
     Open();
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
-    EXPECT_NE(MsgBoxLog::Shown()[0].text.find("gone.db"), std::string::npos);
+    // The same form as the environment database's message.
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Database Error");
+    EXPECT_EQ(MsgBoxLog::Shown()[0].text.rfind(
+                  "The chemical database " + dbPath_ + " could not be read:\r\n", 0),
+              0u)
+        << MsgBoxLog::Shown()[0].text;
     EXPECT_NE(MsgBoxLog::Shown()[0].text.find("unable to open"), std::string::npos);
     EXPECT_EQ(w->cboChemName->count(), 0);
     EXPECT_EQ(BoxText(w->cboChemName), "");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dbPath_)));
+}
+
+TEST_F(ChemProp, AMissingDatabaseIsReportedOncePerOpening)
+{
+    dbPath_ = dir_.filePath("gone.db").toStdString();
+    Open();
+    EXPECT_EQ(MsgBoxLog::Shown().size(), 1u) << "the load reports it";
+    for (const char* name : {"A", "B", "C"}) {
+        w->cboChemName->setEditText(name);
+        w->cboChemName_LostFocus();
+    }
+    EXPECT_EQ(MsgBoxLog::Shown().size(), 1u) << "leaving the name box does not repeat it";
+    w->hide();
+    w->show();
+    for (const char* name : {"D", "E"}) {
+        w->cboChemName->setEditText(name);
+        w->cboChemName_LostFocus();
+    }
+    EXPECT_EQ(MsgBoxLog::Shown().size(), 2u) << "once more in the next opening";
 }
 
 TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
@@ -111,21 +137,31 @@ TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
     EXPECT_FALSE(w->ChemNameFound);
     w->cboChemName_LostFocus();
 
-    // A row without a name is left out of the list and never matches; a null value leaves
-    // its box as it was.
+    // A row without a name is left out of the list and never matches; a null value empties
+    // its box (never the previous chemical's value under the new name), reported once with the
+    // row and the columns.
     Exec("INSERT INTO Chemicals (ChemName, Type, MW) VALUES (NULL, 1, 5);"
-         "INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp) VALUES ('Bare', 1, NULL, 7);");
-    w->txtMolMass->setText("keep");
+         "INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, HLAir_h, HLAer_h, HLWater_h, "
+         "HLSusSed_h, HLFish_h, HLSoil_h, HLSed_h, LogKow, S) "
+         "VALUES ('Bare', 1, NULL, 7, 1, 1, 1, 1, 1, 1, 1, 2, 3);");
+    w->txtMolMass->setText("previous");
     w->cboChemName->setEditText("Bare");
     w->cboChemName_LostFocus();
-    EXPECT_EQ(Text(w->txtMolMass), "keep");
+    EXPECT_EQ(Text(w->txtMolMass), "");
     EXPECT_EQ(Text(w->txtDataTemp), "7");
+    EXPECT_EQ(Text(w->txtChemT1Data[3]), "");
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Database Error");
+    EXPECT_NE(MsgBoxLog::Shown()[0].text.find("\"Bare\""), std::string::npos);
+    EXPECT_NE(MsgBoxLog::Shown()[0].text.find("no number in MW, VP, MP."), std::string::npos)
+        << MsgBoxLog::Shown()[0].text;
     w->Search_ChemDB();
     EXPECT_TRUE(w->ChemNameFound);
+    MsgBoxLog::Clear();
     WorkflowState.DBOperation = "ChemDELETE_DB";
     UpdateChemProp("");
     EXPECT_EQ(w->cboChemName->count(), 1);
-    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << "the nameless first row has empty cells";
 }
 
 TEST_F(ChemProp, SearchIgnoresCasePickAndLeavingAreExact)
@@ -204,13 +240,15 @@ TEST_F(ChemProp, ComparisonReadsBoxesAsNumbers)
         w->CompareFields();
         EXPECT_EQ(w->SameAsDatabase, c.same) << c.mw;
     }
-    // A column without a value equals anything.
+    // A column without a value equals nothing, so the row is never taken as saved.
     w->txtMolMass->setText("78.11");
     Exec("UPDATE Chemicals SET VP = NULL WHERE ChemName = 'Benzene';");
-    w->txtChemT1Data[2]->setText("1");
-    w->Search_ChemDB();
-    w->CompareFields();
-    EXPECT_TRUE(w->SameAsDatabase);
+    for (const char* vp : {"1", ""}) {
+        w->txtChemT1Data[2]->setText(vp);
+        w->Search_ChemDB();
+        w->CompareFields();
+        EXPECT_FALSE(w->SameAsDatabase) << vp;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -277,8 +315,6 @@ TEST_F(ChemProp, EveryBoxRefusesBadInputWithItsMessage)
         {"Benzene", temp, "", "Incomplete Field", &M::MsgFieldIncomplete, false},
         {"Benzene", temp, "x", "Non-numeric", &M::MsgNonNumeric, true},
         {"Benzene", temp, "1E400", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
-        {"Benzene", temp, "-273.15", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
-        {"Benzene", temp, "-300", "Outside Reasonable Bounds", &M::MsgExponentTooLarge, true},
         {"Benzene", hl(0), "0", "Zero Not Permitted", &M::MsgZeroHalfLife, true},
         {"Benzene", hl(3), "-1", "Negative Value Detected", &M::MsgNegativeValue, true},
         {"Benzene", hl(6), "", "Incomplete Field", &M::MsgFieldIncomplete, false},
@@ -312,12 +348,30 @@ TEST_F(ChemProp, EveryBoxRefusesBadInputWithItsMessage)
             EXPECT_EQ(TextOfBox(box), "") << where;
         else
             EXPECT_EQ(TextOfBox(box).toStdString(), c.text) << where;
-        EXPECT_TRUE(FieldHighlighted(box)) << where;
+        EXPECT_TRUE(BoxHighlighted(box)) << where;
         EXPECT_EQ(w->focusWidget(), box->focusProxy() ? box->focusProxy() : box) << where;
         EXPECT_TRUE(WorkflowState.FieldError) << where;
         EXPECT_EQ(ChemParams.ChemName, "") << "nothing accepted: " << where;
         SetBox(box, "1");
-        EXPECT_FALSE(FieldHighlighted(box)) << "a change clears the highlight: " << where;
+        EXPECT_FALSE(BoxHighlighted(box)) << "a change clears the highlight: " << where;
+    }
+}
+
+TEST_F(ChemProp, DataTemperatureAtOrBelowAbsoluteZeroNamesTheBound)
+{
+    Open();
+    for (const char* text : {"-273.15", "-300", "-1E+30"}) {
+        w->txtDataTemp->setText(text);
+        MsgBoxLog::Clear();
+        w->cmdCPOK_Click();
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << text;
+        EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Outside Reasonable Bounds") << text;
+        EXPECT_EQ(MsgBoxLog::Shown()[0].text,
+                  "The data temperature must be above -273.15 \u00b0C (absolute zero).")
+            << text;
+        EXPECT_EQ(Text(w->txtDataTemp), "") << text;
+        EXPECT_TRUE(BoxHighlighted(w->txtDataTemp)) << text;
+        EXPECT_EQ(w->focusWidget(), w->txtDataTemp) << text;
     }
 }
 
@@ -348,18 +402,40 @@ TEST_F(ChemProp, BorderValuesPassTheChecks)
         EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Not in Database"}) << c.text;
         EXPECT_FALSE(WorkflowState.FieldError) << c.text;
     }
-    // A 40-character name of blanks and letters passes; only the question follows.
-    Pick("Benzene");
-    w->cboChemName->setEditText(QString(40, ' '));
-    MsgBoxLog::StartScript({2});
-    w->cmdCPOK_Click();
-    EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Not in Database"});
+    // A 40-character name of blanks, or of characters outside the Basic Multilingual Plane (two
+    // UTF-16 units each), passes; only the question follows.
+    for (const QString& name : {QString(40, ' '), QString("\U0001D49C").repeated(40)}) {
+        Pick("Benzene");
+        w->cboChemName->setEditText(name);
+        MsgBoxLog::StartScript({2});
+        w->cmdCPOK_Click();
+        EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Not in Database"}) << name.size();
+    }
     // With a type-2 chemical shown, letters in the hidden type-1 boxes do not stop the checks.
     Pick("Example Type 2 Chemical");
     w->txtChemT1Data[0]->setText("letters");
     w->cmdCPOK_Click();
     EXPECT_TRUE(MsgBoxLog::Shown().empty());
     EXPECT_EQ(ChemParams.ChemName, "Example Type 2 Chemical");
+}
+
+TEST_F(ChemProp, StoredValuesOfMoreThanFifteenDigitsShowAndCompareExactly)
+{
+    Exec("UPDATE Chemicals SET LogKow = 1.2345678901234567 WHERE ChemName = 'Benzene'");
+    Open();
+    EXPECT_EQ(Text(w->txtChemT1Data[0]), "1.2345678901234567");
+    EXPECT_EQ(Text(w->txtChemT1Data[1]), "1780") << "short values keep their short text";
+    // The row matches itself: Delete offers the database deletion.
+    std::string offered;
+    WhenModalOf<frmConfirmChem>([&offered](frmConfirmChem* c) {
+        offered = WorkflowState.DBOperation;
+        c->cmdDB_Canc->click();
+    });
+    w->cmdDBDel_Click();
+    EXPECT_EQ(offered, "ChemDELETE_DB");
+    w->cmdCPOK_Click();
+    EXPECT_TRUE(MsgBoxLog::Shown().empty()) << "no Not in Database question";
+    EXPECT_EQ(ChemParams.ChemName, "Benzene");
 }
 
 TEST_F(ChemProp, OnlyTheFirstBadBoxIsReported)
@@ -370,7 +446,7 @@ TEST_F(ChemProp, OnlyTheFirstBadBoxIsReported)
     w->cmdCPOK_Click();
     EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Zero Not Permitted"});
     EXPECT_EQ(Text(w->txtHL[1]), "abc");
-    EXPECT_FALSE(FieldHighlighted(w->txtHL[1]));
+    EXPECT_FALSE(BoxHighlighted(w->txtHL[1]));
 }
 
 // ---------------------------------------------------------------------------------------------

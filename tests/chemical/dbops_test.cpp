@@ -7,6 +7,7 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
+#include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
@@ -270,6 +271,29 @@ TEST_F(DBOps, DeleteFromTheDatabaseShowsTheStoredRow)
     EXPECT_EQ(w->cboChemName->findText("Naphthalene"), -1);
 }
 
+TEST_F(DBOps, ConfirmationShowsLongValuesWhole)
+{
+    Exec("UPDATE Chemicals SET LogKow = 1.23456789012346, VP = 12345678901234.5 "
+         "WHERE ChemName = 'Benzene'");
+    Open();
+    std::vector<std::pair<std::string, bool>> shown; // text, drawn whole in a smaller font
+    WhenModalOf<frmConfirmChem>([&shown](frmConfirmChem* c) {
+        for (QLabel* label : {c->Label16, c->Label14}) {
+            auto* fit = qobject_cast<FitLabel*>(label);
+            const QFont f = fit ? fit->ShownFont() : label->font();
+            shown.emplace_back(label->text().toStdString(),
+                               QFontMetrics(f).horizontalAdvance(label->text()) <=
+                                       label->contentsRect().width() &&
+                                   f.pointSizeF() < label->font().pointSizeF());
+        }
+        c->cmdDB_Canc->click();
+    });
+    w->cmdDBDel_Click();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], std::make_pair(std::string("1.23456789012346"), true));
+    EXPECT_EQ(shown[1], std::make_pair(std::string("12345678901234.5"), true));
+}
+
 TEST_F(DBOps, DeleteFromTheSimulationRestoresOrClears)
 {
     Open();
@@ -361,7 +385,12 @@ TEST_F(DBOps, RefusedWritesAreReportedAndChangeNothing)
         c.command(w);
         ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << c.what;
         const std::string text = MsgBoxLog::Shown()[0].text;
-        EXPECT_NE(text.find(dbPath_), std::string::npos) << text;
+        EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Database Error") << c.what;
+        EXPECT_EQ(text.rfind("The chemical database " + dbPath_ +
+                                 " could not be changed; it is left as it was:\r\n",
+                             0),
+                  0u)
+            << text;
         EXPECT_NE(text.find("disk refused"), std::string::npos) << text;
         EXPECT_EQ(Bytes(), before) << c.what;
         EXPECT_EQ(BoxText(w->cboChemName), name) << "the window keeps its values: " << c.what;

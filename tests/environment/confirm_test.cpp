@@ -227,6 +227,26 @@ TEST_F(ConfirmTest, DeleteFromTheSimulationShowsTheFirstStoredEnvironment)
     ExpectClosedCleanly();
 }
 
+TEST_F(ConfirmTest, ReloadTakesTheNoWaterStateFromTheLoadedRow)
+{
+    OpenEnv();
+    env->cboEnvName->setEditText(QStringLiteral("Dry"));
+    env->txtVol[2]->setText(QStringLiteral("0"));
+    env->txtVol_LostFocus(2); // no water: the water-borne boxes are locked at 0
+    ASSERT_FALSE(env->txtVol[3]->isEnabled());
+    Seen seen;
+    Answer(seen);
+    env->cmdEPDelete->click();
+    EXPECT_EQ(seen.title, "Simulation Deletion");
+    EXPECT_EQ(BoxTexts(env), FirstRow);
+    for (int i : {3, 4, 6})
+        EXPECT_TRUE(env->txtVol[size_t(i)]->isEnabled()) << i;
+    EXPECT_EQ(env->PrevWaterVolume, 2e11f);
+    // Leaving the water box now keeps the three volumes just loaded.
+    env->txtVol_LostFocus(2);
+    EXPECT_EQ(BoxTexts(env), FirstRow);
+}
+
 TEST_F(ConfirmTest, CancelChangesNothingForAnyCode)
 {
     const char* const codes[] = {"EnvADD",    "EnvADD_R",     "EnvCHANGE",
@@ -270,8 +290,10 @@ TEST_F(ConfirmTest, RefusedWriteIsReportedAndChangesNothing)
         OpenFromSaveDialog(c.code, "Renamed");
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_EQ(Shown()[0].title, "Database Error");
-        EXPECT_NE(Shown()[0].text.find(dbPath), std::string::npos);
-        EXPECT_NE(Shown()[0].text.find("disk says no"), std::string::npos);
+        // The same form as the chemical database's message.
+        EXPECT_EQ(Shown()[0].text, "The environment database " + dbPath +
+                                       " could not be changed; it is left as it was:\r\n" +
+                                       "cannot write table Env: disk says no");
         EXPECT_EQ(rows(), (std::vector<std::string>{Stored, Small}));
         EXPECT_EQ(BoxTexts(env), boxes);
         EXPECT_EQ(ListNames(), "Evaluative Environment|Evaluative Environment (1 km2)");

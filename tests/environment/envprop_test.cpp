@@ -2,10 +2,12 @@
 // Save's and Delete's choice of operation, and the arrow keys.
 #include "tests/environment/envfixture.h"
 
-#include "environment/inputboxes.h"
+#include "environment/frmConfirmEnv.h"
+
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"
+#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "tests/support/modal.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 #include <functional>
 
 namespace
@@ -424,6 +427,137 @@ TEST_F(EnvTest, PickAndLeavingTheNameBoxLoadTheExactName)
     env->cboEnvName->setEditText(QStringLiteral("Evaluative Environment"));
     env->txtVol[0]->setFocus();
     EXPECT_EQ(env->txtVol[0]->text(), "1E+14");
+}
+
+TEST_F(EnvTest, LeavingTheUnchangedNameBoxKeepsTheEdits)
+{
+    OpenEnv();
+    env->txtVol[0]->setText(QStringLiteral("5"));
+    for (int pass = 0; pass < 2; ++pass) {
+        env->cboEnvName->setFocus();
+        env->txtVol[0]->setFocus();
+        EXPECT_EQ(env->txtVol[0]->text(), "5") << pass;
+    }
+    // Another name, then back to the first: each change loads its row.
+    env->cboEnvName->setFocus();
+    env->cboEnvName->setEditText(QStringLiteral("Evaluative Environment (1 km2)"));
+    env->txtVol[0]->setFocus();
+    EXPECT_EQ(env->txtVol[0]->text(), "1E+09");
+    env->cboEnvName->setFocus();
+    env->cboEnvName->setEditText(QStringLiteral("Evaluative Environment"));
+    env->txtVol[0]->setFocus();
+    EXPECT_EQ(env->txtVol[0]->text(), "1E+14");
+}
+
+TEST_F(EnvTest, UnreadableRowsAreReportedNeverTakenAsNotStored)
+{
+    // Enough rows for several pages, a last row "Last", then the file's last page damaged.
+    std::string sql = "BEGIN;";
+    for (int i = 0; i < 300; ++i)
+        sql += "INSERT INTO Env SELECT 'Filler " + std::to_string(i) + std::string(200, '.') +
+               "', AirV, AerosolV, WaterV, SusSedV, FishV, SoilV, SedimentV, AerosolD, SusSedD, "
+               "FishD, SoilD, SedimentD, SusSedOC, FishL, SoilOC, SedimentOC, AirT, WaterT, "
+               "SedimentT FROM Env WHERE rowid = 1;";
+    sql += "INSERT INTO Env SELECT 'Last', AirV, AerosolV, WaterV, SusSedV, FishV, SoilV, "
+           "SedimentV, AerosolD, SusSedD, FishD, SoilD, SedimentD, SusSedOC, FishL, SoilOC, "
+           "SedimentOC, AirT, WaterT, SedimentT FROM Env WHERE rowid = 1; COMMIT;";
+    Exec(sql);
+    {
+        std::fstream f(dbPath, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(-4096, std::ios::end);
+        const std::string garbage(4096, '\xA5');
+        f.write(garbage.data(), std::streamsize(garbage.size()));
+    }
+    OpenEnv();
+    ASSERT_EQ(Shown().size(), 1u) << "the load reports the unreadable rows";
+    EXPECT_EQ(Shown()[0].title, "Database Error");
+    EXPECT_NE(Shown()[0].text.find("malformed"), std::string::npos) << Shown()[0].text;
+    EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment");
+
+    // Save of a name stored past the damage: refused with the failure, no addition offered.
+    bool confirmation = false;
+    WhenModalOf<frmConfirmEnv>([&confirmation](frmConfirmEnv* c) {
+        confirmation = true;
+        c->cmdDB_Canc->click();
+    });
+    MsgBoxLog::Clear();
+    env->cboEnvName->setEditText(QStringLiteral("Last"));
+    env->cmdEPSave->click();
+    EXPECT_FALSE(confirmation);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].title, "Database Error");
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+
+    // Delete of the readable first row: the table failed its read, so it is not written to.
+    MsgBoxLog::Clear();
+    env->cboEnvName->setCurrentIndex(0);
+    emit env->cboEnvName->activated(0);
+    env->cmdEPDelete->click();
+    EXPECT_FALSE(confirmation);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown()[0].text.find("could not be read"), std::string::npos) << Shown()[0].text;
+    EXPECT_EQ(WorkflowState.DBOperation, "");
+    CancelPendingModalAnswers();
+}
+
+TEST_F(EnvTest, AMissingDatabaseIsReportedOncePerOpening)
+{
+    ProgramSetup.EnvDBPath = dir.filePath(QStringLiteral("none.db")).toStdString();
+    OpenEnv();
+    EXPECT_EQ(Shown().size(), 1u) << "the load reports it";
+    for (const char* name : {"A", "B", "C"}) {
+        env->cboEnvName->setFocus();
+        env->cboEnvName->setEditText(QString::fromLatin1(name));
+        env->txtVol[0]->setFocus();
+    }
+    EXPECT_EQ(Shown().size(), 1u) << "leaving the name box does not repeat it";
+    env->hide();
+    OpenEnv();
+    env->cboEnvName->setFocus();
+    env->cboEnvName->setEditText(QStringLiteral("D"));
+    env->txtVol[0]->setFocus();
+    env->cboEnvName->setFocus();
+    env->cboEnvName->setEditText(QStringLiteral("E"));
+    env->txtVol[0]->setFocus();
+    EXPECT_EQ(Shown().size(), 2u) << "once more in the next opening";
+}
+
+TEST_F(EnvTest, EmptyOrMissingCellsEmptyTheirBoxesAndAreReported)
+{
+    Exec("INSERT INTO Env (Name, AerosolV, WaterV, SusSedV, FishV, SoilV, SedimentV, AerosolD, "
+         "SusSedD, FishD, SoilD, SedimentD, SusSedOC, FishL, SoilOC, SedimentOC, AirT, WaterT) "
+         "SELECT 'Holes', AerosolV, WaterV, SusSedV, FishV, SoilV, SedimentV, AerosolD, SusSedD, "
+         "FishD, SoilD, SedimentD, SusSedOC, FishL, SoilOC, SedimentOC, AirT, WaterT FROM Env "
+         "WHERE rowid = 2");
+    OpenEnv();
+    MsgBoxLog::Clear();
+    env->cboEnvName->setCurrentIndex(2);
+    emit env->cboEnvName->activated(2);
+    EXPECT_EQ(env->cboEnvName->currentText(), "Holes");
+    EXPECT_EQ(env->txtVol[0]->text(), "") << "not the previous environment's air volume";
+    EXPECT_EQ(env->txtResTime[2]->text(), "");
+    EXPECT_EQ(env->txtVol[2]->text(), "2000000");
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].title, "Database Error");
+    EXPECT_NE(Shown()[0].text.find("\"Holes\""), std::string::npos) << Shown()[0].text;
+    EXPECT_NE(Shown()[0].text.find("no number in AirV, SedimentT."), std::string::npos)
+        << Shown()[0].text;
+    env->Search_EnvDB();
+    env->CompareFields();
+    EXPECT_FALSE(env->SameAsDB) << "an empty cell is not the stored row";
+
+    // A table without a column: reported when a row is read, never equal to the boxes.
+    Form<frmEnvProp>::Unload();
+    FlushDeletes();
+    Exec("ALTER TABLE Env DROP COLUMN FishL");
+    MsgBoxLog::Clear();
+    OpenEnv();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown()[0].text.find("no number in FishL."), std::string::npos) << Shown()[0].text;
+    env->txtOC[1]->setText(QStringLiteral("0.05"));
+    env->Search_EnvDB();
+    env->CompareFields();
+    EXPECT_FALSE(env->SameAsDB);
 }
 
 TEST_F(EnvTest, EnterInTheNameBoxPressesOkWithoutReloadingTheRow)

@@ -1,4 +1,5 @@
 #include "model/convert.h"
+#include "tests/support/decimalcomma.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,27 @@
 namespace
 {
 constexpr double Inf = std::numeric_limits<double>::infinity();
-}
 
-TEST(Convert, NumericValueReadsTheLeadingNumber)
+// Every conversion test runs twice: in the C locale and in one with a decimal comma, which the
+// conversions must ignore (no printf-style conversion may creep in).
+class Convert : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            ASSERT_TRUE(UseDecimalCommaLocale()) << "cannot set up " << DecimalCommaLocale;
+    }
+    void TearDown() override { UseCLocale(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, Convert, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "DecimalComma" : "C";
+                         });
+} // namespace
+
+TEST_P(Convert, NumericValueReadsTheLeadingNumber)
 {
     struct Case {
         const char* text;
@@ -45,7 +64,7 @@ TEST(Convert, NumericValueReadsTheLeadingNumber)
         EXPECT_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(Convert, IsNumericNeedsTheWholeTextToBeANumber)
+TEST_P(Convert, IsNumericNeedsTheWholeTextToBeANumber)
 {
     struct Case {
         const char* text;
@@ -60,7 +79,7 @@ TEST(Convert, IsNumericNeedsTheWholeTextToBeANumber)
         EXPECT_EQ(IsNumeric(c.text), c.numeric) << '"' << c.text << '"';
 }
 
-TEST(Convert, PlainTextIsTheShortestFormWithinTheDigitsOfTheKind)
+TEST_P(Convert, PlainTextIsTheShortestFormWithinTheDigitsOfTheKind)
 {
     EXPECT_EQ(PlainText(25.0f), "25");
     EXPECT_EQ(PlainText(25.0f + 273.15f), "298.15");
@@ -83,7 +102,7 @@ TEST(Convert, PlainTextIsTheShortestFormWithinTheDigitsOfTheKind)
     EXPECT_EQ(PlainText(4.17e9), "4170000000");
 }
 
-TEST(Convert, PatternsRoundHalfAwayFromZero)
+TEST_P(Convert, PatternsRoundHalfAwayFromZero)
 {
     struct Case {
         double value;
@@ -121,7 +140,7 @@ TEST(Convert, PatternsRoundHalfAwayFromZero)
         EXPECT_EQ(FormatPattern(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
-TEST(Convert, PrintFormHasASignPlaceAndATrailingBlank)
+TEST_P(Convert, PrintFormHasASignPlaceAndATrailingBlank)
 {
     EXPECT_EQ(PrintForm(1.0f), " 1 ");
     EXPECT_EQ(PrintForm(128.17f), " 128.17 ");
@@ -129,7 +148,7 @@ TEST(Convert, PrintFormHasASignPlaceAndATrailingBlank)
     EXPECT_EQ(PrintForm(1.0 / 3.0), " 0.333333333333333 ");
 }
 
-TEST(Convert, ToSingleRefusesWhatASingleCannotHold)
+TEST_P(Convert, ToSingleRefusesWhatASingleCannotHold)
 {
     EXPECT_EQ(ToSingle(1.5), 1.5f);
     EXPECT_EQ(ToSingle(-3e38), -3e38f);
@@ -141,7 +160,7 @@ TEST(Convert, ToSingleRefusesWhatASingleCannotHold)
     EXPECT_FALSE(ToSingle(std::nan("")).has_value());
 }
 
-TEST(Convert, IntegersNeedNoCast)
+TEST_P(Convert, IntegersNeedNoCast)
 {
     const int16_t fileNo = 12;
     EXPECT_EQ(PlainText(fileNo), "12");

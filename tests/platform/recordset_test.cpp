@@ -1,5 +1,7 @@
 #include "platform/recordset.h"
 
+#include "tests/support/unprivileged.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -180,8 +182,16 @@ TEST_F(RecordSetTest, RefusedWritesChangeNothingAndSaySo)
     struct Case {
         const char* column;
         const char* text;
-    } cases[] = {{"A", "abc"},   {"A", "12abc"},  {"A", ""},
-                 {"A", "1E400"}, {"Kind", "2.5"}, {"A", "inf"}};
+    } cases[] = {{"A", "abc"},
+                 {"A", "12abc"},
+                 {"A", ""},
+                 {"A", "1E400"},
+                 {"Kind", "2.5"},
+                 {"A", "inf"},
+                 // beyond the 64-bit range of an integer column
+                 {"Kind", "1E+30"},
+                 {"Kind", "-1E+30"},
+                 {"Kind", "9223372036854775808"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(rs.Edit());
         ASSERT_TRUE(rs.SetField("Name", "changed"));
@@ -209,11 +219,15 @@ TEST_F(RecordSetTest, RefusedWritesChangeNothingAndSaySo)
 
 TEST_F(RecordSetTest, ReadOnlyFileRefusesWritesWithSqlitesReason)
 {
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_read |
-                                            std::filesystem::perms::group_read);
-    if (std::ofstream(path_, std::ios::app))
-        GTEST_SKIP() << "running as a user who can write a read-only file";
+    namespace fs = std::filesystem;
+    const fs::perms readable =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path_, readable);
+    fs::permissions(dir_.path().toStdString(), readable | fs::perms::owner_exec |
+                                                   fs::perms::group_exec | fs::perms::others_exec);
     const std::string before = Bytes();
+    Unprivileged user;
+    ASSERT_FALSE(std::ofstream(path_, std::ios::app)) << "the file is writable to this user";
     RecordSet rs;
     ASSERT_TRUE(rs.Open(path_, "T")) << "a read-only file can still be read";
     ASSERT_TRUE(rs.Edit());

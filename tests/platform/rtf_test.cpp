@@ -42,6 +42,9 @@ TEST(RtfReader, TextOfGoodInput)
         {"raw line breaks ignored", "{\\rtf1 a\r\nb\n}", "ab"},
         {"backslash-newline is a paragraph", "{\\rtf1 a\\\nb}", "a\nb"},
         {"binary data skipped", "{\\rtf1 a\\bin3 }{}b}", "ab"},
+        {"\\u without a number", R"({\rtf1 a\u b\u\par c})", "ab\nc"},
+        {"\\u of a control character dropped with its fallback",
+         R"({\rtf1 a\u0?b\u7?c\u127?d\u133?e\u9?f})", "abcde\tf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

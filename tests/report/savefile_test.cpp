@@ -7,6 +7,7 @@
 #include "platform/msgbox.h"
 #include "report/csvexport.h"
 #include "tests/report/fixture.h"
+#include "tests/support/unprivileged.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,28 +31,6 @@ QList<QByteArray> LinesOf(const QByteArray& bytes)
 {
     return bytes.split('\n');
 }
-
-// Runs as an unprivileged user for its lifetime when the tests run as root, whom a read-only
-// folder does not stop.
-class Unprivileged
-{
-public:
-    Unprivileged()
-    {
-        if (geteuid() == 0)
-            dropped_ = seteuid(65534) == 0;
-    }
-    ~Unprivileged()
-    {
-        if (dropped_)
-            (void)seteuid(0);
-    }
-    Unprivileged(const Unprivileged&) = delete;
-    Unprivileged& operator=(const Unprivileged&) = delete;
-
-private:
-    bool dropped_ = false;
-};
 
 class SaveToFile : public ::testing::Test
 {

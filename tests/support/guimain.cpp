@@ -2,6 +2,7 @@
 // A watchdog fails the running test and closes any modal window left open for 20 seconds, so a
 // window that nobody answers makes a test fail instead of hanging the whole run.
 #include "app/connect.h"
+#include "tests/support/modal.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -11,6 +12,12 @@
 
 namespace
 {
+// Answers to modal windows that a test registered but did not use end with the test.
+class DropPendingAnswers : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override { CancelPendingModalAnswers(); }
+};
+
 void StartModalWatchdog()
 {
     static QPointer<QWidget> seen;
@@ -40,5 +47,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ConnectWindows();
     StartModalWatchdog();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DropPendingAnswers);
     return RUN_ALL_TESTS();
 }

@@ -9,6 +9,10 @@
 // after `timeoutMs`). Call before the code that opens the window.
 void WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 
+// Drops every answer still waiting for its modal widget; run when a test ends, so that an answer
+// a test did not use cannot fire in the next one.
+void CancelPendingModalAnswers();
+
 // Same, but only for a modal widget of class T; the action gets it typed.
 template <class T> void WhenModalOf(std::function<void(T*)> action, int timeoutMs = 5000)
 {

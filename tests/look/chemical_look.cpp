@@ -1,7 +1,9 @@
-// Pictures of the chemical windows for a person to look at: written only when TARNEL_LOOK_DIR
-// names a folder.
+// Pictures of the chemical windows for a person to look at, written into the folder that
+// TARNEL_LOOK_DIR names. A tool, not a test: it asserts nothing and is not run by ctest
+// (build target look_chemical, then TARNEL_LOOK_DIR=/tmp/look build/bin/look_chemical).
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
+#include "model/dbops.h"
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/titlestrip.h"
@@ -19,7 +21,7 @@ TEST_F(Look, ChemicalWindowPerType)
 {
     const QString folder = qEnvironmentVariable("TARNEL_LOOK_DIR");
     if (folder.isEmpty())
-        GTEST_SKIP() << "TARNEL_LOOK_DIR not set";
+        FAIL() << "TARNEL_LOOK_DIR not set";
     Open();
     w->grab().save(folder + "/chemprop-type1.png");
     Pick("Example Type 2 Chemical");
@@ -39,16 +41,16 @@ TEST_F(Look, DatabaseWindows)
 {
     const QString folder = qEnvironmentVariable("TARNEL_LOOK_DIR");
     if (folder.isEmpty())
-        GTEST_SKIP() << "TARNEL_LOOK_DIR not set";
+        FAIL() << "TARNEL_LOOK_DIR not set";
     Open();
-    WorkflowState.DBOperation = "ChemADD";
+    WorkflowState.DBOperation = dbop::ChemADD;
     Form<frmConfirmChem>::Get()->grab().save(folder + "/confirm-add.png");
     Form<frmConfirmChem>::Unload();
     Pick("Example Type 2 Chemical");
-    WorkflowState.DBOperation = "ChemDELETE_DB";
+    WorkflowState.DBOperation = dbop::ChemDELETE_DB;
     Form<frmConfirmChem>::Get()->grab().save(folder + "/confirm-delete.png");
     Form<frmConfirmChem>::Unload();
-    WorkflowState.DBOperation = "ChemSAVE";
+    WorkflowState.DBOperation = dbop::ChemSAVE;
     frmDBMessage* d = Form<frmDBMessage>::Get();
     d->lblTitle->setText("Chemical Database Message");
     d->grab().save(folder + "/dbmessage.png");

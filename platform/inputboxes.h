@@ -1,5 +1,5 @@
-// Helpers shared by the environment and emissions windows: box colours, the reading of a number
-// from a box, and the refusal of a box by an input check.
+// The input checks of the chemical, environment and emissions windows: box colours, the reading
+// of a number from a box, and the refusal of a box by a check.
 #pragma once
 
 #include <QString>
@@ -8,7 +8,8 @@
 class QLineEdit;
 class QWidget;
 
-// Background of a box: the normal window background, or the highlight of a refused box.
+// Background of a box (the edit part of a combo box): the system colour for window backgrounds,
+// or the highlight of a refused box (FieldErrorColour).
 void SetBoxNormal(QWidget* box);
 void SetBoxHighlighted(QWidget* box);
 bool BoxHighlighted(const QWidget* box);
@@ -23,6 +24,9 @@ bool ReadFails(const QString& text);
 bool OutsideBounds(float value);
 bool IsNumericText(const QString& text);
 
+// A new chemical or environment name longer than 40 characters (code points, not UTF-16 units).
+bool NameTooLong(const QString& name);
+
 // A message box answer as the text of its number ("1" OK, "2" Cancel).
 std::string AnswerText(int answer);
 
@@ -33,11 +37,16 @@ void RefuseBox(QWidget* box, const std::string& title, const std::string& text, 
 
 // The first checks of a number box: refused when empty (its text kept) or not a number.
 bool CheckNumberText(QLineEdit* box);
-// The box's number read into TestValue: refused when a single cannot hold it or it is negative.
-bool CheckNumberValue(QLineEdit* box);
+// The box's number read into TestValue: refused when a single cannot hold it or, unless
+// `negativeAccepted`, when it is negative.
+bool CheckNumberValue(QLineEdit* box, bool negativeAccepted = false);
 
 // A message box shown with the normal pointer; the hourglass comes back after it if it was shown.
 int MsgBoxNormalPointer(const std::string& text, int style, const std::string& title);
+
+// The plain text form of a double where it reads back as the same number, else the shortest
+// text that does (more than fifteen digits).
+std::string ExactText(double value);
 
 // The text with which a stored value is shown in a box: a plain text form that reads back as
 // the same double, so a row shown and not edited compares equal to the table.

@@ -1,4 +1,4 @@
-#include "environment/inputboxes.h"
+#include "platform/inputboxes.h"
 
 #include "model/convert.h"
 #include "model/messages.h"
@@ -79,6 +79,11 @@ bool IsNumericText(const QString& text)
     return IsNumeric(text.toStdString());
 }
 
+bool NameTooLong(const QString& name)
+{
+    return name.toUcs4().size() > 40;
+}
+
 std::string AnswerText(int answer)
 {
     return answer == 2 ? "2" : "1";
@@ -113,7 +118,7 @@ bool CheckNumberText(QLineEdit* box)
     return true;
 }
 
-bool CheckNumberValue(QLineEdit* box)
+bool CheckNumberValue(QLineEdit* box, bool negativeAccepted)
 {
     const QString text = box->text();
     WorkflowState.TestValue = ReadSingle(text);
@@ -121,7 +126,7 @@ bool CheckNumberValue(QLineEdit* box)
         RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
         return false;
     }
-    if (WorkflowState.TestValue < 0) {
+    if (!negativeAccepted && WorkflowState.TestValue < 0) {
         RefuseBox(box, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue, false);
         return false;
     }
@@ -134,20 +139,26 @@ int MsgBoxNormalPointer(const std::string& text, int style, const std::string& t
     return MsgBox(text, style, title);
 }
 
-QString StoredValueText(double value)
+std::string ExactText(double value)
 {
-    // The single's plain text where it reads back as the stored number (1E+14, not fifteen
-    // digits), else the double's, else the shortest exact text.
-    std::string text;
-    if (std::fabs(value) <= double(std::numeric_limits<float>::max()))
-        text = PlainText(static_cast<float>(value));
-    if (text.empty() || NumericValue(text) != value)
-        text = PlainText(value);
+    std::string text = PlainText(value);
     if (NumericValue(text) != value) {
         char buf[32];
         auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
         if (ec == std::errc())
             text.assign(buf, end);
     }
+    return text;
+}
+
+QString StoredValueText(double value)
+{
+    // The single's plain text where it reads back as the stored number (1E+14, not fifteen
+    // digits), else the exact text of the double.
+    std::string text;
+    if (std::fabs(value) <= double(std::numeric_limits<float>::max()))
+        text = PlainText(static_cast<float>(value));
+    if (text.empty() || NumericValue(text) != value)
+        text = ExactText(value);
     return QString::fromStdString(text);
 }

@@ -1,0 +1,50 @@
+// Puts the C library (and the C++ global locale) into a locale whose decimal separator is a
+// comma, as Qt does when the user's environment names one. The locale is compiled into a scratch
+// folder with localedef, so the test does not depend on the locales a machine happens to have.
+#pragma once
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <locale>
+#include <string>
+
+#include <unistd.h>
+
+inline constexpr const char* DecimalCommaLocale = "de_DE.UTF-8";
+
+// True when the C locale now uses a decimal comma. Compiles the locale once per process.
+inline bool UseDecimalCommaLocale()
+{
+    // The scratch folder goes when the process ends.
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("tarnel-locale-" + std::to_string(getpid()));
+        ~Folder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static Folder folder;
+    static const bool made = [] {
+        const std::filesystem::path& dir = folder.path;
+        std::filesystem::create_directories(dir);
+        const std::string command = "localedef -i de_DE -f UTF-8 '" +
+                                    (dir / DecimalCommaLocale).string() + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0)
+            return false;
+        setenv("LOCPATH", dir.c_str(), 1);
+        return true;
+    }();
+    if (!made || !std::setlocale(LC_ALL, DecimalCommaLocale))
+        return false;
+    std::locale::global(std::locale(DecimalCommaLocale));
+    return std::localeconv()->decimal_point[0] == ',';
+}
+
+inline void UseCLocale()
+{
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(std::locale::classic());
+}
