@@ -30,9 +30,13 @@ inline bool UseDecimalCommaLocale()
     static const bool made = [] {
         const std::filesystem::path& dir = folder.path;
         std::filesystem::create_directories(dir);
-        const std::string command = "localedef -i de_DE -f UTF-8 '" +
-                                    (dir / DecimalCommaLocale).string() + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0)
+        // localedef exits non-zero for mere warnings; -c writes the locale anyway, and what
+        // counts is that its number rules were written.
+        const std::filesystem::path out = dir / DecimalCommaLocale;
+        const std::string command =
+            "localedef -c -i de_DE -f UTF-8 '" + out.string() + "' >/dev/null 2>&1";
+        (void)std::system(command.c_str());
+        if (!std::filesystem::exists(out / "LC_NUMERIC"))
             return false;
         setenv("LOCPATH", dir.c_str(), 1);
         return true;
