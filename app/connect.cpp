@@ -3,10 +3,9 @@
 #include "app/frmMain.h"
 #include "chemical/frmDBMessage.h"
 #include "environment/frmEnvProp.h"
+#include "platform/envname.h"
 #include "platform/forms.h"
 #include "platform/windowevents.h"
-#include "report/frmDiagPrt.h"
-#include "views/envname.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -85,7 +84,5 @@ void ConnectWindows()
 {
     SetWindowEventHandler(OnWindowEvent);
     frmEnvProp::SaveDialog() = [](SaveTarget& target) { frmDBMessage::Open(target); };
-    const auto envName = [] { return Form<frmEnvProp>::Get()->cboEnvName->currentText(); };
-    SetShownEnvNameSource(envName);
-    SetDiagramEnvNameSource(envName);
+    SetShownEnvNameSource([] { return Form<frmEnvProp>::Get()->cboEnvName->currentText(); });
 }

@@ -46,7 +46,7 @@ QLabel* Caption(QWidget* parent, const QString& text, int l, int t, int w)
 // A right-aligned value label that shows "###" until it is filled; its text is never markup.
 QLabel* Value(QWidget* parent, int l, int t, int w = 1335, const QString& start = "###")
 {
-    QLabel* lbl = controls::MakeNameLabel(parent, l, t, w, 285);
+    QLabel* lbl = controls::MakeFitLabel(parent, l, t, w, 285);
     lbl->setText(start);
     lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return lbl;
@@ -96,7 +96,7 @@ void frmConfirmChem::BuildControls()
 
     Frame1 = Frame(this, "", 240, 1440, 8055, 795);
     lblChemNameCaption = Caption(Frame1, "Chemical Name", 120, 120, 1440);
-    lblChemName = controls::MakeNameLabel(Frame1, 1680, 120, 6255, 285);
+    lblChemName = controls::MakeFitLabel(Frame1, 1680, 120, 6255, 285);
     lblChemTypeCaption = Caption(Frame1, "Chemical Type", 120, 420, 1440);
     Label17 = Value(Frame1, 1680, 420, 375, "");
 

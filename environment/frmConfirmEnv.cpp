@@ -42,7 +42,7 @@ bool IsAdd(const std::string& code)
 // A value label: right-aligned, its right edge at 3255 twips inside its frame.
 QLabel* ValueLabel(QGroupBox* frame, int row)
 {
-    QLabel* label = controls::MakeNameLabel(frame, 1860, 360 + 360 * row, 1395, 255);
+    QLabel* label = controls::MakeFitLabel(frame, 1860, 360 + 360 * row, 1395, 255);
     label->setText(QStringLiteral("##"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
@@ -220,10 +220,10 @@ bool frmConfirmEnv::FindStoredRow()
     if (WorkflowState.EnvNameFound)
         return true;
     if (!readFailed_)
-        MsgBoxNormalPointer("No environment named \"" + lblEnvName->text().toStdString() +
-                                "\" is stored in the environment database " +
-                                ProgramSetup.EnvDBPath + "; nothing was changed.",
-                            48, "Database Error");
+        MsgBox("No environment named \"" + lblEnvName->text().toStdString() +
+                   "\" is stored in the environment database " + ProgramSetup.EnvDBPath +
+                   "; nothing was changed.",
+               48, "Database Error");
     return false;
 }
 

@@ -521,9 +521,9 @@ void frmEnvProp::cmdEPOK_Click()
         ask = !WorkflowState.FieldError;
     }
     if (ask)
-        WorkflowState.MsgAnswerContinue = AnswerText(
-            MsgBoxNormalPointer(MessageTable.MsgContinueWithoutSaving,
-                                MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
+        WorkflowState.MsgAnswerContinue =
+            AnswerText(MsgBox(MessageTable.MsgContinueWithoutSaving,
+                              MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
     if (NumericValue(WorkflowState.MsgAnswerContinue) != 1 || WorkflowState.FieldError)
         return;
     hide();
@@ -570,13 +570,13 @@ void frmEnvProp::cmdNewEnvP_Click()
     if (EnvFound) {
         CompareFields();
         if (!SameAsDB)
-            WorkflowState.MsgAnswer = AnswerText(MsgBoxNormalPointer(
-                MessageTable.MsgClearWithoutSaving, MessageTable.StyleQuestionOKCancel,
-                MessageTable.TtlNotInDatabase));
+            WorkflowState.MsgAnswer = AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving,
+                                                        MessageTable.StyleQuestionOKCancel,
+                                                        MessageTable.TtlNotInDatabase));
     } else {
         WorkflowState.MsgAnswer =
-            AnswerText(MsgBoxNormalPointer(MessageTable.MsgClearWithoutSaving, StyleOKCancelNoIcon,
-                                           MessageTable.TtlNotInDatabase));
+            AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving, StyleOKCancelNoIcon,
+                              MessageTable.TtlNotInDatabase));
     }
     if (NumericValue(WorkflowState.MsgAnswer) == 2) {
         cboEnvName->setFocus();
@@ -615,9 +615,9 @@ void frmEnvProp::cmdEPSave_Click()
     if (EnvFound) {
         CompareFields();
         if (SameAsDB) {
-            WorkflowState.MsgAnswer = AnswerText(
-                MsgBoxNormalPointer(MessageTable.MsgEnvExists, MessageTable.StyleExclamation,
-                                    MessageTable.TtlCannotSaveEnv));
+            WorkflowState.MsgAnswer =
+                AnswerText(MsgBox(MessageTable.MsgEnvExists, MessageTable.StyleExclamation,
+                                  MessageTable.TtlCannotSaveEnv));
             WorkflowState.DBOperation.clear();
             return;
         }

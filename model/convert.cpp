@@ -371,3 +371,15 @@ std::optional<float> ToSingle(double value)
     }
     return static_cast<float>(value);
 }
+
+std::string ExactText(double value)
+{
+    std::string text = PlainText(value);
+    if (NumericValue(text) != value) {
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+        if (ec == std::errc())
+            text.assign(buf, end);
+    }
+    return text;
+}

@@ -19,6 +19,9 @@ bool IsNumeric(std::string_view text);
 std::string PlainText(float value);
 std::string PlainText(double value);
 std::string PlainText(int value); // an integer (a 16-bit one promotes to int): all its digits
+// The plain text form of a double where it reads back as the same number, else the shortest
+// text that does (more than fifteen digits).
+std::string ExactText(double value);
 
 // Pattern formats: "0", "0.0", "0.00", "0.000", "0.0000", "#.###" and "Scientific".
 std::string FormatPattern(double value, std::string_view pattern);

@@ -53,11 +53,29 @@ QLabel* MakePlainLabel(QWidget* parent, int left, int top, int width, int height
     return label;
 }
 
-QLabel* MakeNameLabel(QWidget* parent, int left, int top, int width, int height)
+QLabel* MakeFitLabel(QWidget* parent, int left, int top, int width, int height)
 {
     auto* label = new FitLabel(parent);
     setOwnFont(label, false);
     label->setTextFormat(Qt::PlainText);
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+QLabel* MakeWrapLabel(QWidget* parent, int left, int top, int width, int height, const QFont& font,
+                      Qt::Alignment horizontal, bool white)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setFont(font);
+    if (white) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
     PlaceTwips(label, left, top, width, height);
     return label;
 }

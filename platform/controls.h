@@ -22,7 +22,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, in
 QLabel* MakePlainLabel(QWidget* parent, int left, int top, int width, int height);
 // A label that shows a name or a value as it was typed: its text is never taken for markup and
 // is shown whole (FitLabel).
-QLabel* MakeNameLabel(QWidget* parent, int left, int top, int width, int height);
+QLabel* MakeFitLabel(QWidget* parent, int left, int top, int width, int height);
+// A label as the platform draws one on a picture: plain text from the top, wrapped at word
+// breaks, transparent unless `white` paints its background.
+QLabel* MakeWrapLabel(QWidget* parent, int left, int top, int width, int height, const QFont& font,
+                      Qt::Alignment horizontal = Qt::AlignLeft, bool white = false);
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
                         int width, int height);

@@ -1,6 +1,6 @@
 #include "platform/dbfailure.h"
 
-#include "platform/inputboxes.h"
+#include "platform/msgbox.h"
 
 namespace
 {
@@ -20,12 +20,12 @@ AfterWrite::~AfterWrite()
 void ReportDatabaseFailure(const std::string& database, const std::string& path, bool writing,
                            const std::string& reason)
 {
-    MsgBoxNormalPointer("The " + database + " database " + path +
-                            (writing      ? " could not be changed; it is left as it was:\r\n"
-                             : afterWrite ? " was changed, but could not be read again:\r\n"
-                                          : " could not be read:\r\n") +
-                            reason,
-                        48, "Database Error");
+    MsgBox("The " + database + " database " + path +
+               (writing      ? " could not be changed; it is left as it was:\r\n"
+                : afterWrite ? " was changed, but could not be read again:\r\n"
+                             : " could not be read:\r\n") +
+               reason,
+           48, "Database Error");
 }
 
 void ReportBadCells(const std::string& database, const std::string& path, const std::string& row,
@@ -34,8 +34,8 @@ void ReportBadCells(const std::string& database, const std::string& path, const 
     std::string list;
     for (const std::string& c : columns)
         list += (list.empty() ? "" : ", ") + c;
-    MsgBoxNormalPointer("The row \"" + row + "\" of the " + database + " database " + path +
-                            " holds no number in " + list +
-                            ".\r\nThose boxes are left empty; please enter their values.",
-                        48, "Database Error");
+    MsgBox("The row \"" + row + "\" of the " + database + " database " + path +
+               " holds no number in " + list +
+               ".\r\nThose boxes are left empty; please enter their values.",
+           48, "Database Error");
 }

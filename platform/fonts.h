@@ -13,6 +13,14 @@ inline QFont SansFont(double pointSize = 8.25, bool bold = false)
     return f;
 }
 
+// The sans font, bold and italic, of the diagrams' chemical and environment names.
+inline QFont SansBoldItalicFont(double pointSize)
+{
+    QFont f = SansFont(pointSize, true);
+    f.setItalic(true);
+    return f;
+}
+
 // The serif font of the charts and printed pages.
 inline QFont SerifFont(double pointSize, bool bold = false)
 {

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -131,24 +130,6 @@ bool CheckNumberValue(QLineEdit* box, bool negativeAccepted)
         return false;
     }
     return true;
-}
-
-int MsgBoxNormalPointer(const std::string& text, int style, const std::string& title)
-{
-    // MsgBox itself shows the normal pointer and puts an hourglass back afterwards.
-    return MsgBox(text, style, title);
-}
-
-std::string ExactText(double value)
-{
-    std::string text = PlainText(value);
-    if (NumericValue(text) != value) {
-        char buf[32];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-        if (ec == std::errc())
-            text.assign(buf, end);
-    }
-    return text;
 }
 
 QString StoredValueText(double value)

@@ -41,13 +41,6 @@ bool CheckNumberText(QLineEdit* box);
 // `negativeAccepted`, when it is negative.
 bool CheckNumberValue(QLineEdit* box, bool negativeAccepted = false);
 
-// A message box shown with the normal pointer; the hourglass comes back after it if it was shown.
-int MsgBoxNormalPointer(const std::string& text, int style, const std::string& title);
-
-// The plain text form of a double where it reads back as the same number, else the shortest
-// text that does (more than fifteen digits).
-std::string ExactText(double value);
-
 // The text with which a stored value is shown in a box: a plain text form that reads back as
 // the same double, so a row shown and not edited compares equal to the table.
 QString StoredValueText(double value);

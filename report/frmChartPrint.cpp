@@ -5,6 +5,7 @@
 
 #include "model/model.h"
 #include "platform/charts.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
@@ -57,12 +58,12 @@ frmChartPrint::frmChartPrint(bool withDate, const QDateTime& now) : QWidget(null
 {
     SetUpPage(this, 9810, 10740);
 
-    Label19[0] = MakePageLabel(this, 240, 0, 1005, 360, SansFont(13.5, true));
-    Label19[1] = MakePageLabel(this, 240, 360, 780, 240, SansFont(9.75, true));
-    lblPrint[0] = MakePageLabel(this, 240, 720, 9285, 255, SansFont(9.75));
-    lblPrint[1] = MakePageLabel(this, 240, 960, 9285, 255, SansFont());
-    lblDate = MakePageLabel(this, 240, 1200, 4335, 255, SansFont());
-    Label1 = MakePageLabel(this, 240, 1680, 9255, 345, SansFont(9.75), Qt::AlignHCenter);
+    Label19[0] = controls::MakeWrapLabel(this, 240, 0, 1005, 360, SansFont(13.5, true));
+    Label19[1] = controls::MakeWrapLabel(this, 240, 360, 780, 240, SansFont(9.75, true));
+    lblPrint[0] = controls::MakeWrapLabel(this, 240, 720, 9285, 255, SansFont(9.75));
+    lblPrint[1] = controls::MakeWrapLabel(this, 240, 960, 9285, 255, SansFont());
+    lblDate = controls::MakeWrapLabel(this, 240, 1200, 4335, 255, SansFont());
+    Label1 = controls::MakeWrapLabel(this, 240, 1680, 9255, 345, SansFont(9.75), Qt::AlignHCenter);
     Label19[0]->setText(QStringLiteral("Tarnel"));
 
     Label1->setText(Q(ChemParams.ChemName) + QStringLiteral("  in  ") + Q(EnvParams.EnvName));

@@ -5,6 +5,8 @@
 
 #include "model/diagramtext.h"
 #include "model/model.h"
+#include "platform/controls.h"
+#include "platform/envname.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
@@ -17,12 +19,6 @@
 namespace
 {
 
-std::function<QString()>& EnvNameSource()
-{
-    static std::function<QString()> source;
-    return source;
-}
-
 QString PicturePath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Images/TndiagP.svg");
@@ -31,13 +27,6 @@ QString PicturePath()
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-QFont BoldItalic(double pointSize)
-{
-    QFont f = SansFont(pointSize, true);
-    f.setItalic(true);
-    return f;
 }
 
 QString Identification()
@@ -51,11 +40,6 @@ QString Identification()
 
 } // namespace
 
-void SetDiagramEnvNameSource(std::function<QString()> source)
-{
-    EnvNameSource() = std::move(source);
-}
-
 frmDiagPrt::frmDiagPrt(bool withDate, const QDateTime& now) : QWidget(nullptr)
 {
     SetUpPage(this, 11475, 7050);
@@ -63,30 +47,32 @@ frmDiagPrt::frmDiagPrt(bool withDate, const QDateTime& now) : QWidget(nullptr)
 
     const QFont normal = SansFont();
     constexpr auto Centre = Qt::AlignHCenter;
-    Label19 = MakePageLabel(this, 360, 120, 1695, 615, SansFont(24));
-    Label6 = MakePageLabel(this, 480, 600, 1695, 255, normal, Qt::AlignLeft, true);
-    lblPrint = MakePageLabel(this, 360, 960, 3855, 855, normal);
-    Label7 = MakePageLabel(this, 2280, 240, 1575, 375, SansFont(13.5));
-    Label1 = MakePageLabel(this, 3960, 240, 2895, 375, BoldItalic(12));
-    Label9 = MakePageLabel(this, 2280, 600, 1815, 375, SansFont(13.5), Qt::AlignLeft, true);
-    Label20 = MakePageLabel(this, 4200, 600, 2535, 375, BoldItalic(12), Qt::AlignLeft, true);
-    lblInflowRateAir = MakePageLabel(this, 2640, 1440, 1335, 270, normal, Centre);
-    Label3 = MakePageLabel(this, 5520, 1560, 1455, 735, normal, Centre);
-    Label10 = MakePageLabel(this, 8400, 1200, 1455, 495, normal);
-    Label11 = MakePageLabel(this, 7680, 2040, 1215, 480, normal, Centre);
-    Label15 = MakePageLabel(this, 1080, 3030, 1065, 360, normal);
-    Label5 = MakePageLabel(this, 3960, 3240, 1335, 735, normal, Centre);
-    Label4 = MakePageLabel(this, 7800, 3480, 1365, 735, normal, Centre);
-    Label13 = MakePageLabel(this, 10320, 3000, 1095, 495, normal);
-    Label12 = MakePageLabel(this, 9720, 3960, 1455, 465, normal);
-    Label14 = MakePageLabel(this, 2880, 4005, 1305, 570, normal);
-    lblInflowRateWat = MakePageLabel(this, 5040, 4320, 1455, 270, normal, Centre);
-    Label8 = MakePageLabel(this, 2880, 4875, 3615, 1980, normal);
-    Label2 = MakePageLabel(this, 7920, 5520, 1335, 735, normal, Centre);
-    Label16 = MakePageLabel(this, 10320, 5040, 1335, 495, normal);
-    Label17 = MakePageLabel(this, 9600, 5880, 1305, 495, normal);
-    Label18 = MakePageLabel(this, 2880, 5880, 2340, 945, normal);
-    lblDate = MakePageLabel(this, 7320, 6720, 3855, 255, normal, Centre, true);
+    Label19 = controls::MakeWrapLabel(this, 360, 120, 1695, 615, SansFont(24));
+    Label6 = controls::MakeWrapLabel(this, 480, 600, 1695, 255, normal, Qt::AlignLeft, true);
+    lblPrint = controls::MakeWrapLabel(this, 360, 960, 3855, 855, normal);
+    Label7 = controls::MakeWrapLabel(this, 2280, 240, 1575, 375, SansFont(13.5));
+    Label1 = controls::MakeWrapLabel(this, 3960, 240, 2895, 375, SansBoldItalicFont(12));
+    Label9 =
+        controls::MakeWrapLabel(this, 2280, 600, 1815, 375, SansFont(13.5), Qt::AlignLeft, true);
+    Label20 = controls::MakeWrapLabel(this, 4200, 600, 2535, 375, SansBoldItalicFont(12),
+                                      Qt::AlignLeft, true);
+    lblInflowRateAir = controls::MakeWrapLabel(this, 2640, 1440, 1335, 270, normal, Centre);
+    Label3 = controls::MakeWrapLabel(this, 5520, 1560, 1455, 735, normal, Centre);
+    Label10 = controls::MakeWrapLabel(this, 8400, 1200, 1455, 495, normal);
+    Label11 = controls::MakeWrapLabel(this, 7680, 2040, 1215, 480, normal, Centre);
+    Label15 = controls::MakeWrapLabel(this, 1080, 3030, 1065, 360, normal);
+    Label5 = controls::MakeWrapLabel(this, 3960, 3240, 1335, 735, normal, Centre);
+    Label4 = controls::MakeWrapLabel(this, 7800, 3480, 1365, 735, normal, Centre);
+    Label13 = controls::MakeWrapLabel(this, 10320, 3000, 1095, 495, normal);
+    Label12 = controls::MakeWrapLabel(this, 9720, 3960, 1455, 465, normal);
+    Label14 = controls::MakeWrapLabel(this, 2880, 4005, 1305, 570, normal);
+    lblInflowRateWat = controls::MakeWrapLabel(this, 5040, 4320, 1455, 270, normal, Centre);
+    Label8 = controls::MakeWrapLabel(this, 2880, 4875, 3615, 1980, normal);
+    Label2 = controls::MakeWrapLabel(this, 7920, 5520, 1335, 735, normal, Centre);
+    Label16 = controls::MakeWrapLabel(this, 10320, 5040, 1335, 495, normal);
+    Label17 = controls::MakeWrapLabel(this, 9600, 5880, 1305, 495, normal);
+    Label18 = controls::MakeWrapLabel(this, 2880, 5880, 2340, 945, normal);
+    lblDate = controls::MakeWrapLabel(this, 7320, 6720, 3855, 255, normal, Centre, true);
 
     Label19->setText(QStringLiteral("Tarnel "));
     Label7->setText(QStringLiteral("Chemical:"));
@@ -95,7 +81,7 @@ frmDiagPrt::frmDiagPrt(bool withDate, const QDateTime& now) : QWidget(nullptr)
     // What the page's load fills, in its order.
     Label6->setText(Q(ProgramSetup.VersionText));
     Label1->setText(Q(ChemParams.ChemName));
-    Label20->setText(EnvNameSource() ? EnvNameSource()() : QString());
+    Label20->setText(ShownEnvName());
     lblPrint->setText(Identification());
     lblDate->setVisible(withDate);
     if (withDate)

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 
 class QDateTime;
 class QLabel;
@@ -53,7 +52,3 @@ protected:
 private:
     QSvgRenderer* picture_;
 };
-
-// The environment name the page prints: the text of the environment window's name box, handed
-// in by the program (the environment window is not the report's to open).
-void SetDiagramEnvNameSource(std::function<QString()> source);

@@ -85,24 +85,6 @@ void SetUpPage(QWidget* page, int width, int height)
     page->setAutoFillBackground(true);
 }
 
-QLabel* MakePageLabel(QWidget* page, int left, int top, int width, int height, const QFont& font,
-                      Qt::Alignment horizontal, bool white)
-{
-    auto* label = new QLabel(page);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(horizontal | Qt::AlignTop);
-    label->setFont(font);
-    if (white) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        label->setPalette(palette);
-        label->setAutoFillBackground(true);
-    }
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
 QString PrintedDateLine(const QDateTime& now)
 {
     return QStringLiteral("Date: ") + DateText(now.date()) + QStringLiteral(",  Time: ") +

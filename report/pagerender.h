@@ -2,11 +2,7 @@
 // to the pixel, so 96 pixels to the inch), scaled down only where it would not fit.
 #pragma once
 
-#include <Qt>
-
 class QDateTime;
-class QFont;
-class QLabel;
 class QPrinter;
 class QString;
 class QWidget;
@@ -17,11 +13,6 @@ bool PrintWindowPage(QWidget& page, QPrinter& printer, QString* error);
 
 // Makes `page` a printed page: white, of the given size in twips, never put on the screen.
 void SetUpPage(QWidget* page, int width, int height);
-
-// A label of a printed page, placed in twips: plain text from the top, wrapped at word breaks as
-// the page's labels are, transparent unless `white` paints its background.
-QLabel* MakePageLabel(QWidget* page, int left, int top, int width, int height, const QFont& font,
-                      Qt::Alignment horizontal = Qt::AlignLeft, bool white = false);
 
 // The date line of both pages: "Date: ", the short date, ",  Time: " and the time.
 QString PrintedDateLine(const QDateTime& now);

@@ -4,12 +4,12 @@
 #include "model/diagramtext.h"
 #include "model/model.h"
 #include "platform/controls.h"
+#include "platform/envname.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/twips.h"
 #include "platform/windowevents.h"
-#include "views/envname.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -19,41 +19,11 @@
 
 namespace
 {
-enum class Back { Transparent, White };
-
-// A label as the platform draws one: plain text from the top, words wrapped, the background
-// painted only when it is opaque.
-QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, Back back,
-                  Qt::Alignment horizontal = Qt::AlignLeft, const QFont& font = SansFont())
-{
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setAlignment(horizontal | Qt::AlignTop);
-    l->setFont(font);
-    if (back == Back::White) {
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        l->setPalette(p);
-    } else {
-        l->setAutoFillBackground(false);
-    }
-    PlaceTwips(l, left, top, width, height);
-    return l;
-}
-
 QString Text(const std::string& s)
 {
     return QString::fromStdString(s);
 }
 
-QFont Italic(double points)
-{
-    QFont f = SansFont(points, true);
-    f.setItalic(true);
-    return f;
-}
 } // namespace
 
 frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
@@ -65,35 +35,55 @@ frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    const auto T = Back::Transparent;
-    const auto W = Back::White;
-    Label19 = MakeLabel(this, 360, 0, 1575, 615, T, Qt::AlignLeft, SansFont(24));
+    constexpr bool Clear = false; // transparent: the picture shows through
+    constexpr bool White = true;
+    Label19 = controls::MakeWrapLabel(this, 360, 0, 1575, 615, SansFont(24), Qt::AlignLeft, Clear);
     Label19->setText(QStringLiteral("Tarnel "));
-    lblVersionNumber = MakeLabel(this, 360, 600, 1575, 255, W);
-    Label7 = MakeLabel(this, 2280, 0, 1335, 375, W, Qt::AlignLeft, SansFont(13.5));
+    lblVersionNumber =
+        controls::MakeWrapLabel(this, 360, 600, 1575, 255, SansFont(), Qt::AlignLeft, White);
+    Label7 =
+        controls::MakeWrapLabel(this, 2280, 0, 1335, 375, SansFont(13.5), Qt::AlignLeft, White);
     Label7->setText(QStringLiteral("Chemical:"));
-    Label1 = MakeLabel(this, 3720, 0, 3255, 345, T, Qt::AlignLeft, Italic(12));
-    Label9 = MakeLabel(this, 2280, 360, 1815, 375, W, Qt::AlignLeft, SansFont(13.5));
+    Label1 = controls::MakeWrapLabel(this, 3720, 0, 3255, 345, SansBoldItalicFont(12),
+                                     Qt::AlignLeft, Clear);
+    Label9 =
+        controls::MakeWrapLabel(this, 2280, 360, 1815, 375, SansFont(13.5), Qt::AlignLeft, White);
     Label9->setText(QStringLiteral("Environment:"));
-    Label20 = MakeLabel(this, 4080, 360, 2895, 375, W, Qt::AlignLeft, Italic(12));
-    lblInflowRateAir = MakeLabel(this, 2160, 1200, 1260, 270, T, Qt::AlignRight);
-    Label3 = MakeLabel(this, 4200, 1200, 1455, 615, T, Qt::AlignHCenter);
-    Label10 = MakeLabel(this, 6720, 840, 1305, 435, T);
-    Label11 = MakeLabel(this, 6240, 1680, 1305, 495, T);
-    Label15 = MakeLabel(this, 600, 2520, 1200, 360, T); // room for "1.00E+05 kg/h"
-    Label5 = MakeLabel(this, 3120, 2640, 1335, 615, T, Qt::AlignHCenter);
-    Label4 = MakeLabel(this, 5640, 2760, 1215, 615, T, Qt::AlignHCenter);
-    Label12 = MakeLabel(this, 7680, 2520, 1095, 480, T);
-    Label13 = MakeLabel(this, 7200, 3240, 1305, 525, T);
-    Label14 = MakeLabel(this, 1920, 3120, 1155, 435, T);
-    lblInflowRateWat = MakeLabel(this, 3480, 3720, 1260, 270, T, Qt::AlignRight);
+    Label20 = controls::MakeWrapLabel(this, 4080, 360, 2895, 375, SansBoldItalicFont(12),
+                                      Qt::AlignLeft, White);
+    lblInflowRateAir =
+        controls::MakeWrapLabel(this, 2160, 1200, 1260, 270, SansFont(), Qt::AlignRight, Clear);
+    Label3 =
+        controls::MakeWrapLabel(this, 4200, 1200, 1455, 615, SansFont(), Qt::AlignHCenter, Clear);
+    Label10 = controls::MakeWrapLabel(this, 6720, 840, 1305, 435, SansFont(), Qt::AlignLeft, Clear);
+    Label11 =
+        controls::MakeWrapLabel(this, 6240, 1680, 1305, 495, SansFont(), Qt::AlignLeft, Clear);
+    Label15 = controls::MakeWrapLabel(this, 600, 2520, 1200, 360, SansFont(), Qt::AlignLeft,
+                                      Clear); // room for "1.00E+05 kg/h"
+    Label5 =
+        controls::MakeWrapLabel(this, 3120, 2640, 1335, 615, SansFont(), Qt::AlignHCenter, Clear);
+    Label4 =
+        controls::MakeWrapLabel(this, 5640, 2760, 1215, 615, SansFont(), Qt::AlignHCenter, Clear);
+    Label12 =
+        controls::MakeWrapLabel(this, 7680, 2520, 1095, 480, SansFont(), Qt::AlignLeft, Clear);
+    Label13 =
+        controls::MakeWrapLabel(this, 7200, 3240, 1305, 525, SansFont(), Qt::AlignLeft, Clear);
+    Label14 =
+        controls::MakeWrapLabel(this, 1920, 3120, 1155, 435, SansFont(), Qt::AlignLeft, Clear);
+    lblInflowRateWat =
+        controls::MakeWrapLabel(this, 3480, 3720, 1260, 270, SansFont(), Qt::AlignRight, Clear);
     // Wide enough for the totals line with a number in scientific form, which would otherwise
     // wrap into the residence times below (the drawing's sediment box leaves room for it).
-    Label8 = MakeLabel(this, 2040, 4200, 3600, 1785, T);
-    Label2 = MakeLabel(this, 5520, 4560, 1455, 615, T, Qt::AlignHCenter);
-    Label16 = MakeLabel(this, 7560, 4200, 1215, 450, T);
-    Label17 = MakeLabel(this, 7080, 5160, 1305, 495, T);
-    Label18 = MakeLabel(this, 2160, 5040, 2340, 825, T);
+    Label8 =
+        controls::MakeWrapLabel(this, 2040, 4200, 3600, 1785, SansFont(), Qt::AlignLeft, Clear);
+    Label2 =
+        controls::MakeWrapLabel(this, 5520, 4560, 1455, 615, SansFont(), Qt::AlignHCenter, Clear);
+    Label16 =
+        controls::MakeWrapLabel(this, 7560, 4200, 1215, 450, SansFont(), Qt::AlignLeft, Clear);
+    Label17 =
+        controls::MakeWrapLabel(this, 7080, 5160, 1305, 495, SansFont(), Qt::AlignLeft, Clear);
+    Label18 =
+        controls::MakeWrapLabel(this, 2160, 5040, 2340, 825, SansFont(), Qt::AlignLeft, Clear);
 
     cmdDiag_OK = controls::MakeButton(this, QStringLiteral("O&K"), true, 6600, 5880, 975, 375);
     cmdDiag_OK->setDefault(true);

@@ -10,7 +10,7 @@
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "platform/windowevents.h"
-#include "views/envname.h"
+#include "platform/envname.h"
 #include "views/namelabel.h"
 #include "views/panepage.h"
 #include "views/resultsgrids.h"

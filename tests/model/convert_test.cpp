@@ -160,6 +160,15 @@ TEST_P(Convert, ToSingleRefusesWhatASingleCannotHold)
     EXPECT_FALSE(ToSingle(std::nan("")).has_value());
 }
 
+TEST_P(Convert, ExactTextReadsBackAsTheSameDouble)
+{
+    // Within fifteen digits the plain text form; beyond them the shortest text that reads back.
+    EXPECT_EQ(ExactText(0.5), "0.5");
+    EXPECT_EQ(ExactText(2.5e-7), PlainText(2.5e-7));
+    for (double v : {1.2345678901234567, 0.1 + 0.2, -9.87654321012345678e-30})
+        EXPECT_EQ(NumericValue(ExactText(v)), v) << ExactText(v);
+}
+
 TEST_P(Convert, IntegersNeedNoCast)
 {
     const int16_t fileNo = 12;

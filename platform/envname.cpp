@@ -1,4 +1,4 @@
-#include "views/envname.h"
+#include "platform/envname.h"
 
 namespace
 {
