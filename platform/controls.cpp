@@ -37,28 +37,31 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, bool bold, int lef
     return frame;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+namespace
 {
-    auto* label = new QLabel(caption, parent);
+// A label in the windows' own font, placed in twips.
+template <class Label> Label* PlacedLabel(Label* label, int left, int top, int width, int height)
+{
     setOwnFont(label, false);
     PlaceTwips(label, left, top, width, height);
     return label;
+}
+} // namespace
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+{
+    return PlacedLabel(new QLabel(caption, parent), left, top, width, height);
 }
 
 QLabel* MakePlainLabel(QWidget* parent, int left, int top, int width, int height)
 {
-    auto* label = new PlainLabel(parent);
-    setOwnFont(label, false);
-    PlaceTwips(label, left, top, width, height);
-    return label;
+    return PlacedLabel(new PlainLabel(parent), left, top, width, height);
 }
 
 QLabel* MakeFitLabel(QWidget* parent, int left, int top, int width, int height)
 {
-    auto* label = new FitLabel(parent);
-    setOwnFont(label, false);
+    auto* label = PlacedLabel(new FitLabel(parent), left, top, width, height);
     label->setTextFormat(Qt::PlainText);
-    PlaceTwips(label, left, top, width, height);
     return label;
 }
 

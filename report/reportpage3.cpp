@@ -1,6 +1,8 @@
 #include "report/reportlines.h"
 #include "report/reportpages.h"
 
+#include <array>
+
 using namespace report;
 
 namespace
@@ -12,18 +14,48 @@ double Share(double partKg, double totalKg)
     return totalKg == 0 ? 0.0 : partKg * 100 / totalKg;
 }
 
-// A table's TOTAL row: its rates and its share of all losses, computed from the kg totals.
+// The seven columns of both loss tables.
+constexpr int LossColumns[7] = {28, 42, 53, 68, 83, 98, 112};
+
+// One line of a loss table: its name at the margin (the caption lines have none), then a text
+// in each column; the first column is the table's input value and prints in italics where
+// `firstIsInput`.
+void LossLine(ReportPrinter& p, const QString& name, const std::array<QString, 7>& cells,
+              bool firstIsInput = false)
+{
+    if (!name.isEmpty()) {
+        p.SetX(LeftMargin);
+        p.Text(name);
+    }
+    for (size_t k = 0; k < cells.size(); ++k) {
+        p.Col(LossColumns[k]);
+        const bool italic = firstIsInput && k == 0;
+        if (italic)
+            p.SetItalic(true);
+        p.Text(cells[k]);
+        if (italic)
+            p.SetItalic(false);
+    }
+    p.EndLine();
+}
+
+// The head of a loss table: the sub-head, a blank line and the two caption lines.
+void LossHead(ReportPrinter& p, const QString& title, const std::array<QString, 7>& captions,
+              const std::array<QString, 7>& units)
+{
+    SubHead(p, title);
+    Blank(p);
+    LossLine(p, QString(), captions);
+    LossLine(p, QString(), units);
+}
+
+// A table's TOTAL row after a blank line: its rates and its share of all losses, computed from
+// the kg totals.
 void TotalRow(ReportPrinter& p, double rateKg, double rateMol)
 {
+    Blank(p);
     const double share = Share(rateKg, MassBalance.TotalLossRateKg);
-    Line(p, {{Margin, " TOTAL"},
-             {28, "-"},
-             {42, "-"},
-             {53, "-"},
-             {68, "-"},
-             {83, F(rateKg)},
-             {98, F(rateMol)},
-             {112, F(share)}});
+    LossLine(p, " TOTAL", {"-", "-", "-", "-", F(rateKg), F(rateMol), F(share)});
 }
 
 // The residence-time slot of the flow that carries each compartment of the advection table (in
@@ -34,84 +66,38 @@ void Advection(ReportPrinter& p, const QString& dUnit)
 {
     const LossResultsRec& l = LossResults;
     const EnvParamsRec& e = EnvParams;
-    const MassBalanceRec& m = MassBalance;
-    SubHead(p, "Advection");
-    Blank(p);
-    Line(p, {{28, "Res. Time"},
-             {42, "Res. Time"},
-             {53, "Flow Rate"},
-             {68, "D Value"},
-             {83, "Rate"},
-             {98, "Rate"},
-             {112, "% of Total"}});
-    Line(p, {{28, "h"},
-             {42, "d"},
-             {53, "m" + Cubed() + "/h"},
-             {68, dUnit},
-             {83, "kg/h"},
-             {98, "mol/h"},
-             {112, "Losses"}});
+    LossHead(p, "Advection",
+             {"Res. Time", "Res. Time", "Flow Rate", "D Value", "Rate", "Rate", "% of Total"},
+             {"h", "d", "m" + Cubed() + "/h", dUnit, "kg/h", "mol/h", "Losses"});
     for (int k = 0; k < 7; ++k) {
         const int i = Rows[k].slot;
         const int j = AdvResSlot[k];
-        if (j == 0) {
-            Line(p, {{Margin, Rows[k].label},
-                     {28, "-"},
-                     {42, "-"},
-                     {53, "-"},
-                     {68, "-"},
-                     {83, "-"},
-                     {98, "-"},
-                     {112, "-"}});
-            continue;
-        }
-        Line(p, {{Margin, Rows[k].label},
-                 {28, F(e.ResTimeH[j]), true},
-                 {42, F(e.ResTimeD[j])},
-                 {53, F(l.FlowRate[i])},
-                 {68, F(l.DAdv[i])},
-                 {83, F(l.AdvRateKg[i])},
-                 {98, F(l.AdvRateMol[i])},
-                 {112, F(l.AdvPct[i])}});
+        if (j == 0)
+            LossLine(p, Rows[k].label, {"-", "-", "-", "-", "-", "-", "-"});
+        else
+            LossLine(p, Rows[k].label,
+                     {F(e.ResTimeH[j]), F(e.ResTimeD[j]), F(l.FlowRate[i]), F(l.DAdv[i]),
+                      F(l.AdvRateKg[i]), F(l.AdvRateMol[i]), F(l.AdvPct[i])},
+                     true);
     }
-    Blank(p);
-    TotalRow(p, m.TotalAdvRateKg, m.TotalAdvRateMol);
+    TotalRow(p, MassBalance.TotalAdvRateKg, MassBalance.TotalAdvRateMol);
 }
 
 void Reaction(ReportPrinter& p, const QString& dUnit)
 {
     const LossResultsRec& l = LossResults;
     const ChemParamsRec& c = ChemParams;
-    const MassBalanceRec& m = MassBalance;
-    SubHead(p, "Reaction");
-    Blank(p);
-    Line(p, {{28, "Half-Life"},
-             {42, "Half-Life"},
-             {53, "Rate Const."},
-             {68, "D Value"},
-             {83, "Rate"},
-             {98, "Rate"},
-             {112, "% of Total"}});
-    Line(p, {{28, "h"},
-             {42, "d"},
-             {53, "1/h"},
-             {68, dUnit},
-             {83, "kg/h"},
-             {98, "mol/h"},
-             {112, "Losses"}});
+    LossHead(p, "Reaction",
+             {"Half-Life", "Half-Life", "Rate Const.", "D Value", "Rate", "Rate", "% of Total"},
+             {"h", "d", "1/h", dUnit, "kg/h", "mol/h", "Losses"});
     for (const RowLabel& r : Rows) {
         const int i = r.slot;
-        Line(p, {{Margin, r.label},
-                 {28, F(c.HalfLifeH[i]), true},
-                 {42, F(c.HalfLifeD[i])},
-                 {53, F(l.RateConst[i])},
-                 {68, F(l.DReact[i])},
-                 {83, F(l.ReactRateKg[i])},
-                 {98, F(l.ReactRateMol[i])},
-                 {112, F(l.ReactPct[i])}});
+        LossLine(p, r.label,
+                 {F(c.HalfLifeH[i]), F(c.HalfLifeD[i]), F(l.RateConst[i]), F(l.DReact[i]),
+                  F(l.ReactRateKg[i]), F(l.ReactRateMol[i]), F(l.ReactPct[i])},
+                 true);
     }
-    Blank(p);
-    TotalRow(p, m.TotalReactRateKg, m.TotalReactRateMol);
+    TotalRow(p, MassBalance.TotalReactRateKg, MassBalance.TotalReactRateMol);
 }
 
 } // namespace
