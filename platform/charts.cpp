@@ -6,8 +6,10 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
+#include <QPieLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStringList>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace
 {
@@ -24,6 +27,11 @@ QStringList Names()
 {
     return {"Air", "Water", "Soil", "Sediment"};
 }
+
+// One colour per compartment, the same wherever a pie is drawn: light sky blue, deep blue,
+// orange and brown, apart in hue and in lightness, so that neighbouring slices stay apart for
+// colour-blind readers and on a grey print too.
+constexpr std::array<QRgb, 4> SliceColours{0x9ED6F7, 0x0057A8, 0xE69F00, 0x7F4F24};
 
 std::array<double, 4> Values(ChartData data)
 {
@@ -55,15 +63,56 @@ void FillPie(QChart* chart, const std::array<double, 4>& values)
     // With nothing to share the circle out, the pie stays empty.
     if (sum > 0) {
         const QStringList names = Names();
-        for (size_t i = 0; i < values.size(); ++i)
-            pie->append(names[qsizetype(i)], values[i])->setLabelVisible(false);
+        for (size_t i = 0; i < values.size(); ++i) {
+            QPieSlice* slice = pie->append(names[qsizetype(i)], values[i]);
+            slice->setLabelVisible(false);
+            slice->setColor(QColor(SliceColours[i]));
+        }
     }
     chart->addSeries(pie);
     chart->legend()->setVisible(true);
+    SetLegendFont(chart, chart->legend()->font());
 }
 
-void FillBars(QChart* chart, const std::array<double, 4>& values)
+// Qt takes a value axis whose span is 1E-12 or less as empty and draws neither ticks, labels nor
+// grid lines: such values are drawn multiplied by a power of ten that brings the largest to
+// between 1 and 10, on an axis whose ticks are labelled with the true values they stand for.
+// Long double holds the factor even for values below the smallest normal double.
+QCategoryAxis* ScaledAxis(std::array<double, 4>& values, double largest)
 {
+    const long double factor =
+        std::pow(10.0L, -std::floor(std::log10(static_cast<long double>(largest))));
+    for (double& v : values)
+        v = double(v * factor);
+    auto* axis = new QCategoryAxis;
+    axis->setRange(0, double(largest * factor));
+    axis->applyNiceNumbers();
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int ticks = axis->tickCount();
+    const double low = axis->min(), step = (axis->max() - low) / (ticks - 1);
+    axis->setStartValue(low);
+    for (int i = 0; i < ticks; ++i) {
+        const double at = low + i * step;
+        // The same form as the labels of an axis Qt draws itself ("%g").
+        axis->append(QString::number(double(at / factor), 'g', 6), at);
+    }
+    return axis;
+}
+
+void FillBars(QChart* chart, std::array<double, 4> values)
+{
+    // The range starts at 0 and is rounded up to a round number above the largest value; "%g"
+    // keeps the tick labels of very small or very large values short and readable.
+    const double largest = *std::max_element(values.begin(), values.end());
+    QValueAxis* axis = new QValueAxis;
+    axis->setRange(0, largest > 0 ? largest : 1);
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(QStringLiteral("%g"));
+    if (largest > 0 && qFuzzyIsNull(axis->max() - axis->min())) {
+        delete axis;
+        axis = ScaledAxis(values, largest);
+    }
+
     auto* set = new QBarSet(QString());
     for (double v : values)
         set->append(v);
@@ -77,13 +126,6 @@ void FillBars(QChart* chart, const std::array<double, 4>& values)
     chart->addAxis(categories, Qt::AlignBottom);
     bars->attachAxis(categories);
 
-    // The range starts at 0 and is rounded up to a round number above the largest value; "%g"
-    // keeps the tick labels of very small or very large values short and readable.
-    const double largest = *std::max_element(values.begin(), values.end());
-    auto* axis = new QValueAxis;
-    axis->setRange(0, largest > 0 ? largest : 1);
-    axis->applyNiceNumbers();
-    axis->setLabelFormat(QStringLiteral("%g"));
     axis->setLabelsFont(SansFont(8.25));
     axis->setTitleFont(SerifFont(14));
     axis->setTitleVisible(true);
@@ -106,6 +148,24 @@ QString ChartTitle(ChartData data)
         break;
     }
     return QStringLiteral("Relative Amount (%)");
+}
+
+void SetLegendFont(QChart* chart, const QFont& font)
+{
+    QLegend* legend = chart->legend();
+    legend->setFont(font);
+    // A marker's square is half the line height of its font: each marker gets a font twice the
+    // size, and its name is set back to the legend's size as rich text.
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() * 2);
+    const QString name = QStringLiteral("<span style=\"font-size:%1pt\">%2</span>");
+    for (QLegendMarker* marker : legend->markers()) {
+        if (auto* slice = qobject_cast<QPieLegendMarker*>(marker)) {
+            marker->setFont(large);
+            marker->setLabel(
+                name.arg(font.pointSizeF()).arg(slice->slice()->label().toHtmlEscaped()));
+        }
+    }
 }
 
 void FillChart(QChart* chart, ChartData data)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QChart;
+class QFont;
 
 // What a chart shows: the concentrations or the amounts as bars, or each compartment's share
 // of the total amount as a pie.
@@ -15,6 +16,10 @@ QString ChartTitle(ChartData data);
 
 // Empties the chart and fills it from the records with the chosen data. Bars: one bar per
 // compartment, no legend, a value axis from 0 whose range and labels follow the values. Pie: one
-// slice per compartment, the legend naming them, no slice labels; when every share is 0 the pie
-// has no slices. Title and value-axis title in Liberation Serif 14 pt.
+// slice per compartment in the compartment's own colour, the legend naming them, no slice labels;
+// when every share is 0 the pie has no slices. Title and value-axis title in Liberation Serif
+// 14 pt. A value axis states the true values however small they are.
 void FillChart(QChart* chart, ChartData data);
+
+// Sets the names of the chart's legend in `font`, with the pie's markers as tall as the names.
+void SetLegendFont(QChart* chart, const QFont& font);

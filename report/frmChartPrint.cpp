@@ -41,7 +41,7 @@ QChartView* MakeChart(QWidget* page, ChartData data, int left, int top)
         axis->setLabelsFont(SansFont(7.5));
         axis->setTruncateLabels(false);
     }
-    chart->legend()->setFont(SansFont(7.5));
+    SetLegendFont(chart, SansFont(7.5));
     if (data == ChartData::Percent)
         chart->legend()->setAlignment(Qt::AlignRight);
     // The chart lays itself out when its view is resized and its layout runs, which would wait

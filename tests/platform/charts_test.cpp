@@ -1,18 +1,29 @@
 #include "platform/charts.h"
 
 #include "model/model.h"
+#include "tests/support/chartlegend.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -50,6 +61,60 @@ QValueAxis* ValueAxis(QChart* chart)
 {
     const auto axes = chart->axes(Qt::Vertical);
     return axes.size() == 1 ? qobject_cast<QValueAxis*>(axes[0]) : nullptr;
+}
+
+// A chart of the charts window's size, laid out as when it is shown.
+struct LaidOutChart {
+    explicit LaidOutChart(ChartData data) : view(new QChart)
+    {
+        view.resize(449, 345);
+        FillChart(view.chart(), data);
+        view.chart()->resize(view.size());
+        QCoreApplication::sendPostedEvents();
+        view.chart()->layout()->activate();
+    }
+    // The numbers the chart draws as text (the value axis's labels), top to bottom.
+    std::vector<std::string> NumberLabels() const
+    {
+        std::vector<std::pair<double, QString>> found;
+        for (QGraphicsItem* item : view.scene()->items()) {
+            QString text;
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+                text = t->toPlainText();
+            else if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                text = t->text();
+            bool number = false;
+            text.toDouble(&number);
+            if (item->isVisible() && number)
+                found.push_back({item->sceneBoundingRect().top(), text});
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> labels;
+        for (const auto& f : found)
+            labels.push_back(f.second.toStdString());
+        return labels;
+    }
+    mutable QChartView view;
+};
+
+// Colour difference as a reader sees it: the distance of two colours in CIE L*a*b* (D65).
+double Difference(const QColor& x, const QColor& y)
+{
+    const auto lab = [](const QColor& c) {
+        const auto lin = [](double v) {
+            return v > 0.04045 ? std::pow((v + 0.055) / 1.055, 2.4) : v / 12.92;
+        };
+        const double r = lin(c.redF()), g = lin(c.greenF()), b = lin(c.blueF());
+        const double X = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+        const double Y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        const double Z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+        const auto f = [](double t) {
+            return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0;
+        };
+        return std::array<double, 3>{116 * f(Y) - 16, 500 * (f(X) - f(Y)), 200 * (f(Y) - f(Z))};
+    };
+    const auto p = lab(x), q = lab(y);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
 }
 } // namespace
 
@@ -127,4 +192,75 @@ TEST_F(ChartsTest, AllZeroDataDrawsEmptyCharts)
     auto* pie = qobject_cast<QPieSeries*>(chart->series().value(0));
     ASSERT_NE(pie, nullptr);
     EXPECT_EQ(pie->count(), 0);
+}
+
+// The value axis states the true values for any positive range: Qt draws nothing for a span of
+// 1E-12 or less, so such values are drawn scaled and labelled with what they stand for. Ranges
+// that Qt draws keep Qt's own axis.
+TEST_F(ChartsTest, ValueAxisLabelsStateTheTrueValuesOfAnyRange)
+{
+    struct Case {
+        double largest;
+        std::vector<std::string> labels; // top to bottom; empty: only checked for consistency
+    };
+    const Case cases[] = {
+        {3e-7, {"3e-07", "2e-07", "1e-07", "0"}},
+        {1.5e-12, {"1.5e-12", "1e-12", "5e-13", "0"}},
+        {1e-12, {"1e-12", "8e-13", "6e-13", "4e-13", "2e-13", "0"}},
+        {4.64783e-21, {"5e-21", "4e-21", "3e-21", "2e-21", "1e-21", "0"}},
+        {7e-30, {}},
+        {3e-310, {}}, // below the smallest normal double
+    };
+    for (const Case& c : cases) {
+        const std::string name = QString::number(c.largest).toStdString();
+        PartitionResults.ConcG = {0, c.largest / 4, c.largest / 2, c.largest, c.largest / 3};
+        LaidOutChart laid(ChartData::Concentration);
+        const std::vector<std::string> labels = laid.NumberLabels();
+        if (!c.labels.empty()) {
+            EXPECT_EQ(labels, c.labels) << name;
+        }
+        ASSERT_GE(labels.size(), 3u) << name;
+        // The top label is a round value at or above the largest, and the bars stand in the
+        // same proportion to the axis as the true values to that label.
+        const double top = QString::fromStdString(labels.front()).toDouble();
+        EXPECT_EQ(labels.back(), "0") << name;
+        EXPECT_GE(top, c.largest * (1 - 1e-9)) << name;
+        EXPECT_LE(top, 2 * c.largest) << name;
+        QValueAxis* axis = ValueAxis(laid.view.chart());
+        ASSERT_NE(axis, nullptr) << name;
+        const std::vector<double> bars = BarValues(laid.view.chart());
+        ASSERT_EQ(bars.size(), 4u) << name;
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(bars[i] / axis->max(), PartitionResults.ConcG[i + 1] / top, 1e-9)
+                << name << " bar " << i;
+    }
+}
+
+// Each compartment has its own colour whatever the shares, every two of them far apart, and its
+// legend marker is as tall as the letters of its name.
+TEST_F(ChartsTest, PieSlicesHaveFixedColoursAReaderTellsApart)
+{
+    std::vector<QColor> first;
+    for (const std::array<double, 8>& shares :
+         {std::array<double, 8>{0, 10, 20, 30, 15}, std::array<double, 8>{0, 90, 1, 2, 7}}) {
+        PartitionResults.AmountPct = shares;
+        LaidOutChart laid(ChartData::Percent);
+        auto* pie = qobject_cast<QPieSeries*>(laid.view.chart()->series().value(0));
+        ASSERT_NE(pie, nullptr);
+        ASSERT_EQ(pie->count(), 4);
+        std::vector<QColor> colours;
+        for (QPieSlice* slice : pie->slices())
+            colours.push_back(slice->color());
+        if (first.empty())
+            first = colours;
+        EXPECT_EQ(colours, first);
+        for (size_t i = 0; i < 4; ++i)
+            for (size_t j = i + 1; j < 4; ++j)
+                EXPECT_GE(Difference(colours[i], colours[j]), 40)
+                    << i << " and " << j << ": " << colours[i].name().toStdString() << " "
+                    << colours[j].name().toStdString();
+    }
+    LaidOutChart laid(ChartData::Percent);
+    QLegend* legend = laid.view.chart()->legend();
+    ExpectLargeLegendMarkers(legend, legend->font());
 }

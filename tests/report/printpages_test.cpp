@@ -1,15 +1,24 @@
 // The printed diagram and chart pages, printed to PDF and read back as text: what each page
 // says, where its parts land on the paper, and a job that cannot start.
 #include "environment/frmEnvProp.h"
+#include "platform/charts.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
+#include "report/frmChartPrint.h"
 #include "report/printpages.h"
 #include "tests/report/fixture.h"
+#include "tests/support/chartlegend.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLocale>
 #include <QPageSize>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -124,6 +133,31 @@ TEST_F(PrintedPage, ChartPageShowsTheIdentityAndAllThreeCharts)
         EXPECT_TRUE(Contains(text, QString::fromUtf8(pattern))) << pattern << "\n"
                                                                 << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("&&")));
+}
+
+// Values whose range Qt would take as empty are stated on the axes all the same; the pie has the
+// window's colours and markers as tall as the names beside them.
+TEST_F(PrintedPage, ChartPageStatesTinyValuesAndTellsTheSlicesApart)
+{
+    PartitionResults.ConcG = {0, 2.5e-13, 5e-13, 1e-12, 1e-13};
+    PartitionResults.AmountKg = {0, 4e-21, 1e-21, 2e-22, 3e-23};
+    ASSERT_TRUE(Print(PrintChartPage, false));
+    const QString text = Text();
+    for (const char* label : {"1e-12", "8e-13", "2e-13", "4e-21", "3e-21", "1e-21"})
+        EXPECT_TRUE(Contains(text, QStringLiteral("(^|\\s)%1\\s").arg(label)))
+            << label << "\n"
+            << text.toStdString();
+
+    frmChartPrint page(false, QDateTime::currentDateTime());
+    QChart window;
+    FillChart(&window, ChartData::Percent);
+    auto* printed = qobject_cast<QPieSeries*>(page.ChartTn[2]->chart()->series().value(0));
+    auto* shown = qobject_cast<QPieSeries*>(window.series().value(0));
+    ASSERT_TRUE(printed && shown);
+    ASSERT_EQ(printed->count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(printed->slices()[i]->color(), shown->slices()[i]->color()) << i;
+    ExpectLargeLegendMarkers(page.ChartTn[2]->chart()->legend(), SansFont(7.5));
 }
 
 // Without comments and without the date, both pages keep their identifier prefix alone.

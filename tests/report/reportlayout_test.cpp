@@ -178,6 +178,7 @@ TEST_F(ReportLayout, ItemsStandInTheirColumnsWithTheirStyle)
         {1, 80.5f, 2, "Res.Time", ColX(85), 10, false},
         {1, 80.5f, 2, "1.185", ColX(40), 10, false},
         {1, 80.5f, 2, "1500", ColX(40), 10, true},
+        {1, 80.5f, 2, "2000", ColX(40), 10, true}, // the aerosol's
         {1, 80.5f, 2, "0.0500", ColX(55), 10, true},
         {1, 80.5f, 2, "50000", ColX(70), 10, true},
         {1, 80.5f, 2, "2083", ColX(85), 10, false},
