@@ -2,6 +2,7 @@
 
 #include "model/format.h"
 #include "model/model.h"
+#include "model/typeunits.h"
 
 namespace
 {
@@ -28,12 +29,10 @@ std::string Loss(double kg, double pct)
 
 std::string FugacityLine(DiagramSpacing spacing)
 {
-    const float micro = PartitionResults.FugacityMicro;
-    if (ChemParams.ChemType == 2)
-        return "   Aquivalence = " + F(micro) + " " + ProgramSetup.MicroSign + "mol/m" +
-               ProgramSetup.CubedSign;
-    const std::string indent = spacing == DiagramSpacing::Print ? "    " : "   ";
-    return indent + "Fugacity = " + F(micro) + " " + ProgramSetup.MicroSign + "Pa";
+    // The printed page indents a fugacity one space further; an aquivalence keeps the screen's.
+    const bool further = spacing == DiagramSpacing::Print && !RelativeToWater();
+    return std::string(further ? "    " : "   ") + FugacityName() + " = " +
+           F(PartitionResults.FugacityMicro) + " " + ProgramSetup.MicroSign + FugacityUnit();
 }
 } // namespace
 

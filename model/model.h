@@ -195,5 +195,17 @@ extern LossResultsRec LossResults;
 extern MassBalanceRec MassBalance;
 extern WorkflowStateRec WorkflowState;
 
+// Read-only views of the records, for the outputs: the grids, the printed pages and the file read
+// through them, so an output cannot write an input by accident.
+struct ResultRecords {
+    const ProgramSetupRec& setup = ProgramSetup;
+    const ChemParamsRec& chem = ChemParams;
+    const EnvParamsRec& env = EnvParams;
+    const EmisParamsRec& emis = EmisParams;
+    const PartitionResultsRec& part = PartitionResults;
+    const LossResultsRec& loss = LossResults;
+    const MassBalanceRec& mass = MassBalance;
+};
+
 // Puts every record back to its start-up state (all zero, false, empty). Used by tests.
 void ResetModelState();

@@ -7,31 +7,15 @@
 // width shows its last column whole. A grid is never drawn smaller than its columns and rows
 // need, so no cell is cut off when a set size is a little short.
 //
-// GridTexts is the widget-free table of cell texts that the windows' fillers produce.
+// Grid::Write takes the widget-free table of cell texts that the text builders produce.
 #pragma once
+
+#include "model/gridtexts.h"
 
 #include <QTableWidget>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class GridTexts
-{
-public:
-    GridTexts() = default;
-    GridTexts(int rows, int cols);
-
-    int Rows() const { return rows_; }
-    int Cols() const { return cols_; }
-    // Out-of-range cells read as empty and ignore writes.
-    const std::string& At(int row, int col) const;
-    void Set(int row, int col, std::string text);
-
-private:
-    int rows_ = 0;
-    int cols_ = 0;
-    std::vector<std::string> cells_;
-};
 
 class Grid : public QTableWidget
 {

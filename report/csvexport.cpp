@@ -2,8 +2,11 @@
 
 #include "report/datetext.h"
 
+#include "model/compartmentrows.h"
 #include "model/convert.h"
 #include "model/model.h"
+#include "model/paramgrids.h"
+#include "model/typeunits.h"
 
 #include <QSaveFile>
 
@@ -72,24 +75,10 @@ private:
     std::vector<std::string> lines_;
 };
 
-struct Row {
-    const char* label;
-    int slot;         // compartment
-    int resSlot;      // residence-time slot of that compartment
-    const char* unit; // unit cell of the phase-property row, after the cubed sign when it has one
-};
-
-// Display order, with each compartment's residence-time slot and concentration unit.
-constexpr Row kRows[7] = {
-    {"Air,", Air, 1, ",ng/m"},           {"  Aerosol,", Aerosol, 1, ",ng/g"},
-    {"Water,", Water, 2, ",ng/L"},       {"  Susp. Particles,", SuspendedParticles, 2, ",ng/g"},
-    {"  Fish,", Fish, 2, ",ng/g ww"},    {"Soil,", Soil, 0, ",ng/g"},
-    {"Sediment,", Sediment, 4, ",ng/g"},
-};
-
-double Share(double part, double total)
+// A compartment's name cell with its comma.
+std::string Name(const CompartmentRow& r)
 {
-    return total == 0 ? 0.0 : part * 100 / total;
+    return RowName(r, 0, 2) + ",";
 }
 
 void HeadAndChemical(Lines& out, const QDateTime& now)
@@ -118,7 +107,7 @@ void HeadAndChemical(Lines& out, const QDateTime& now)
     out.Add("Data Temperature," + S(c.DataTemp) + "," + deg + "C," + S(c.DataTempK) + ",K");
     out.Empty();
     if (c.ChemType == 1) {
-        const bool solid = c.MeltPoint > c.DataTemp;
+        const bool solid = IsSolid(c);
         out.Add("Henry's Law Constant," + S(c.HenryConst) + ",Pa.m" + cub + "/mol");
         out.Empty();
         out.Add("log Kow," + S(c.LogKow) + ",");
@@ -134,8 +123,8 @@ void HeadAndChemical(Lines& out, const QDateTime& now)
     out.Empty();
     out.Add("Half-Lives");
     out.Add(",h,d");
-    for (const Row& r : kRows)
-        out.Add(r.label + S(c.HalfLifeH[r.slot]) + "," + S(c.HalfLifeD[r.slot]));
+    for (const CompartmentRow& r : CompartmentRows)
+        out.Add(Name(r) + S(c.HalfLifeH[size_t(r.comp)]) + "," + S(c.HalfLifeD[size_t(r.comp)]));
     out.Empty(2);
     out.Add("Partition Coefficients,");
     if (c.ChemType == 1) {
@@ -181,26 +170,21 @@ void Environment(Lines& out)
     out.Empty();
     out.Add(",Volume,Density,Organic,Res. Time,Res. Time");
     out.Add(",m" + cub + ",kg/m" + cub + ",Carbon g/g,h,d");
-    out.Add("Air," + volDens(Air) + ",-," + res(1));
-    out.Add("  Aerosol," + volDens(Aerosol) + ",-," + res(1));
-    out.Add("Water," + volDens(Water) + ",-," + res(2));
-    out.Add("  Susp. Particles," + volDens(SuspendedParticles) + "," +
-            S(e.OrgCarbon[SuspendedParticles]) + "," + res(2));
-    out.Add("  Fish," + volDens(Fish) + "," + S(e.FishLipid) + "," + res(2));
-    out.Add("Soil," + volDens(Soil) + "," + S(e.OrgCarbon[Soil]) + ",-,-");
-    out.Add("Sediment," + volDens(Sediment) + "," + S(e.OrgCarbon[Sediment]) + "," + res(4));
+    for (const CompartmentRow& r : CompartmentRows) {
+        const float* carbon = OrganicCarbon(e, r.comp);
+        out.Add(Name(r) + volDens(r.comp) + "," + (carbon ? S(*carbon) : "-") + "," +
+                (r.flow != 0 ? res(r.flow) : "-,-"));
+    }
     out.Empty(2);
 }
 
 void Results(Lines& out)
 {
-    const bool type2 = ChemParams.ChemType == 2;
     const std::string& cub = ProgramSetup.CubedSign;
     const EmisParamsRec& em = EmisParams;
     const MassBalanceRec& m = MassBalance;
     const PartitionResultsRec& p = PartitionResults;
-    const std::string fugacity = type2 ? "Aquivalence," + D(p.Fugacity) + ",mol/m" + cub
-                                       : "Fugacity," + D(p.Fugacity) + ",Pa";
+    const std::string fugacity = FugacityName() + "," + D(p.Fugacity) + "," + FugacityUnit();
 
     out.Add("RESULTS,");
     out.Empty();
@@ -221,7 +205,7 @@ void Results(Lines& out)
             S(em.InflowConcNg[2]) + ",ng/L,-");
     out.Empty();
     out.Add(",Loss Rate,Loss Rate,D Value,Res. Time,Res. Time");
-    out.Add(type2 ? ",kg/h,mol/h,m" + cub + "/h,h,d" : std::string(",kg/h,mol/h,mol/Pa.h,h,d"));
+    out.Add(",kg/h,mol/h," + DValueUnit() + ",h,d");
     out.Add("Advection," + D(m.TotalAdvRateKg) + "," + D(m.TotalAdvRateMol) + "," + D(m.TotalDAdv) +
             "," + S(m.ResTimeAdvH) + "," + S(m.ResTimeAdvD));
     out.Add("Reaction," + D(m.TotalReactRateKg) + "," + D(m.TotalReactRateMol) + "," +
@@ -229,20 +213,20 @@ void Results(Lines& out)
     out.Add("Overall," + D(m.TotalLossRateKg) + "," + D(m.TotalLossRateMol) + "," + D(m.TotalD) +
             "," + S(m.ResTimeOverallH) + "," + S(m.ResTimeOverallD));
     out.Empty();
-    out.Add("Total of VZ Products," + D(m.TotalVZ) + (type2 ? ",m" + cub : std::string(",mol/Pa")));
+    out.Add("Total of VZ Products," + D(m.TotalVZ) + "," + VZUnit());
     out.Add("Total Amount of Chemical in System," + D(m.TotalAmountKg) + ",kg," +
             D(m.TotalAmountMol) + ",mol");
     out.Empty(2);
     out.Add("Phase Properties,");
     out.Empty();
     out.Add(",Z Value,VZ,Amount,Amount,Amount,Concentration,Concentration,Concentration,");
-    out.Add((type2 ? ",Dimensionless,m" + cub : ",mol/m" + cub + ".Pa,mol/Pa") + ",kg,mol,%,g/m" +
-            cub + ",mol/m" + cub + ",Alt. Units");
-    for (const Row& r : kRows) {
-        const int i = r.slot;
-        out.Add(r.label + D(p.Z[i]) + "," + D(p.VZ[i]) + "," + D(p.AmountKg[i]) + "," +
+    out.Add("," + ZValueUnit() + "," + VZUnit() + ",kg,mol,%,g/m" + cub + ",mol/m" + cub +
+            ",Alt. Units");
+    for (const CompartmentRow& r : CompartmentRows) {
+        const size_t i = size_t(r.comp);
+        out.Add(Name(r) + D(p.Z[i]) + "," + D(p.VZ[i]) + "," + D(p.AmountKg[i]) + "," +
                 D(p.AmountMol[i]) + "," + D(p.AmountPct[i]) + "," + D(p.ConcG[i]) + "," +
-                D(p.ConcMol[i]) + "," + D(p.ConcNg[i]) + r.unit + (i == Air ? cub : ""));
+                D(p.ConcMol[i]) + "," + D(p.ConcNg[i]) + "," + TraceUnit(r));
     }
     out.Empty();
     out.Add(fugacity);
@@ -251,7 +235,6 @@ void Results(Lines& out)
 
 void AdvectionAndReaction(Lines& out)
 {
-    const bool type2 = ChemParams.ChemType == 2;
     const std::string& cub = ProgramSetup.CubedSign;
     const LossResultsRec& l = LossResults;
     const MassBalanceRec& m = MassBalance;
@@ -261,36 +244,36 @@ void AdvectionAndReaction(Lines& out)
     out.Add("Advection,");
     out.Empty();
     out.Add(",Res. Time,Res. Time,Flow Rate,D Values,Rate,Rate,% of Total,");
-    out.Add(",h,d,m" + cub + "/h," + (type2 ? "m" + cub + "/h" : std::string("mol/Pa.h")) +
-            ",kg/h,mol/h,Losses");
-    for (const Row& r : kRows) {
-        const int i = r.slot;
-        if (i == Soil) {
-            out.Add("Soil,-,-,-,-,-,-,-");
+    out.Add(",h,d,m" + cub + "/h," + DValueUnit() + ",kg/h,mol/h,Losses");
+    for (const CompartmentRow& r : CompartmentRows) {
+        const size_t i = size_t(r.comp);
+        // Soil, which no flow carries, has no advection.
+        if (r.flow == 0) {
+            out.Add(Name(r) + "-,-,-,-,-,-,-");
             continue;
         }
-        out.Add(r.label + S(e.ResTimeH[r.resSlot]) + "," + T(e.ResTimeD[r.resSlot]) + "," +
-                D(l.FlowRate[i]) + "," + D(l.DAdv[i]) + "," + D(l.AdvRateKg[i]) + "," +
-                D(l.AdvRateMol[i]) + "," + D(l.AdvPct[i]));
+        const size_t flow = size_t(r.flow);
+        out.Add(Name(r) + S(e.ResTimeH[flow]) + "," + T(e.ResTimeD[flow]) + "," + D(l.FlowRate[i]) +
+                "," + D(l.DAdv[i]) + "," + D(l.AdvRateKg[i]) + "," + D(l.AdvRateMol[i]) + "," +
+                D(l.AdvPct[i]));
     }
     out.Empty();
     out.Add("TOTAL,-,-,-,-," + D(m.TotalAdvRateKg) + "," + D(m.TotalAdvRateMol) + "," +
-            D(Share(m.TotalAdvRateKg, m.TotalLossRateKg)));
+            D(LossShare(m.TotalAdvRateKg, m.TotalLossRateKg)));
     out.Empty();
     out.Add("Reaction,");
     out.Empty();
     out.Add(",Half-Life,Half-Life,Rate Constant,D Value,Rate,Rate,% of Total");
-    out.Add(",h,d,1/h," + (type2 ? "m" + cub + "/h" : std::string("mol/Pa.h")) +
-            ",kg/h,mol/h,Losses");
-    for (const Row& r : kRows) {
-        const int i = r.slot;
-        out.Add(r.label + S(c.HalfLifeH[i]) + "," + S(c.HalfLifeD[i]) + "," + D(l.RateConst[i]) +
+    out.Add(",h,d,1/h," + DValueUnit() + ",kg/h,mol/h,Losses");
+    for (const CompartmentRow& r : CompartmentRows) {
+        const size_t i = size_t(r.comp);
+        out.Add(Name(r) + S(c.HalfLifeH[i]) + "," + S(c.HalfLifeD[i]) + "," + D(l.RateConst[i]) +
                 "," + D(l.DReact[i]) + "," + D(l.ReactRateKg[i]) + "," + D(l.ReactRateMol[i]) +
                 "," + D(l.ReactPct[i]));
     }
     out.Empty();
     out.Add("TOTAL,-,-,-,-," + D(m.TotalReactRateKg) + "," + D(m.TotalReactRateMol) + "," +
-            D(Share(m.TotalReactRateKg, m.TotalLossRateKg)));
+            D(LossShare(m.TotalReactRateKg, m.TotalLossRateKg)));
 }
 
 } // namespace

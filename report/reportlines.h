@@ -56,20 +56,25 @@ inline QString Degree()
     return Q(ProgramSetup.DegreeSign);
 }
 
-// Prints the items as one line and ends it; italics are on only for the italic items.
+// Prints one item of a line; italics are on only for an italic item.
+inline void Put(ReportPrinter& p, const Item& item)
+{
+    if (item.col == Margin)
+        p.SetX(LeftMargin);
+    else if (item.col > 0)
+        p.Col(item.col);
+    if (item.italic)
+        p.SetItalic(true);
+    p.Text(item.text);
+    if (item.italic)
+        p.SetItalic(false);
+}
+
+// Prints the items as one line and ends it.
 inline void Line(ReportPrinter& p, std::initializer_list<Item> items)
 {
-    for (const Item& item : items) {
-        if (item.col == Margin)
-            p.SetX(LeftMargin);
-        else if (item.col > 0)
-            p.Col(item.col);
-        if (item.italic)
-            p.SetItalic(true);
-        p.Text(item.text);
-        if (item.italic)
-            p.SetItalic(false);
-    }
+    for (const Item& item : items)
+        Put(p, item);
     p.EndLine();
 }
 
@@ -95,17 +100,5 @@ inline void StartPage(ReportPrinter& p)
     p.SetY(PageTop);
     p.SetX(LeftMargin);
 }
-
-// The compartments in display order with their row labels.
-struct RowLabel {
-    const char* label;
-    int slot;
-};
-inline constexpr RowLabel Rows[7] = {
-    {"Air", Air},           {"    Aerosol", Aerosol},
-    {"Water", Water},       {"    Susp. Particles", SuspendedParticles},
-    {"    Fish", Fish},     {"Soil", Soil},
-    {"Sediment", Sediment},
-};
 
 } // namespace report

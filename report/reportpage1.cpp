@@ -1,4 +1,6 @@
+#include "model/compartmentrows.h"
 #include "model/convert.h"
+#include "model/paramgrids.h"
 #include "report/datetext.h"
 #include "report/reportlines.h"
 #include "report/reportpages.h"
@@ -10,11 +12,6 @@ using namespace report;
 namespace
 {
 
-QString LogKowText(float logKow)
-{
-    return Q(FormatPattern(logKow, "0.00"));
-}
-
 // Henry's law constant to the sub-cooled liquid vapour pressure, for a type 1 chemical.
 void Type1Block(ReportPrinter& p)
 {
@@ -23,7 +20,7 @@ void Type1Block(ReportPrinter& p)
     Blank(p);
     Line(p, {{Margin, "Henry's Law Constant"}, {39, F(c.HenryConst) + " Pa.m" + cub + "/mol"}});
     Blank(p);
-    Line(p, {{Margin, "log Kow"}, {39, LogKowText(c.LogKow), true}});
+    Line(p, {{Margin, "log Kow"}, {39, Q(LogKowText(c)), true}});
     Blank(p);
     Line(p, {{Margin, "Water Solubility"},
              {39, F(c.Solubility) + " g/m" + cub, true},
@@ -31,7 +28,7 @@ void Type1Block(ReportPrinter& p)
     Blank(p);
     Line(p, {{Margin, "Vapour Pressure"}, {39, F(c.VapPress) + " Pa", true}});
     // Equal temperatures count as liquid.
-    const bool solid = c.MeltPoint > c.DataTemp;
+    const bool solid = IsSolid(c);
     const QString melting = F(c.MeltPoint) + " " + Degree() + "C";
     Line(p, {{solid ? 10 : Margin, "Melting Point"},
              {39, melting, true},
@@ -40,42 +37,32 @@ void Type1Block(ReportPrinter& p)
     Line(p, {{10, "Sub-cooled Liquid VP"}, {39, F(solid ? c.SubCooledVP : c.VapPress) + " Pa"}});
 }
 
+// The partition coefficient cells the user enters, printed in italics: for type 1 log Kow, for
+// type 2 the air-water, aerosol-water and aerosol-air ratios and the four L/kg values, for type 3
+// every ratio. Rows and columns are those of the coefficient grid.
+bool CoefficientIsInput(float type, int row, int col)
+{
+    if (type == 1)
+        return row == 2 && col == 3;
+    if (type == 2)
+        return col == 3 ? row == 2 || row == 3 || row == 8 : col == 4 && row >= 4 && row <= 7;
+    return col == 3 && row >= 2;
+}
+
+// The rows of the coefficient grid: name, symbol, dimensionless value, value in L/kg.
 void Coefficients(ReportPrinter& p)
 {
-    const ChemParamsRec& c = ChemParams;
-    if (c.ChemType == 1) {
-        Line(p, {{47, "Dimensionless"}, {79, "L/kg"}});
-        Line(p, {{Margin, "Log Octanol-Water"},
-                 {32, "log Kow"},
-                 {47, LogKowText(c.LogKow), true},
-                 {79, "-"}});
-        Line(p, {{Margin, "Octanol-Water"}, {32, "Kow"}, {47, F(c.Kow)}, {79, "-"}});
-        Line(p, {{Margin, "Organic Carbon-Water"}, {32, "Koc"}, {47, "-"}, {79, F(c.Koc)}});
-        Line(p, {{Margin, "Air-Water"}, {32, "Kaw"}, {47, F(c.Kaw)}, {79, "-"}});
-        Line(p, {{Margin, "Soil Solids-Water"}, {47, F(c.KSoilWater)}, {79, F(c.KdSoil)}});
-        Line(p, {{Margin, "Sediment Solids-Water"}, {47, F(c.KSedWater)}, {79, F(c.KdSed)}});
-        Line(p, {{Margin, "Susp. Particles-Water"}, {47, F(c.KSuspWater)}, {79, F(c.KdSusp)}});
-        Line(p, {{Margin, "Fish-Water"}, {32, "Kfw"}, {47, F(c.Kfw)}, {79, F(c.KdFish)}});
-        Line(p, {{Margin, "Aerosol-Air"}, {32, "Kqa"}, {47, F(c.Kqa)}, {79, "-"}});
-    } else if (c.ChemType == 2) {
-        Line(p, {{47, "Dimensionless"}, {79, "L/kg"}});
-        Line(p, {{Margin, "Air-Water"}, {32, "Kaw"}, {47, F(c.Kaw), true}, {79, "-"}});
-        Line(p, {{Margin, "Aerosol-Water"}, {32, "Kqw"}, {47, F(c.Kqw), true}, {79, "-"}});
-        Line(p,
-             {{Margin, "Susp. Particles-Water"}, {47, F(c.KSuspWater)}, {79, F(c.KdSusp), true}});
-        Line(p,
-             {{Margin, "Fish-Water"}, {32, "Kfw"}, {47, F(c.KFishWater)}, {79, F(c.KdFish), true}});
-        Line(p, {{Margin, "Soil Solids-Water"}, {47, F(c.KSoilWater)}, {79, F(c.KdSoil), true}});
-        Line(p, {{Margin, "Sediment Solids-Water"}, {47, F(c.KSedWater)}, {79, F(c.KdSed), true}});
-        Line(p, {{Margin, "Aerosol-Air"}, {32, "Kqa"}, {47, F(c.Kqa), true}, {79, "-"}});
-    } else {
-        Line(p, {{47, "Dimensionless"}});
-        Line(p, {{Margin, "Aerosol-Air"}, {32, "Kqa"}, {47, F(c.Kqa), true}});
-        Line(p, {{Margin, "Water-Air"}, {32, "Kwa"}, {47, F(c.Kwa), true}});
-        Line(p, {{Margin, "Susp. Particles-Air"}, {47, F(c.KSuspAir), true}});
-        Line(p, {{Margin, "Fish-Air"}, {32, "Kfa"}, {47, F(c.Kfa), true}});
-        Line(p, {{Margin, "Soil Solids-Air"}, {47, F(c.KSoilAir), true}});
-        Line(p, {{Margin, "Sediment Solids-Air"}, {47, F(c.KSedAir), true}});
+    const float type = ChemParams.ChemType;
+    const GridTexts t = type == 1   ? PartCoefTextsT1()
+                        : type == 2 ? PartCoefTextsT2()
+                                    : PartCoefTextsT3();
+    // Where the grid's columns 1 to 4 print.
+    constexpr int kColumns[5] = {0, Margin, 32, 47, 79};
+    for (int row = 1; row < t.Rows(); ++row) {
+        for (int col = 1; col <= 4; ++col)
+            if (!t.At(row, col).empty())
+                Put(p, {kColumns[col], Q(t.At(row, col)), CoefficientIsInput(type, row, col)});
+        p.EndLine();
     }
 }
 
@@ -120,9 +107,10 @@ void PrintReportPage1(ReportPrinter& p, bool withDate, const QDateTime& now)
 
     SubHead(p, "Half-Lives");
     Line(p, {{47, "h"}, {79, "d"}});
-    for (const RowLabel& r : Rows)
-        Line(p,
-             {{Margin, r.label}, {47, F(c.HalfLifeH[r.slot]), true}, {79, F(c.HalfLifeD[r.slot])}});
+    for (const CompartmentRow& r : CompartmentRows)
+        Line(p, {{Margin, Q(RowName(r, 0, 4))},
+                 {47, F(c.HalfLifeH[size_t(r.comp)]), true},
+                 {79, F(c.HalfLifeD[size_t(r.comp)])}});
     Blank(p, 2);
 
     SubHead(p, "Partition Coefficients");

@@ -1,136 +1,105 @@
+#include "model/compartmentrows.h"
 #include "model/convert.h"
+#include "model/resultsgrids.h"
+#include "model/typeunits.h"
 #include "report/reportlines.h"
 #include "report/reportpages.h"
+
+#include <algorithm>
+#include <array>
 
 using namespace report;
 
 namespace
 {
 
-// One row of the environment table; the flags mark the values the user entered.
-struct EnvRow {
-    const char* label;
-    int slot;
-    bool densityTyped;
-    int resSlot; // residence-time slot, 0 for none
-    bool resTyped;
-};
-constexpr EnvRow EnvRows[7] = {
-    {"Air", Air, false, 1, true},
-    {"    Aerosol", Aerosol, true, 1, false},
-    {"Water", Water, false, 2, true},
-    {"    Susp. Particles", SuspendedParticles, true, 2, false},
-    {"    Fish", Fish, true, 2, false},
-    {"Soil", Soil, true, 0, false},
-    {"Sediment", Sediment, true, 4, true},
-};
-
-void EnvironmentRow(ReportPrinter& p, const EnvRow& r)
+// One row of the environment table; the user entered the values printed in italics: the
+// volumes, the densities but those of air and water, the organic carbon and fish lipid, and each
+// flow's residence time in hours on the row of its own medium.
+void EnvironmentRow(ReportPrinter& p, const CompartmentRow& r)
 {
     const EnvParamsRec& e = EnvParams;
+    const size_t slot = size_t(r.comp);
     // The air density alone has a fixed three decimals.
     const QString density =
-        r.slot == Air ? Q(FormatPattern(e.Density[Air], "0.000")) : F(e.Density[r.slot]);
-    QString carbon = QStringLiteral("-");
-    bool carbonTyped = false;
-    if (r.slot == Fish) {
-        carbon = F(e.FishLipid);
-        carbonTyped = true;
-    } else if (r.slot == Soil || r.slot == Sediment || r.slot == SuspendedParticles) {
-        carbon = F(e.OrgCarbon[r.slot]);
-        carbonTyped = true;
-    }
-    const QString resH = r.resSlot ? F(e.ResTimeH[r.resSlot]) : QStringLiteral("-");
-    const QString resD = r.resSlot ? F(e.ResTimeD[r.resSlot]) : QStringLiteral("-");
-    Line(p, {{Margin, r.label},
-             {25, F(e.Volume[r.slot]), true},
-             {40, density, r.densityTyped},
-             {55, carbon, carbonTyped},
-             {70, resH, r.resTyped},
+        r.comp == Air ? Q(FormatPattern(e.Density[Air], "0.000")) : F(e.Density[slot]);
+    const float* carbon = OrganicCarbon(e, r.comp);
+    const bool flows = r.flow != 0;
+    const QString resH = flows ? F(e.ResTimeH[size_t(r.flow)]) : QStringLiteral("-");
+    const QString resD = flows ? F(e.ResTimeD[size_t(r.flow)]) : QStringLiteral("-");
+    Line(p, {{Margin, Q(RowName(r, 0, 4))},
+             {25, F(e.Volume[slot]), true},
+             {40, density, r.comp != Air && r.comp != Water},
+             {55, carbon ? F(*carbon) : QStringLiteral("-"), carbon != nullptr},
+             {70, resH, flows && !r.carried},
              {85, resD}});
 }
 
-QString FugacityLine()
+// Prints a row of a grid table at the print columns of its columns 0, 1, ...; the columns listed
+// in `italic` print in italics.
+void GridRow(ReportPrinter& p, const GridTexts& t, int row, std::initializer_list<int> columns,
+             std::initializer_list<int> italic = {})
 {
-    const double f = PartitionResults.Fugacity;
-    if (ChemParams.ChemType == 2)
-        return "Aquivalence:  " + F(f) + " mol/m" + Cubed();
-    return "Fugacity:  " + F(f) + " Pa";
+    int col = 0;
+    for (int at : columns) {
+        const bool input = std::find(italic.begin(), italic.end(), col) != italic.end();
+        Put(p, {at, Q(t.At(row, col)), input});
+        ++col;
+    }
+    p.EndLine();
 }
 
-void MassBalanceTable(ReportPrinter& p, bool type2)
+void MassBalanceTable(ReportPrinter& p)
 {
-    const EmisParamsRec& em = EmisParams;
-    const MassBalanceRec& m = MassBalance;
-    const QString cub = Cubed();
+    // The grids' tables in kg and in mol: inputs, losses, totals.
+    const std::array<GridTexts, 3> kg = MassBalanceTexts({}, 0);
+    const std::array<GridTexts, 3> mol = MassBalanceTexts({}, 1);
+    const GridTexts& in = kg[0];
+    const std::initializer_list<int> inCols = {Margin, 25, 40, 60, 80};
     SubHead(p, "Mass Balance");
     Blank(p);
-    Line(p, {{25, "Emission"}, {40, "Inflow Air"}, {60, "Inflow Water"}, {80, "Total"}});
-    Line(p, {{Margin, "Rate  (kg/h)"},
-             {25, F(em.EmisRateKg), true},
-             {40, F(m.InflowRateKg[1])},
-             {60, F(m.InflowRateKg[2])},
-             {80, F(m.TotalInputRateKg)}});
+    Line(p,
+         {{25, Q(in.At(0, 1))}, {40, Q(in.At(0, 2))}, {60, Q(in.At(0, 3))}, {80, Q(in.At(0, 4))}});
+    GridRow(p, in, 1, inCols, {1});
+    const GridTexts& inMol = mol[0];
     Line(p, {{Margin, "Rate  (mol/h)"},
-             {25, F(em.EmisRateMol), true},
-             {40, F(m.InflowRateMol[1])},
-             {60, F(m.InflowRateMol[2])},
-             {80, F(m.TotalInputRateMol)}});
-    Line(p, {{Margin, "Concentration"},
-             {25, "-"},
-             {40, F(em.InflowConcKg[1]) + " kg/m" + cub},
-             {60, F(em.InflowConcKg[2]) + " kg/m" + cub},
-             {80, "-"}});
-    Line(p, {{Margin, "Concentration"},
-             {25, "-"},
-             {40, F(em.InflowConcMol[1]) + " mol/m" + cub},
-             {60, F(em.InflowConcMol[2]) + " mol/m" + cub},
-             {80, "-"}});
-    Line(p, {{Margin, "Concentration"},
-             {25, "-"},
-             {40, F(em.InflowConcNg[1]) + " ng/m" + cub, true},
-             {60, F(em.InflowConcNg[2]) + " ng/L", true},
-             {80, "-"}});
+             {25, Q(inMol.At(1, 1)), true},
+             {40, Q(inMol.At(1, 2))},
+             {60, Q(inMol.At(1, 3))},
+             {80, Q(inMol.At(1, 4))}});
+    GridRow(p, in, 2, inCols);
+    GridRow(p, inMol, 2, inCols);
+    GridRow(p, in, 3, inCols, {2, 3});
     Blank(p);
+
+    const GridTexts& loss = kg[1];
+    const GridTexts& lossMol = mol[1];
     Line(p, {{25, "Loss Rate"},
              {40, "Loss Rate"},
              {55, "D Value"},
              {75, "Res. Time"},
              {90, "Res. Time"}});
-    Line(p, {{25, "kg/h"},
-             {40, "mol/h"},
-             {55, type2 ? "m" + cub + "/h" : QStringLiteral("mol/Pa.h")},
-             {75, "h"},
-             {90, "d"}});
-    Line(p, {{Margin, "Advection"},
-             {25, F(m.TotalAdvRateKg)},
-             {40, F(m.TotalAdvRateMol)},
-             {55, F(m.TotalDAdv)},
-             {75, F(m.ResTimeAdvH)},
-             {90, F(m.ResTimeAdvD)}});
-    Line(p, {{Margin, "Reaction"},
-             {25, F(m.TotalReactRateKg)},
-             {40, F(m.TotalReactRateMol)},
-             {55, F(m.TotalDReact)},
-             {75, F(m.ResTimeReactH)},
-             {90, F(m.ResTimeReactD)}});
-    Line(p, {{Margin, "Overall"},
-             {25, F(m.TotalLossRateKg)},
-             {40, F(m.TotalLossRateMol)},
-             {55, F(m.TotalD)},
-             {75, F(m.ResTimeOverallH)},
-             {90, F(m.ResTimeOverallD)}});
+    // The units row, then advection, reaction and overall.
+    for (int row = 1; row <= 4; ++row)
+        Line(p, {{Margin, Q(loss.At(row, 0))},
+                 {25, Q(loss.At(row, 1))},
+                 {40, Q(lossMol.At(row, 1))},
+                 {55, Q(loss.At(row, 2))},
+                 {75, Q(loss.At(row, 3))},
+                 {90, Q(loss.At(row, 4))}});
     Blank(p);
-    Line(p, {{Margin, "Total of VZ Products"},
-             {50, F(m.TotalVZ) + (type2 ? " m" + cub : QStringLiteral(" mol/Pa"))}});
-    Line(p, {{Margin, "Total Amount of Chemical in System"},
-             {50, F(m.TotalAmountKg) + " kg"},
-             {72, F(m.TotalAmountMol) + " mol"}});
+    const GridTexts& tot = kg[2];
+    Line(p, {{Margin, Q(tot.At(0, 0))}, {50, Q(tot.At(0, 1) + " " + VZUnit())}});
+    Line(p, {{Margin, Q(tot.At(1, 0))},
+             {50, Q(tot.At(1, 1) + " " + tot.At(1, 2))},
+             {72, Q(mol[2].At(1, 1) + " " + mol[2].At(1, 2))}});
 }
 
-void PhaseProperties(ReportPrinter& p, bool type2)
+void PhaseProperties(ReportPrinter& p)
 {
-    const PartitionResultsRec& r = PartitionResults;
+    // The grid's table with amounts and concentrations in kg and g/m3, and in mol and mol/m3.
+    const GridTexts mass = PhasePropertiesTexts({}, 0);
+    const GridTexts mol = PhasePropertiesTexts({}, 1);
     const QString cub = Cubed();
     SubHead(p, "Phase Properties");
     Blank(p);
@@ -142,8 +111,8 @@ void PhaseProperties(ReportPrinter& p, bool type2)
              {85, "Conc."},
              {97, "Conc."},
              {109, "Conc."}});
-    Line(p, {{25, type2 ? QStringLiteral("Dim'less") : "mol/m" + cub + ".Pa"},
-             {37, type2 ? "m" + cub : QStringLiteral("mol/Pa")},
+    Line(p, {{25, Q(ZValueUnit({}, UnitWidth::Short))},
+             {37, Q(VZUnit())},
              {49, "kg"},
              {61, "  mol"},
              {73, "   %"},
@@ -151,19 +120,18 @@ void PhaseProperties(ReportPrinter& p, bool type2)
              {97, "mol/m" + cub},
              {109, "Alt. Units"}});
     // Row by row in display order, each with the unit of its own concentration.
-    const QString units[7] = {"ng/m" + cub, "ng/g", "ng/L", "ng/g", "ng/g ww", "ng/g", "ng/g"};
-    for (int k = 0; k < 7; ++k) {
-        const int i = Rows[k].slot;
-        Line(p, {{Margin, Rows[k].label},
-                 {25, F(r.Z[i])},
-                 {37, F(r.VZ[i])},
-                 {49, F(r.AmountKg[i])},
-                 {61, F(r.AmountMol[i])},
-                 {73, F(r.AmountPct[i])},
-                 {85, F(r.ConcG[i])},
-                 {97, F(r.ConcMol[i])},
-                 {109, F(r.ConcNg[i])},
-                 {121, units[k]}});
+    for (size_t k = 0; k < CompartmentRows.size(); ++k) {
+        const int row = int(k) + 2;
+        Line(p, {{Margin, Q(RowName(CompartmentRows[k], 0, 4))},
+                 {25, Q(mass.At(row, 1))},
+                 {37, Q(mass.At(row, 2))},
+                 {49, Q(mass.At(row, 3))},
+                 {61, Q(mol.At(row, 3))},
+                 {73, Q(mass.At(row, 4))},
+                 {85, Q(mass.At(row, 5))},
+                 {97, Q(mol.At(row, 5))},
+                 {109, Q(mass.At(row, 6))},
+                 {121, Q(TraceUnit(CompartmentRows[k]))}});
     }
 }
 
@@ -171,7 +139,6 @@ void PhaseProperties(ReportPrinter& p, bool type2)
 
 void PrintReportPage2(ReportPrinter& p)
 {
-    const bool type2 = ChemParams.ChemType == 2;
     const QString cub = Cubed();
     StartPage(p);
     Line(p, {{116, "Page 2 of 3"}});
@@ -183,7 +150,7 @@ void PrintReportPage2(ReportPrinter& p)
     Line(p,
          {{25, "Volume"}, {40, "Density"}, {55, "Organic"}, {70, "Res. Time"}, {85, "Res.Time"}});
     Line(p, {{25, "m" + cub}, {40, "kg/m" + cub}, {55, "Carbon g/g"}, {70, "h"}, {85, "d"}});
-    for (const EnvRow& r : EnvRows)
+    for (const CompartmentRow& r : CompartmentRows)
         EnvironmentRow(p, r);
     Blank(p, 2);
 
@@ -191,12 +158,12 @@ void PrintReportPage2(ReportPrinter& p)
     Line(p, {{Margin, "RESULTS"}});
     Blank(p);
     p.SetSize(10);
-    Line(p, {{Margin, FugacityLine()}});
+    Line(p, {{Margin, Q(FugacityLine())}});
     Blank(p);
-    MassBalanceTable(p, type2);
+    MassBalanceTable(p);
     Blank(p, 2);
-    PhaseProperties(p, type2);
+    PhaseProperties(p);
     Blank(p);
-    Line(p, {{Margin, FugacityLine()}});
+    Line(p, {{Margin, Q(FugacityLine())}});
     Blank(p);
 }

@@ -1,3 +1,6 @@
+#include "model/compartmentrows.h"
+#include "model/resultsgrids.h"
+#include "model/typeunits.h"
 #include "report/reportlines.h"
 #include "report/reportpages.h"
 
@@ -7,12 +10,6 @@ using namespace report;
 
 namespace
 {
-
-// A table's share of all losses in per cent, 0 when nothing is lost.
-double Share(double partKg, double totalKg)
-{
-    return totalKg == 0 ? 0.0 : partKg * 100 / totalKg;
-}
 
 // The seven columns of both loss tables.
 constexpr int LossColumns[7] = {28, 42, 53, 68, 83, 98, 112};
@@ -39,6 +36,18 @@ void LossLine(ReportPrinter& p, const QString& name, const std::array<QString, 7
     p.EndLine();
 }
 
+// A compartment's line from the grid's table in hours and kg (`first`) and in days and mol
+// (`second`): both times, the grid's third and fourth columns, both rates and the share.
+void GridLossLine(ReportPrinter& p, const GridTexts& first, const GridTexts& second, int row,
+                  bool firstIsInput)
+{
+    const auto at = [](const GridTexts& t, int r, int c) { return Q(t.At(r, c)); };
+    LossLine(p, Q(RowName(CompartmentRows[size_t(row - 2)], 0, 4)),
+             {at(first, row, 1), at(second, row, 1), at(first, row, 2), at(first, row, 3),
+              at(first, row, 4), at(second, row, 4), at(first, row, 5)},
+             firstIsInput);
+}
+
 // The head of a loss table: the sub-head, a blank line and the two caption lines.
 void LossHead(ReportPrinter& p, const QString& title, const std::array<QString, 7>& captions,
               const std::array<QString, 7>& units)
@@ -54,49 +63,32 @@ void LossHead(ReportPrinter& p, const QString& title, const std::array<QString, 
 void TotalRow(ReportPrinter& p, double rateKg, double rateMol)
 {
     Blank(p);
-    const double share = Share(rateKg, MassBalance.TotalLossRateKg);
+    const double share = LossShare(rateKg, MassBalance.TotalLossRateKg);
     LossLine(p, " TOTAL", {"-", "-", "-", "-", F(rateKg), F(rateMol), F(share)});
 }
 
-// The residence-time slot of the flow that carries each compartment of the advection table (in
-// display order); soil has none.
-constexpr int AdvResSlot[7] = {1, 1, 2, 2, 2, 0, 4};
-
-void Advection(ReportPrinter& p, const QString& dUnit)
+void Advection(ReportPrinter& p)
 {
-    const LossResultsRec& l = LossResults;
-    const EnvParamsRec& e = EnvParams;
+    const GridTexts hours = AdvectionTexts({}, 0, 0);
+    const GridTexts days = AdvectionTexts({}, 1, 1);
     LossHead(p, "Advection",
              {"Res. Time", "Res. Time", "Flow Rate", "D Value", "Rate", "Rate", "% of Total"},
-             {"h", "d", "m" + Cubed() + "/h", dUnit, "kg/h", "mol/h", "Losses"});
-    for (int k = 0; k < 7; ++k) {
-        const int i = Rows[k].slot;
-        const int j = AdvResSlot[k];
-        if (j == 0)
-            LossLine(p, Rows[k].label, {"-", "-", "-", "-", "-", "-", "-"});
-        else
-            LossLine(p, Rows[k].label,
-                     {F(e.ResTimeH[j]), F(e.ResTimeD[j]), F(l.FlowRate[i]), F(l.DAdv[i]),
-                      F(l.AdvRateKg[i]), F(l.AdvRateMol[i]), F(l.AdvPct[i])},
-                     true);
-    }
+             {"h", "d", "m" + Cubed() + "/h", Q(DValueUnit()), "kg/h", "mol/h", "Losses"});
+    // Soil, which no flow carries, prints dashes only and upright.
+    for (size_t k = 0; k < CompartmentRows.size(); ++k)
+        GridLossLine(p, hours, days, int(k) + 2, CompartmentRows[k].flow != 0);
     TotalRow(p, MassBalance.TotalAdvRateKg, MassBalance.TotalAdvRateMol);
 }
 
-void Reaction(ReportPrinter& p, const QString& dUnit)
+void Reaction(ReportPrinter& p)
 {
-    const LossResultsRec& l = LossResults;
-    const ChemParamsRec& c = ChemParams;
+    const GridTexts hours = ReactionTexts({}, 0, 0);
+    const GridTexts days = ReactionTexts({}, 1, 1);
     LossHead(p, "Reaction",
              {"Half-Life", "Half-Life", "Rate Const.", "D Value", "Rate", "Rate", "% of Total"},
-             {"h", "d", "1/h", dUnit, "kg/h", "mol/h", "Losses"});
-    for (const RowLabel& r : Rows) {
-        const int i = r.slot;
-        LossLine(p, r.label,
-                 {F(c.HalfLifeH[i]), F(c.HalfLifeD[i]), F(l.RateConst[i]), F(l.DReact[i]),
-                  F(l.ReactRateKg[i]), F(l.ReactRateMol[i]), F(l.ReactPct[i])},
-                 true);
-    }
+             {"h", "d", "1/h", Q(DValueUnit()), "kg/h", "mol/h", "Losses"});
+    for (size_t k = 0; k < CompartmentRows.size(); ++k)
+        GridLossLine(p, hours, days, int(k) + 2, true);
     TotalRow(p, MassBalance.TotalReactRateKg, MassBalance.TotalReactRateMol);
 }
 
@@ -104,13 +96,11 @@ void Reaction(ReportPrinter& p, const QString& dUnit)
 
 void PrintReportPage3(ReportPrinter& p)
 {
-    const QString dUnit =
-        ChemParams.ChemType == 2 ? "m" + Cubed() + "/h" : QStringLiteral("mol/Pa.h");
     StartPage(p);
     Line(p, {{116, "Page 3 of 3"}});
     Blank(p);
-    Advection(p, dUnit);
+    Advection(p);
     Blank(p, 2);
-    Reaction(p, dUnit);
+    Reaction(p);
     Blank(p);
 }

@@ -12,7 +12,7 @@
 #include "platform/windowevents.h"
 #include "views/namelabel.h"
 #include "views/panepage.h"
-#include "views/paramgrids.h"
+#include "model/paramgrids.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "platform/windowevents.h"
 #include "platform/envname.h"
 #include "views/namelabel.h"
-#include "views/paramgrids.h"
+#include "model/paramgrids.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "platform/envname.h"
 #include "views/namelabel.h"
 #include "views/panepage.h"
-#include "views/resultsgrids.h"
+#include "model/resultsgrids.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -15,7 +15,7 @@
 #include "tests/support/modal.h"
 #include "tests/views/computed.h"
 #include "tests/views/gridexpect.h"
-#include "views/paramgrids.h"
+#include "model/paramgrids.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "tests/support/modal.h"
 #include "tests/views/computed.h"
 #include "tests/views/gridexpect.h"
-#include "views/resultsgrids.h"
+#include "model/resultsgrids.h"
 
 #include <QApplication>
 #include <QComboBox>

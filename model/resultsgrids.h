@@ -5,21 +5,12 @@
 // that switch empty.
 #pragma once
 
+// The printed report reads its rows from the same tables.
+#include "model/gridtexts.h"
 #include "model/model.h"
-#include "platform/grid.h"
 
 #include <array>
 #include <string>
-
-struct ResultRecords {
-    const ProgramSetupRec& setup = ProgramSetup;
-    const ChemParamsRec& chem = ChemParams;
-    const EnvParamsRec& env = EnvParams;
-    const EmisParamsRec& emis = EmisParams;
-    const PartitionResultsRec& part = PartitionResults;
-    const LossResultsRec& loss = LossResults;
-    const MassBalanceRec& mass = MassBalance;
-};
 
 // The fugacity line above the tabs and under the phase properties grid: an aquivalence in mol/m3
 // for a type 2 chemical, a fugacity in Pa otherwise.

@@ -1,50 +1,23 @@
-#include "views/paramgrids.h"
+#include "model/paramgrids.h"
 
+#include "model/compartmentrows.h"
 #include "model/convert.h"
 #include "model/format.h"
+#include "model/typeunits.h"
 
 #include <array>
+#include <vector>
 
 namespace
 {
-// Half-life rows in display order: the compartment number and whether it is carried by air or
-// water (and so indented further).
-struct HalfLifeRow {
-    const char* name;
-    int comp;
-    bool carried;
-};
-constexpr std::array<HalfLifeRow, 7> kHalfLifeRows{{{"Air", Air, false},
-                                                    {"Aerosol", Aerosol, true},
-                                                    {"Water", Water, false},
-                                                    {"Susp. Particles", SuspendedParticles, true},
-                                                    {"Fish", Fish, true},
-                                                    {"Soil", Soil, false},
-                                                    {"Sediment", Sediment, false}}};
-
-std::string Indented(const HalfLifeRow& row, int main, int carried)
-{
-    return std::string(size_t(row.carried ? carried : main), ' ') + row.name;
-}
-
 std::string Celsius(const ResultRecords& r)
 {
     return r.setup.DegreeSign + "C";
 }
 
-std::string Cubic(const ResultRecords& r)
-{
-    return "m" + r.setup.CubedSign;
-}
-
 std::string ChemTypeText(const ChemParamsRec& c)
 {
     return "Chemical Type " + PlainText(c.ChemType);
-}
-
-std::string LogKowText(const ChemParamsRec& c)
-{
-    return FormatPattern(double(c.LogKow), "0.00");
 }
 
 // One row per line: the first column written and the texts from there on; an empty text leaves
@@ -61,6 +34,11 @@ void SetLines(GridTexts& t, int firstCol, const std::vector<Line>& lines)
             t.Set(l.row, firstCol + int(i), l.texts[i]);
 }
 } // namespace
+
+std::string LogKowText(const ChemParamsRec& chem)
+{
+    return FormatPattern(double(chem.LogKow), "0.00");
+}
 
 bool IsSolid(const ChemParamsRec& chem)
 {
@@ -79,11 +57,12 @@ GridTexts ChemPropTextsT1(const ResultRecords& r)
             {3, {"Molar Mass", PlainText(c.MolMass), "g/mol"}},
             {4,
              {"Data Temperature", PlainText(c.DataTemp), Celsius(r), PlainText(c.DataTempK), "K"}},
-            {5, {"Henry's Law Constant", FormatValue(c.HenryConst), "Pa." + Cubic(r) + "/mol"}},
+            {5,
+             {"Henry's Law Constant", FormatValue(c.HenryConst), "Pa." + CubicMetres(r) + "/mol"}},
             {6, {"log Kow", LogKowText(c)}},
             {7,
-             {"Water Solubility", FormatValue(c.Solubility), "g/" + Cubic(r),
-              FormatValue(c.SolubilityMol), "mol/" + Cubic(r)}},
+             {"Water Solubility", FormatValue(c.Solubility), "g/" + CubicMetres(r),
+              FormatValue(c.SolubilityMol), "mol/" + CubicMetres(r)}},
             {8, {"Vapour Pressure", FormatValue(c.VapPress), "Pa"}},
             {9,
              {"    Melting Point", PlainText(c.MeltPoint), Celsius(r), PlainText(c.MeltPointK),
@@ -94,11 +73,11 @@ GridTexts ChemPropTextsT1(const ResultRecords& r)
               solid ? FormatValue(c.SubCooledVP) : FormatValue(c.VapPress), "Pa"}},
         });
     SetLines(t, 6, {{3, {"Half-Lives", "h", "d"}}});
-    for (size_t k = 0; k < kHalfLifeRows.size(); ++k) {
-        const HalfLifeRow& h = kHalfLifeRows[k];
+    for (size_t k = 0; k < CompartmentRows.size(); ++k) {
+        const CompartmentRow& h = CompartmentRows[k];
         SetLines(t, 6,
                  {{4 + int(k),
-                   {Indented(h, 4, 8), FormatValue(c.HalfLifeH[size_t(h.comp)]),
+                   {RowName(h, 4, 8), FormatValue(c.HalfLifeH[size_t(h.comp)]),
                     FormatValue(c.HalfLifeD[size_t(h.comp)])}}});
     }
     return t;
@@ -117,11 +96,11 @@ GridTexts ChemPropTextsT23(const ResultRecords& r)
                    PlainText(c.DataTempK), "K"}},
                  {6, {"Half-Lives", "h", "", "d"}},
              });
-    for (size_t k = 0; k < kHalfLifeRows.size(); ++k) {
-        const HalfLifeRow& h = kHalfLifeRows[k];
+    for (size_t k = 0; k < CompartmentRows.size(); ++k) {
+        const CompartmentRow& h = CompartmentRows[k];
         SetLines(t, 1,
                  {{7 + int(k),
-                   {Indented(h, 6, 9), FormatValue(c.HalfLifeH[size_t(h.comp)]), "",
+                   {RowName(h, 6, 9), FormatValue(c.HalfLifeH[size_t(h.comp)]), "",
                     FormatValue(c.HalfLifeD[size_t(h.comp)])}}});
     }
     return t;
@@ -188,38 +167,21 @@ GridTexts PartCoefTextsT3(const ResultRecords& r)
 GridTexts EnvPropTexts(const ResultRecords& r)
 {
     const EnvParamsRec& e = r.env;
-    // Residence times of the flow that carries each compartment: air (1), water (2) or sediment
-    // burial (4); soil has none.
-    struct EnvRow {
-        const char* name;
-        int comp;
-        int flow;
-    };
-    constexpr std::array<EnvRow, 7> rows{{{"  Air", Air, 1},
-                                          {"    Aerosol", Aerosol, 1},
-                                          {"  Water", Water, 2},
-                                          {"    Susp. Particles", SuspendedParticles, 2},
-                                          {"    Fish", Fish, 2},
-                                          {"  Soil", Soil, 0},
-                                          {"  Sediment", Sediment, 4}}};
     GridTexts t(10, 6);
     SetLines(t, 1,
              {
                  {1, {"Volume", "Density", " Organic", "Res. Time", "Res. Time"}},
-                 {2, {Cubic(r), "kg/" + Cubic(r), "Carbon g/g", "h", "d"}},
+                 {2, {CubicMetres(r), "kg/" + CubicMetres(r), "Carbon g/g", "h", "d"}},
              });
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const EnvRow& row = rows[k];
+    for (size_t k = 0; k < CompartmentRows.size(); ++k) {
+        const CompartmentRow& row = CompartmentRows[k];
         const size_t comp = size_t(row.comp);
-        std::string carbon = "-";
-        if (row.comp == Fish)
-            carbon = FormatValue(e.FishLipid);
-        else if (row.comp == Soil || row.comp == Sediment || row.comp == SuspendedParticles)
-            carbon = FormatValue(e.OrgCarbon[comp]);
+        const float* carbon = OrganicCarbon(e, row.comp);
         const bool flows = row.flow != 0;
         SetLines(t, 0,
                  {{3 + int(k),
-                   {row.name, FormatValue(e.Volume[comp]), FormatValue(e.Density[comp]), carbon,
+                   {RowName(row, 2, 4), FormatValue(e.Volume[comp]), FormatValue(e.Density[comp]),
+                    carbon ? FormatValue(*carbon) : "-",
                     flows ? FormatValue(e.ResTimeH[size_t(row.flow)]) : "-",
                     flows ? FormatValue(e.ResTimeD[size_t(row.flow)]) : "-"}}});
     }

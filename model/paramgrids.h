@@ -1,10 +1,12 @@
 // Cell texts of the chemical and environmental parameter windows' grids, built from the model
 // records. Each function gives the whole table of one grid layout; the windows size the grids and
-// write the tables into them.
+// write the tables into them, and the printed report reads its partition coefficients from them.
 #pragma once
 
-#include "platform/grid.h"
-#include "views/resultsgrids.h"
+#include "model/gridtexts.h"
+#include "model/model.h"
+
+#include <string>
 
 // The chemical's properties and half-lives: the type 1 layout (names in column 0) and the layout
 // shared by types 2 and 3 (names in column 1).
@@ -19,6 +21,9 @@ GridTexts PartCoefTextsT3(const ResultRecords& r = {});
 // True when the type 1 chemical is a solid at its data temperature: the melting point lies
 // strictly above it.
 bool IsSolid(const ChemParamsRec& chem);
+
+// log Kow with two decimals.
+std::string LogKowText(const ChemParamsRec& chem);
 
 // The environment: volume, density, organic carbon (fish lipid) and residence times per
 // compartment.

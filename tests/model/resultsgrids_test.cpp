@@ -1,8 +1,8 @@
 // Cell texts of the results grids, from small hand-made records whose values tell the
 // compartments apart (compartment c holds multiples of c), so the display order shows.
-#include "views/resultsgrids.h"
+#include "model/resultsgrids.h"
 
-#include "tests/views/gridexpect.h"
+#include "tests/model/tableexpect.h"
 
 #include <gtest/gtest.h>
 

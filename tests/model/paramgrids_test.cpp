@@ -1,10 +1,10 @@
 // Cell texts of the parameter windows' grids, from hand-made records whose values tell the
 // compartments apart, so the display order and each value's form show.
-#include "views/paramgrids.h"
+#include "model/paramgrids.h"
 
 #include "model/engine.h"
 #include "tests/support/simulation.h"
-#include "tests/views/gridexpect.h"
+#include "tests/model/tableexpect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,36 +1,15 @@
-#include "views/resultsgrids.h"
+#include "model/resultsgrids.h"
 
+#include "model/compartmentrows.h"
 #include "model/format.h"
+#include "model/typeunits.h"
 
 namespace
 {
-// Row captions of the per-compartment grids, in display order; the compartments carried by air
-// or water are indented under them.
-constexpr std::array<const char*, 7> kCompartmentNames{
-    "Air", "  Aerosol", "Water", "  Susp. Particles", "  Fish", "Soil", "Sediment"};
-
-std::string Cubic(const ResultRecords& r)
+// Row captions of the per-compartment grids: the compartments carried by air or water indented.
+std::string Name(const CompartmentRow& row)
 {
-    return "m" + r.setup.CubedSign;
-}
-
-// D values and VZ products are relative to water for a type 2 chemical.
-bool RelativeToWater(const ResultRecords& r)
-{
-    return r.chem.ChemType == 2;
-}
-
-std::string DValueUnit(const ResultRecords& r)
-{
-    return RelativeToWater(r) ? Cubic(r) + "/h" : std::string("mol/Pa.h");
-}
-
-// Share of all losses in per cent; 0 when nothing is lost.
-double TotalShare(double part, double totalLoss, bool percentFirst)
-{
-    if (totalLoss == 0)
-        return 0;
-    return percentFirst ? part * 100 / totalLoss : part / totalLoss * 100;
+    return RowName(row, 0, 2);
 }
 
 bool IsChoice(int index)
@@ -41,9 +20,7 @@ bool IsChoice(int index)
 
 std::string FugacityLine(const ResultRecords& r)
 {
-    if (r.chem.ChemType == 2)
-        return "Aquivalence:  " + FormatValue(r.part.Fugacity) + " mol/" + Cubic(r);
-    return "Fugacity:  " + FormatValue(r.part.Fugacity) + " Pa";
+    return FugacityName(r) + ":  " + FormatValue(r.part.Fugacity) + " " + FugacityUnit(r);
 }
 
 std::array<GridTexts, 3> MassBalanceTexts(const ResultRecords& r, int unit)
@@ -60,7 +37,7 @@ std::array<GridTexts, 3> MassBalanceTexts(const ResultRecords& r, int unit)
     in.Set(0, 4, "Total");
     in.Set(3, 0, "Concentration");
     in.Set(3, 1, "-");
-    in.Set(3, 2, FormatValue(e.InflowConcNg[1]) + " ng/" + Cubic(r));
+    in.Set(3, 2, FormatValue(e.InflowConcNg[1]) + " ng/" + CubicMetres(r));
     in.Set(3, 3, FormatValue(e.InflowConcNg[2]) + " ng/L");
     in.Set(3, 4, "-");
 
@@ -88,11 +65,12 @@ std::array<GridTexts, 3> MassBalanceTexts(const ResultRecords& r, int unit)
     GridTexts& tot = t[2];
     tot.Set(0, 0, "Total of VZ Products");
     tot.Set(0, 1, FormatValue(m.TotalVZ));
-    tot.Set(0, 2, r.chem.ChemType == 1 || r.chem.ChemType == 3 ? std::string("mol/Pa") : Cubic(r));
+    // Only the types with a fugacity (1 and 3) give the total in mol/Pa; any other type in m3.
+    tot.Set(0, 2, r.chem.ChemType == 1 || r.chem.ChemType == 3 ? VZUnit(r) : CubicMetres(r));
 
     if (!IsChoice(unit))
         return t;
-    const std::string concUnit = kg ? " kg/" + Cubic(r) : " mol/" + Cubic(r);
+    const std::string concUnit = kg ? " kg/" + CubicMetres(r) : " mol/" + CubicMetres(r);
     in.Set(1, 0, kg ? "Rate  (kg/h)" : "Rate   (mol/h)");
     in.Set(1, 1, kg ? FormatValue(e.EmisRateKg) : FormatValue(e.EmisRateMol));
     in.Set(1, 2, kg ? FormatValue(m.InflowRateKg[1]) : FormatValue(m.InflowRateMol[1]));
@@ -141,30 +119,28 @@ GridTexts PhasePropertiesTexts(const ResultRecords& r, int concAmt)
     t.Set(0, 4, "Amount");
     t.Set(0, 5, "Conc.");
     t.Set(0, 6, "Conc.");
-    t.Set(1, 1, RelativeToWater(r) ? std::string("Dimensionless") : "mol/" + Cubic(r) + ".Pa");
-    t.Set(1, 2, RelativeToWater(r) ? Cubic(r) : std::string("mol/Pa"));
+    t.Set(1, 1, ZValueUnit(r));
+    t.Set(1, 2, VZUnit(r));
     t.Set(1, 4, "%");
     t.Set(1, 6, "Alt. Units");
-    // Unit of the trace concentration in column 6, per display row.
-    const std::array<std::string, 7> traceUnit{" ng/" + Cubic(r), " ng/g", " ng/L", " ng/g",
-                                               " ng/g ww",        " ng/g", " ng/g"};
     for (int k = 0; k < 7; ++k) {
         const int row = k + 2;
-        const int c = DisplayOrder[size_t(k)];
-        t.Set(row, 0, kCompartmentNames[size_t(k)]);
+        const CompartmentRow& cr = CompartmentRows[size_t(k)];
+        const int c = cr.comp;
+        t.Set(row, 0, Name(cr));
         t.Set(row, 1, FormatValue(p.Z[size_t(c)]));
         t.Set(row, 2, FormatValue(p.VZ[size_t(c)]));
         t.Set(row, 4, FormatValue(p.AmountPct[size_t(c)]));
         t.Set(row, 6, FormatValue(p.ConcNg[size_t(c)]));
-        t.Set(row, 7, traceUnit[size_t(k)]);
+        t.Set(row, 7, " " + TraceUnit(cr, r));
     }
     if (!IsChoice(concAmt))
         return t;
     const bool mass = concAmt == 0;
     t.Set(1, 3, mass ? "kg" : "mol");
-    t.Set(1, 5, mass ? "g/" + Cubic(r) : "mol/" + Cubic(r));
+    t.Set(1, 5, mass ? "g/" + CubicMetres(r) : "mol/" + CubicMetres(r));
     for (int k = 0; k < 7; ++k) {
-        const size_t c = size_t(DisplayOrder[size_t(k)]);
+        const size_t c = size_t(CompartmentRows[size_t(k)].comp);
         t.Set(k + 2, 3, FormatValue(mass ? p.AmountKg[c] : p.AmountMol[c]));
         t.Set(k + 2, 5, FormatValue(mass ? p.ConcG[c] : p.ConcMol[c]));
     }
@@ -192,38 +168,36 @@ GridTexts LossGrid(const ResultRecords& r, const char* timeHeading, const char* 
     t.Set(1, 3, DValueUnit(r));
     t.Set(1, 5, "Losses");
     for (int k = 0; k < 7; ++k)
-        t.Set(k + 2, 0, kCompartmentNames[size_t(k)]);
+        t.Set(k + 2, 0, Name(CompartmentRows[size_t(k)]));
     t.Set(10, 0, "TOTAL");
     t.Set(10, 2, "-");
     t.Set(10, 3, "-");
     return t;
 }
 
-constexpr int kSoilRow = 7;
 } // namespace
 
 GridTexts AdvectionTexts(const ResultRecords& r, int resTime, int rate)
 {
     const LossResultsRec& l = r.loss;
-    GridTexts t = LossGrid(r, "Res. Time", "Flow Rate", Cubic(r) + "/h", "% of Total");
+    GridTexts t = LossGrid(r, "Res. Time", "Flow Rate", CubicMetres(r) + "/h", "% of Total");
     for (int k = 0; k < 7; ++k) {
         const int row = k + 2;
-        const size_t c = size_t(DisplayOrder[size_t(k)]);
+        const size_t c = size_t(CompartmentRows[size_t(k)].comp);
         // Soil has no advection.
-        const bool soil = row == kSoilRow;
+        const bool soil = CompartmentRows[size_t(k)].flow == 0;
         t.Set(row, 2, soil ? std::string("-") : FormatValue(l.FlowRate[c]));
         t.Set(row, 3, soil ? std::string("-") : FormatValue(l.DAdv[c]));
         t.Set(row, 5, soil ? std::string("-") : FormatValue(l.AdvPct[c]));
     }
-    t.Set(10, 5, FormatValue(TotalShare(r.mass.TotalAdvRateKg, r.mass.TotalLossRateKg, true)));
+    t.Set(10, 5, FormatValue(LossShare(r.mass.TotalAdvRateKg, r.mass.TotalLossRateKg)));
 
-    // The residence time of a row is that of the medium carrying it: air for aerosol, water for
+    // The residence time of a row is that of the flow carrying it: air for aerosol, water for
     // suspended particles and fish, burial for sediment.
-    static constexpr std::array<int, 7> kMedium{1, 1, 2, 2, 2, 0, 4};
     if (IsChoice(resTime)) {
         t.Set(1, 1, resTime == 0 ? "h" : "d");
         for (int k = 0; k < 7; ++k) {
-            const size_t slot = size_t(kMedium[size_t(k)]);
+            const size_t slot = size_t(CompartmentRows[size_t(k)].flow);
             if (slot == 0)
                 t.Set(k + 2, 1, "-");
             else if (resTime == 0)
@@ -237,10 +211,11 @@ GridTexts AdvectionTexts(const ResultRecords& r, int resTime, int rate)
         const bool kg = rate == 0;
         t.Set(1, 4, kg ? "kg/h" : "mol/h");
         for (int k = 0; k < 7; ++k) {
-            const size_t c = size_t(DisplayOrder[size_t(k)]);
+            const CompartmentRow& cr = CompartmentRows[size_t(k)];
+            const size_t c = size_t(cr.comp);
             t.Set(k + 2, 4,
-                  k + 2 == kSoilRow ? std::string("-")
-                                    : FormatValue(kg ? l.AdvRateKg[c] : l.AdvRateMol[c]));
+                  cr.flow == 0 ? std::string("-")
+                               : FormatValue(kg ? l.AdvRateKg[c] : l.AdvRateMol[c]));
         }
         t.Set(10, 4, FormatValue(kg ? r.mass.TotalAdvRateKg : r.mass.TotalAdvRateMol));
     }
@@ -252,16 +227,19 @@ GridTexts ReactionTexts(const ResultRecords& r, int halfLife, int rate)
     const LossResultsRec& l = r.loss;
     GridTexts t = LossGrid(r, "Half-Life", "Rate Constant", "1/h", "% of Total ");
     for (int k = 0; k < 7; ++k) {
-        const size_t c = size_t(DisplayOrder[size_t(k)]);
+        const size_t c = size_t(CompartmentRows[size_t(k)].comp);
         t.Set(k + 2, 2, FormatValue(l.RateConst[c]));
         t.Set(k + 2, 3, FormatValue(l.DReact[c]));
         t.Set(k + 2, 5, FormatValue(l.ReactPct[c]));
     }
-    t.Set(10, 5, FormatValue(TotalShare(r.mass.TotalReactRateKg, r.mass.TotalLossRateKg, false)));
+    // The reaction share divides before it multiplies, unlike the other shares of all losses: the
+    // last digit can differ.
+    const double total = r.mass.TotalLossRateKg;
+    t.Set(10, 5, FormatValue(total == 0 ? 0.0 : r.mass.TotalReactRateKg / total * 100));
     if (IsChoice(halfLife)) {
         t.Set(1, 1, halfLife == 0 ? "h" : "d");
         for (int k = 0; k < 7; ++k) {
-            const size_t c = size_t(DisplayOrder[size_t(k)]);
+            const size_t c = size_t(CompartmentRows[size_t(k)].comp);
             t.Set(k + 2, 1, FormatValue(halfLife == 0 ? r.chem.HalfLifeH[c] : r.chem.HalfLifeD[c]));
         }
         t.Set(10, 1, "-");
@@ -270,7 +248,7 @@ GridTexts ReactionTexts(const ResultRecords& r, int halfLife, int rate)
         const bool kg = rate == 0;
         t.Set(1, 4, kg ? "kg/h" : "mol/h");
         for (int k = 0; k < 7; ++k) {
-            const size_t c = size_t(DisplayOrder[size_t(k)]);
+            const size_t c = size_t(CompartmentRows[size_t(k)].comp);
             t.Set(k + 2, 4, FormatValue(kg ? l.ReactRateKg[c] : l.ReactRateMol[c]));
         }
         t.Set(10, 4, FormatValue(kg ? r.mass.TotalReactRateKg : r.mass.TotalReactRateMol));

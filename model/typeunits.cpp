@@ -1,0 +1,38 @@
+#include "model/typeunits.h"
+
+bool RelativeToWater(const ResultRecords& r)
+{
+    return r.chem.ChemType == 2;
+}
+
+std::string CubicMetres(const ResultRecords& r)
+{
+    return "m" + r.setup.CubedSign;
+}
+
+std::string FugacityName(const ResultRecords& r)
+{
+    return RelativeToWater(r) ? "Aquivalence" : "Fugacity";
+}
+
+std::string FugacityUnit(const ResultRecords& r)
+{
+    return RelativeToWater(r) ? "mol/" + CubicMetres(r) : std::string("Pa");
+}
+
+std::string ZValueUnit(const ResultRecords& r, UnitWidth width)
+{
+    if (RelativeToWater(r))
+        return width == UnitWidth::Short ? "Dim'less" : "Dimensionless";
+    return "mol/" + CubicMetres(r) + ".Pa";
+}
+
+std::string VZUnit(const ResultRecords& r)
+{
+    return RelativeToWater(r) ? CubicMetres(r) : std::string("mol/Pa");
+}
+
+std::string DValueUnit(const ResultRecords& r)
+{
+    return RelativeToWater(r) ? CubicMetres(r) + "/h" : std::string("mol/Pa.h");
+}
