@@ -71,6 +71,8 @@ frmPrint::frmPrint()
     txtSimID = controls::MakeBox(Frame3, 360, 600, 5055, 285);
     Label1[1] = MakeLabel(Frame3, QStringLiteral("Additional Comments"), 360, 960, 2895, 255);
     txtComments = controls::MakeBox(Frame3, 360, 1200, 5055, 285);
+    controls::KeepOnOneLine(txtSimID);
+    controls::KeepOnOneLine(txtComments);
     chkDate = CheckBox(Frame3, 360, 1800, 1);
     Label2 = MakeLabel(Frame3, QStringLiteral("Print Date and Time"), 600, 1800, 1455, 255);
     lblDateTime = MakeLabel(Frame3, QString(), 2400, 1800, 3015, 255);
