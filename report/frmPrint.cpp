@@ -24,6 +24,9 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -49,6 +52,15 @@ OrlaCheckBox* CheckBox(QWidget* parent, int left, int top, int value)
 QPushButton* Button(QWidget* parent, const QString& caption, int left)
 {
     return controls::MakeButton(parent, caption, true, left, 5040, 975, 375);
+}
+
+// "a", "a and b".
+std::string PartList(const std::vector<std::string>& parts)
+{
+    std::string list;
+    for (size_t i = 0; i < parts.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return list;
 }
 
 } // namespace
@@ -152,20 +164,38 @@ void frmPrint::cmdPS_Print_Click()
         {PrintPart::Diagram, "diagram page", &frmPrint::PrintDiag},
         {PrintPart::Charts, "chart page", &frmPrint::PrintCharts},
     };
+    std::vector<std::string> sent;
     for (int i = 0; i < 3; ++i) {
         if (chkPrint[size_t(i)]->Value() != 1)
             continue;
         const Job& job = jobs[i];
         QString reason;
         std::unique_ptr<QPrinter> printer = PrinterForJob(job.part, &reason);
-        if (!printer || !(this->*job.print)(*printer, &reason)) {
-            // Jobs already sent stay sent; nothing further is printed and the dialog stays open.
+        const auto draw = [&](QPrinter& p, QString* error) { return (this->*job.print)(p, error); };
+        if (!printer ||
+            !SendJob(*printer, JobTitle(job.part, SimulationId.SimName), draw, &reason)) {
+            // Jobs already sent stay sent and are unticked, so that Print again sends only the
+            // rest; nothing further is printed and the dialog stays open.
+            std::vector<std::string> pending;
+            for (int j = i + 1; j < 3; ++j) {
+                if (chkPrint[size_t(j)]->Value() == 1)
+                    pending.push_back("the " + std::string(jobs[j].name));
+            }
+            std::string text = "The " + std::string(job.name) + " could not be printed:\r\n" +
+                               reason.toStdString();
+            if (!sent.empty() || !pending.empty())
+                text += "\r\n";
+            if (!sent.empty())
+                text +=
+                    "\r\nAlready sent to the printer: " + PartList(sent) + " (no longer ticked).";
+            if (!pending.empty())
+                text += "\r\nNot attempted: " + PartList(pending) + ".";
             RestorePointer();
-            MsgBox("The " + std::string(job.name) + " could not be printed:\r\n" +
-                       reason.toStdString(),
-                   MessageTable.StyleExclamation, MessageTable.TtlPrintError);
+            MsgBox(text, MessageTable.StyleExclamation, MessageTable.TtlPrintError);
             return;
         }
+        chkPrint[size_t(i)]->setValue(0);
+        sent.push_back("the " + std::string(job.name));
     }
     RestorePointer();
     Form<frmPrint>::Unload();
