@@ -2,7 +2,7 @@
 # Debian packages that are missing first (as root, on Debian 12).
 
 # Every Debian package the project needs, in one place.
-PACKAGES := qt6-base-dev qt6-charts-dev qt6-svg-dev libsqlite3-dev fonts-liberation locales \
+PACKAGES := qt6-base-dev qt6-charts-dev qt6-svg-dev libsqlite3-dev libcups2-dev fonts-liberation locales \
             poppler-utils libgtest-dev libbenchmark-dev cmake g++ make
 
 BUILD ?= build

@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "help/helpviewers.h"
 #include "model/model.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -34,6 +35,8 @@ frmSimID::frmSimID()
     PlaceTwips(lblAddComments, 360, 1320, 4335, 375);
     txtComments = new QLineEdit(this);
     PlaceTwips(txtComments, 360, 1680, 4335, 285);
+    controls::KeepOnOneLine(txtSimName);
+    controls::KeepOnOneLine(txtComments);
     cmdSimOK = new WrapButton(QStringLiteral("O&K"), this);
     cmdSimOK->setFont(SansFont(8.25, true));
     PlaceTwips(cmdSimOK, 2520, 2160, 975, 375);

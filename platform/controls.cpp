@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QValidator>
 
 namespace controls
 {
@@ -93,6 +95,32 @@ QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height)
 
 namespace
 {
+// A line edit takes line breaks from the clipboard as they are; its validator sees every change.
+class OneLineValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        static const QRegularExpression lineBreak(
+            QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+        QString before = input.left(pos);
+        before.replace(lineBreak, QStringLiteral(" "));
+        input.replace(lineBreak, QStringLiteral(" "));
+        pos = int(before.size());
+        return Acceptable;
+    }
+};
+} // namespace
+
+void KeepOnOneLine(QLineEdit* box)
+{
+    box->setValidator(new OneLineValidator(box));
+}
+
+namespace
+{
+
 QPushButton* placeButton(QPushButton* button, bool bold, int left, int top, int width, int height)
 {
     setOwnFont(button, bold);

@@ -28,6 +28,9 @@ QLabel* MakeFitLabel(QWidget* parent, int left, int top, int width, int height);
 QLabel* MakeWrapLabel(QWidget* parent, int left, int top, int width, int height, const QFont& font,
                       Qt::Alignment horizontal = Qt::AlignLeft, bool white = false);
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height);
+// Keeps `box` to one line: a line break that gets in (pasted, dropped or set by the program)
+// becomes a blank, so every output shows the text as the box shows it.
+void KeepOnOneLine(QLineEdit* box);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
                         int width, int height);
 // The same with a caption that wraps onto further lines when it does not fit on one.

@@ -24,6 +24,9 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -51,6 +54,15 @@ QPushButton* Button(QWidget* parent, const QString& caption, int left)
     return controls::MakeButton(parent, caption, true, left, 5040, 975, 375);
 }
 
+// "a", "a and b".
+std::string PartList(const std::vector<std::string>& parts)
+{
+    std::string list;
+    for (size_t i = 0; i < parts.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return list;
+}
+
 } // namespace
 
 frmPrint::frmPrint()
@@ -71,6 +83,8 @@ frmPrint::frmPrint()
     txtSimID = controls::MakeBox(Frame3, 360, 600, 5055, 285);
     Label1[1] = MakeLabel(Frame3, QStringLiteral("Additional Comments"), 360, 960, 2895, 255);
     txtComments = controls::MakeBox(Frame3, 360, 1200, 5055, 285);
+    controls::KeepOnOneLine(txtSimID);
+    controls::KeepOnOneLine(txtComments);
     chkDate = CheckBox(Frame3, 360, 1800, 1);
     Label2 = MakeLabel(Frame3, QStringLiteral("Print Date and Time"), 600, 1800, 1455, 255);
     lblDateTime = MakeLabel(Frame3, QString(), 2400, 1800, 3015, 255);
@@ -150,20 +164,38 @@ void frmPrint::cmdPS_Print_Click()
         {PrintPart::Diagram, "diagram page", &frmPrint::PrintDiag},
         {PrintPart::Charts, "chart page", &frmPrint::PrintCharts},
     };
+    std::vector<std::string> sent;
     for (int i = 0; i < 3; ++i) {
         if (chkPrint[size_t(i)]->Value() != 1)
             continue;
         const Job& job = jobs[i];
         QString reason;
         std::unique_ptr<QPrinter> printer = PrinterForJob(job.part, &reason);
-        if (!printer || !(this->*job.print)(*printer, &reason)) {
-            // Jobs already sent stay sent; nothing further is printed and the dialog stays open.
+        const auto draw = [&](QPrinter& p, QString* error) { return (this->*job.print)(p, error); };
+        if (!printer ||
+            !SendJob(*printer, JobTitle(job.part, SimulationId.SimName), draw, &reason)) {
+            // Jobs already sent stay sent and are unticked, so that Print again sends only the
+            // rest; nothing further is printed and the dialog stays open.
+            std::vector<std::string> pending;
+            for (int j = i + 1; j < 3; ++j) {
+                if (chkPrint[size_t(j)]->Value() == 1)
+                    pending.push_back("the " + std::string(jobs[j].name));
+            }
+            std::string text = "The " + std::string(job.name) + " could not be printed:\r\n" +
+                               reason.toStdString();
+            if (!sent.empty() || !pending.empty())
+                text += "\r\n";
+            if (!sent.empty())
+                text +=
+                    "\r\nAlready sent to the printer: " + PartList(sent) + " (no longer ticked).";
+            if (!pending.empty())
+                text += "\r\nNot attempted: " + PartList(pending) + ".";
             RestorePointer();
-            MsgBox("The " + std::string(job.name) + " could not be printed:\r\n" +
-                       reason.toStdString(),
-                   MessageTable.StyleExclamation, MessageTable.TtlPrintError);
+            MsgBox(text, MessageTable.StyleExclamation, MessageTable.TtlPrintError);
             return;
         }
+        chkPrint[size_t(i)]->setValue(0);
+        sent.push_back("the " + std::string(job.name));
     }
     RestorePointer();
     Form<frmPrint>::Unload();

@@ -1,6 +1,7 @@
 // The print dialog: the simulation's identity once more, the date choice and the parts to print.
 // Print stores the identity, then prints each ticked part as a job of its own (report, diagram,
-// charts); a job that fails is reported and stops the printing, and the dialog stays open.
+// charts), each named for its part and the simulation; a job that fails is reported with the
+// parts already printed, which are unticked, and stops the printing, and the dialog stays open.
 #pragma once
 
 #include "platform/dialogbase.h"

@@ -10,10 +10,12 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
+#include "report/frmPrint.h"
 #include "tests/app/mainfixture.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -95,6 +97,31 @@ TEST_F(Dialogs, IdentityKeepsItsTextsUntilNewSimulation)
     EXPECT_EQ(Form<frmSimID>::Get()->txtSimName->text(), "Run 3") << "hidden, not unloaded";
     EXPECT_EQ(w->lblSimID->text(), "Enter your name and/or a unique simulation identifier");
     EXPECT_EQ(w->lblAddComments->text(), "Additional description/comments");
+}
+
+// The identity boxes of both dialogs hold one line: a line break pasted or set becomes a blank.
+TEST_F(Dialogs, IdentityBoxesTurnLineBreaksIntoBlanks)
+{
+    frmSimID* id = Form<frmSimID>::Get();
+    frmPrint* print = Form<frmPrint>::Get();
+    const std::pair<const char*, QLineEdit*> boxes[] = {{"identity name", id->txtSimName},
+                                                        {"identity comments", id->txtComments},
+                                                        {"print identifier", print->txtSimID},
+                                                        {"print comments", print->txtComments}};
+    for (const auto& [what, box] : boxes) {
+        SCOPED_TRACE(what);
+        box->setText("ab");
+        box->setCursorPosition(1);
+        QApplication::clipboard()->setText("line1\nline2\r\nline3");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "aline1 line2 line3b");
+        EXPECT_EQ(box->cursorPosition(), 18);
+        box->setText("one\rtwo");
+        EXPECT_EQ(box->text(), "one two");
+    }
+    id->cmdSimOK->click();
+    EXPECT_EQ(SimulationId.SimComments, "one two");
+    Form<frmPrint>::Unload();
 }
 
 TEST_F(Dialogs, IdentityHelpGreysTheStripUntilTheViewerCloses)

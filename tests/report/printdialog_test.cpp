@@ -36,6 +36,40 @@ QString Output(const QString& program, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// A print system whose queue "Office" is in the state a test sets; it holds a job for each job
+// file that was written, titled as the printer's document.
+class FakePrintSystem : public PrintSystem
+{
+public:
+    QString QueueOf(const QPrinter&) const override { return QStringLiteral("Office"); }
+    bool State(const QString& queue, QueueState* state, QString* error) override
+    {
+        EXPECT_EQ(queue, "Office");
+        if (!reachable)
+            *error = "Connection refused";
+        *state = this->state;
+        return reachable;
+    }
+    QueueJob NewestJob(const QString&) override
+    {
+        const QString file = printer ? printer->outputFileName() : QString();
+        if (takesJobs && file != lastFile && QFile::exists(file)) {
+            newest = {newest.id + 1, printer->docName()};
+            lastFile = file;
+        }
+        return newest;
+    }
+
+    QueueState state{true, true, false, {}};
+    bool reachable = true;
+    bool takesJobs = true;
+    QPrinter* printer = nullptr; // the job's printer
+
+private:
+    QueueJob newest{7, "Earlier job"};
+    QString lastFile;
+};
+
 class PrintDialog : public ::testing::Test
 {
 protected:
@@ -56,8 +90,9 @@ protected:
             }
             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(failing ? dir.filePath("missing/job.pdf")
-                                               : JobFile(jobs.size()));
+            printer->setOutputFileName(file.isEmpty() ? JobFile(jobs.size()) : file);
+            if (system)
+                system->printer = printer.get();
             return printer;
         });
         dialog = Form<frmPrint>::Get();
@@ -66,6 +101,7 @@ protected:
     void TearDown() override
     {
         SetPrinterSource(nullptr);
+        SetPrintSystem(nullptr);
         MsgBoxLog::StopScript();
         Form<frmPrint>::Unload();
         Form<frmMain>::Unload();
@@ -74,14 +110,40 @@ protected:
     }
     QString JobFile(size_t n) const { return dir.filePath(QString("job%1.pdf").arg(n)); }
     void Tick(int part) { dialog->chkPrint[size_t(part)]->setValue(1); }
+    void TickAll()
+    {
+        for (int part : {0, 1, 2})
+            Tick(part);
+    }
+    std::vector<int> Ticked() const
+    {
+        std::vector<int> ticked;
+        for (OrlaCheckBox* box : dialog->chkPrint)
+            ticked.push_back(box->Value());
+        return ticked;
+    }
+    // Hands the print code a print system of the test's own.
+    FakePrintSystem& UseFakePrintSystem()
+    {
+        auto fake = std::make_unique<FakePrintSystem>();
+        system = fake.get();
+        SetPrintSystem(std::move(fake));
+        return *system;
+    }
 
     QTemporaryDir dir;
     frmMain* main = nullptr;
     frmPrint* dialog = nullptr;
     std::vector<PrintPart> jobs;
     std::optional<PrintPart> noPrinterFor; // the source has no printer for this part
-    bool failing = false;                  // the printer given cannot start the job
+    QString file;                          // the file every job writes, when not numbered
+    FakePrintSystem* system = nullptr;
 };
+
+QString Title(const QString& pdf)
+{
+    return QRegularExpression("Title:\\s+([^\\n]*)\\n").match(Output("pdfinfo", {pdf})).captured(1);
+}
 
 TEST_F(PrintDialog, OpensWithTheSimulationAndTheDesignChoices)
 {
@@ -171,39 +233,67 @@ TEST_F(PrintDialog, EachTickedPartIsAJobOfItsOwnInTheFixedOrder)
     EXPECT_TRUE(diagram.contains("SIMULATION ID:")) << diagram.toStdString();
     const QString charts = Output("pdftotext", {"-layout", JobFile(3), "-"});
     EXPECT_TRUE(charts.contains("Relative Amount (%)")) << charts.toStdString();
+
+    // Each job is named for its part and the simulation, in characters safe in a file name.
+    EXPECT_EQ(Title(JobFile(1)), "Tarnel - Report - A B");
+    EXPECT_EQ(Title(JobFile(2)), "Tarnel - Diagram - A B");
+    EXPECT_EQ(Title(JobFile(3)), "Tarnel - Charts - A B");
 }
 
 TEST_F(PrintDialog, OnlyTheChartPartIsOneJob)
 {
     Tick(2);
+    dialog->txtSimID->setText(" /:* ");
     dialog->cmdPS_Print_Click();
     EXPECT_EQ(jobs, std::vector<PrintPart>{PrintPart::Charts});
     EXPECT_FALSE(Form<frmPrint>::Loaded());
+    EXPECT_EQ(Title(JobFile(1)), "Tarnel - Charts");
 }
 
-// A job that cannot be printed is named with its reason; the jobs before it stay sent, nothing
-// after it is printed and the dialog stays open with its contents.
+// A job that cannot be printed is named with its reason, with the parts printed before it and
+// those not attempted; nothing after it is printed and the dialog stays open with its contents.
 TEST_F(PrintDialog, AFailedJobIsReportedAndStopsThePrinting)
 {
     struct Case {
         std::optional<PrintPart> noPrinterFor;
-        bool failing;
+        const char* file;            // every job's file, when not numbered
         std::vector<PrintPart> jobs; // the jobs asked for
+        std::vector<int> ticked;     // afterwards
         const char* text;
     };
     const Case cases[] = {
         {PrintPart::Report,
-         false,
+         "",
          {PrintPart::Report},
-         "The report could not be printed:\r\nNo default printer is installed."},
+         {1, 1, 1},
+         "The report could not be printed:\r\nNo default printer is installed.\r\n\r\n"
+         "Not attempted: the diagram page and the chart page."},
         {std::nullopt,
-         true,
+         "missing/job.pdf",
          {PrintPart::Report},
-         "The report could not be printed:\r\nThe printer did not accept the print job."},
+         {1, 1, 1},
+         "The report could not be printed:\r\nThe printer did not accept the print job.\r\n\r\n"
+         "Not attempted: the diagram page and the chart page."},
+        // The PDF writer takes a file it cannot write as printed.
+        {std::nullopt,
+         "/dev/full",
+         {PrintPart::Report},
+         {1, 1, 1},
+         "The report could not be printed:\r\nThe file /dev/full was not written completely.\r\n"
+         "\r\nNot attempted: the diagram page and the chart page."},
         {PrintPart::Diagram,
-         false,
+         "",
          {PrintPart::Report, PrintPart::Diagram},
-         "The diagram page could not be printed:\r\nNo default printer is installed."},
+         {0, 1, 1},
+         "The diagram page could not be printed:\r\nNo default printer is installed.\r\n\r\n"
+         "Already sent to the printer: the report (no longer ticked).\r\nNot attempted: the chart "
+         "page."},
+        {PrintPart::Charts,
+         "",
+         {PrintPart::Report, PrintPart::Diagram, PrintPart::Charts},
+         {0, 0, 1},
+         "The chart page could not be printed:\r\nNo default printer is installed.\r\n\r\n"
+         "Already sent to the printer: the report and the diagram page (no longer ticked)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -211,9 +301,8 @@ TEST_F(PrintDialog, AFailedJobIsReportedAndStopsThePrinting)
         jobs.clear();
         QFile::remove(JobFile(1));
         noPrinterFor = c.noPrinterFor;
-        failing = c.failing;
-        for (int part : {0, 1, 2})
-            Tick(part);
+        file = QString(c.file).startsWith("missing") ? dir.filePath(c.file) : c.file;
+        TickAll();
         dialog->txtComments->setText("Kept");
         dialog->cmdPS_Print_Click();
         EXPECT_EQ(jobs, c.jobs);
@@ -225,9 +314,82 @@ TEST_F(PrintDialog, AFailedJobIsReportedAndStopsThePrinting)
         EXPECT_FALSE(HourglassShown());
         ASSERT_TRUE(Form<frmPrint>::Loaded());
         EXPECT_EQ(dialog->txtComments->text(), "Kept");
-        EXPECT_EQ(dialog->chkPrint[1]->Value(), 1);
+        EXPECT_EQ(Ticked(), c.ticked);
         EXPECT_EQ(SimulationId.SimComments, "Kept");
     }
+}
+
+// Print after a failure sends only the parts not yet printed.
+TEST_F(PrintDialog, PrintAgainSendsOnlyWhatIsLeft)
+{
+    TickAll();
+    noPrinterFor = PrintPart::Diagram;
+    dialog->cmdPS_Print_Click();
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    jobs.clear();
+    noPrinterFor.reset();
+    dialog->cmdPS_Print_Click();
+    EXPECT_EQ(jobs, (std::vector<PrintPart>{PrintPart::Diagram, PrintPart::Charts}));
+    EXPECT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_FALSE(Form<frmPrint>::Loaded());
+}
+
+// The print system is asked before each job whether the printer takes it, and afterwards whether
+// the job arrived; a refusal names the printer and the reason, and nothing is drawn for it.
+TEST_F(PrintDialog, APrinterThatRefusesTheJobIsReported)
+{
+    struct Case {
+        QueueState state;
+        bool reachable;
+        bool takesJobs;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{false, false, false, {}},
+         true,
+         true,
+         "The printer \"Office\" is not known to the print system."},
+        {{true, false, false, "Out of paper"},
+         true,
+         true,
+         "The printer \"Office\" does not accept jobs: Out of paper."},
+        {{true, false, false, {}}, true, true, "The printer \"Office\" does not accept jobs."},
+        {{true, true, true, "Paused"}, true, true, "The printer \"Office\" is stopped: Paused."},
+        {{},
+         false,
+         true,
+         "The print system could not be asked about the printer \"Office\": Connection refused."},
+        {{true, true, false, {}},
+         true,
+         false,
+         "The print system did not take the job for the printer \"Office\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        FakePrintSystem& fake = UseFakePrintSystem();
+        fake.state = c.state;
+        fake.reachable = c.reachable;
+        fake.takesJobs = c.takesJobs;
+        MsgBoxLog::Clear();
+        jobs.clear();
+        QFile::remove(JobFile(1));
+        TickAll();
+        dialog->cmdPS_Print_Click();
+        EXPECT_EQ(jobs, std::vector<PrintPart>{PrintPart::Report});
+        EXPECT_EQ(QFile::exists(JobFile(1)), !c.takesJobs); // drawn only when the queue took it
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+        EXPECT_EQ(MsgBoxLog::Shown()[0].text,
+                  "The report could not be printed:\r\n" + std::string(c.reason) +
+                      "\r\n\r\nNot attempted: the diagram page and the chart page.");
+        EXPECT_EQ(Ticked(), (std::vector<int>{1, 1, 1}));
+    }
+
+    // A queue that takes the jobs: all three are sent, each checked as it arrives.
+    UseFakePrintSystem();
+    MsgBoxLog::Clear();
+    dialog->cmdPS_Print_Click();
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    EXPECT_FALSE(Form<frmPrint>::Loaded());
 }
 
 TEST_F(PrintDialog, NewSimulationUnloadsIt)

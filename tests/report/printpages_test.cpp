@@ -8,6 +8,7 @@
 #include "report/printpages.h"
 #include "tests/report/fixture.h"
 #include "tests/support/chartlegend.h"
+#include "tests/support/failingprinter.h"
 
 #include <QChart>
 #include <QChartView>
@@ -229,6 +230,20 @@ TEST_F(PrintedPage, JobThatCannotStartIsReported)
         QString error;
         EXPECT_FALSE(page(printer, true, &error));
         EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+// A printer whose job ends in error fails each page's job.
+TEST_F(PrintedPage, JobThatCannotEndIsReported)
+{
+    for (const PrintPage& page : {PrintPage(PrintDiagramPage), PrintPage(PrintChartPage)}) {
+        for (const auto failure : {FailingPrinter::Failure::End, FailingPrinter::Failure::None}) {
+            FailingPrinter printer(failure);
+            QString error;
+            const bool ended = failure == FailingPrinter::Failure::None;
+            EXPECT_EQ(page(printer, true, &error), ended) << error.toStdString();
+            EXPECT_EQ(error, ended ? "" : "The printer could not complete the print job.");
+        }
     }
 }
 

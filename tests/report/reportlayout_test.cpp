@@ -3,6 +3,7 @@
 #include "report/reportpages.h"
 #include "tests/report/fixture.h"
 #include "tests/report/recorder.h"
+#include "tests/support/failingprinter.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -356,6 +357,27 @@ TEST(ReportPrinterFrame, ColumnsAndPiecesInTwipsAtAnyResolution)
         EXPECT_NEAR(Top(items[2]), 1000 + LineHeight(10), 0.5) << dpi;
         EXPECT_DOUBLE_EQ(items[0].points, 10) << dpi;
     }
+}
+
+// A printer that cannot begin a page or end the job fails the report with the reason.
+TEST(ReportPrinterFrame, APrinterFailingMidJobFailsTheReport)
+{
+    using Failure = FailingPrinter::Failure;
+    const std::pair<Failure, const char*> cases[] = {
+        {Failure::NewPage, "The printer could not start a new page."},
+        {Failure::End, "The printer could not complete the print job."},
+    };
+    FillSimulation(1);
+    for (const auto& [failure, reason] : cases) {
+        SCOPED_TRACE(reason);
+        FailingPrinter printer(failure);
+        QString error;
+        EXPECT_FALSE(PrintReport(printer, true, QDateTime::currentDateTime(), &error));
+        EXPECT_EQ(error, reason);
+    }
+    FailingPrinter printer(Failure::None);
+    EXPECT_TRUE(PrintReport(printer, true, QDateTime::currentDateTime(), nullptr));
+    ResetModelState();
 }
 
 } // namespace
