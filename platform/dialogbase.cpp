@@ -1,6 +1,7 @@
 #include "platform/dialogbase.h"
 
 #include "platform/accesskeys.h"
+#include "platform/hourglass.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -35,6 +36,8 @@ int DialogBase::ShowModal()
         if (self && self->isVisible())
             self->Activate();
     });
+    // However the window was opened, it waits for the user with the normal pointer.
+    NormalPointerWhileWaiting waiting;
     return exec();
 }
 

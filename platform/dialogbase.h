@@ -6,7 +6,8 @@
 #include <QDialog>
 #include <functional>
 
-class DialogBase : public QDialog {
+class DialogBase : public QDialog
+{
     Q_OBJECT
 public:
     explicit DialogBase(QWidget* parent = nullptr);
@@ -18,6 +19,8 @@ public:
 
     // Shows the window modally (the platform's "show modally"). Activate() runs once the window
     // is on screen; a window also calls it itself after each child window it opened returns.
+    // The window waits with the normal pointer; an hourglass shown before comes back when it
+    // closes.
     int ShowModal();
     virtual void Activate() {}
 

@@ -59,12 +59,8 @@ int ShowBox(const std::string& text, int style, const std::string& title)
 
 int MsgBox(const std::string& text, int style, const std::string& title)
 {
-    const bool busy = HourglassShown();
-    RestorePointer();
-    const int answer = ShowBox(text, style, title);
-    if (busy)
-        SetHourglass();
-    return answer;
+    NormalPointerWhileWaiting waiting;
+    return ShowBox(text, style, title);
 }
 
 namespace MsgBoxLog

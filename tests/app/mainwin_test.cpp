@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -314,6 +315,11 @@ TEST_F(MainWindow, QuitAndTheSystemCloseAskTheSameQuestion)
         EXPECT_EQ(Form<frmMain>::Loaded(), !c.ends);
         if (!c.ends) {
             EXPECT_TRUE(main->isVisible());
+        } else {
+            // The program asked the application to end; the tests run on, and until the
+            // application has run once more every window's exec() would end at once.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
         }
         FlushDeletes();
     }

@@ -412,6 +412,53 @@ TEST_F(DBOps, RefusedWritesAreReportedAndChangeNothing)
     }
 }
 
+TEST_F(DBOps, SaveAndDeleteAreRefusedWhileTheTableCannotBeReadThrough)
+{
+    // Enough rows for several pages after the seeded ones, then the file's last page damaged:
+    // the first row still reads, the table as a whole does not.
+    const std::string first = Rows("ChemName").at(0);
+    std::string sql = "BEGIN;";
+    for (int i = 0; i < 300; ++i)
+        sql += "INSERT INTO Chemicals SELECT * FROM Chemicals WHERE rowid = 1;";
+    sql += "UPDATE Chemicals SET ChemName = 'Filler ' || rowid || hex(zeroblob(100)) WHERE "
+           "rowid > 1 AND ChemName = (SELECT ChemName FROM Chemicals WHERE rowid = 1); COMMIT;";
+    Exec(sql);
+    DamageLastPage(dbPath_);
+    Open();
+    ASSERT_EQ(TakeTitles(), std::vector<std::string>{"Database Error"}) << "the load reports it";
+    w->cboChemName->setEditText(QString::fromStdString(first));
+    w->cboChemName_Click();
+    ASSERT_EQ(BoxText(w->cboChemName), first);
+    ASSERT_FALSE(S(w->txtMolMass).empty()) << "the first row is shown";
+
+    const std::string before = Bytes();
+    const std::vector<WriteCase> cases = {
+        {"delete", [](frmChemProp*) {}, [](frmChemProp* f) { f->cmdDBDel_Click(); }},
+        {"change", [](frmChemProp* f) { f->txtMolMass->setText("79"); },
+         [](frmChemProp* f) { f->cmdSave_Click(); }},
+    };
+    for (const WriteCase& c : cases) {
+        c.setUp(w);
+        std::string opened;
+        WhenModal(
+            [&opened](QWidget* m) {
+                opened = m->metaObject()->className();
+                m->hide();
+            },
+            500);
+        MsgBoxLog::Clear();
+        c.command(w);
+        QTest::qWait(50);
+        EXPECT_EQ(opened, "") << c.what << ": the stored row may not be what the table holds";
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << c.what;
+        EXPECT_NE(MsgBoxLog::Shown()[0].text.find("could not be read"), std::string::npos)
+            << MsgBoxLog::Shown()[0].text;
+        EXPECT_EQ(WorkflowState.DBOperation, "") << c.what;
+        EXPECT_EQ(Bytes(), before) << c.what;
+        CancelPendingModalAnswers();
+    }
+}
+
 TEST_F(DBOps, HelpGreysTheConfirmationStripUntilTheViewerCloses)
 {
     Open();

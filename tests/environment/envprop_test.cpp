@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <fstream>
 #include <functional>
 
 namespace
@@ -462,12 +461,7 @@ TEST_F(EnvTest, UnreadableRowsAreReportedNeverTakenAsNotStored)
            "SedimentV, AerosolD, SusSedD, FishD, SoilD, SedimentD, SusSedOC, FishL, SoilOC, "
            "SedimentOC, AirT, WaterT, SedimentT FROM Env WHERE rowid = 1; COMMIT;";
     Exec(sql);
-    {
-        std::fstream f(dbPath, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(-4096, std::ios::end);
-        const std::string garbage(4096, '\xA5');
-        f.write(garbage.data(), std::streamsize(garbage.size()));
-    }
+    DamageLastPage(dbPath);
     OpenEnv();
     ASSERT_EQ(Shown().size(), 1u) << "the load reports the unreadable rows";
     EXPECT_EQ(Shown()[0].title, "Database Error");

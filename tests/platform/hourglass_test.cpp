@@ -1,5 +1,8 @@
 #include "platform/hourglass.h"
 
+#include "platform/dialogbase.h"
+#include "tests/support/modal.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -34,4 +37,24 @@ TEST(Hourglass, GuardPutsBackThePointerItFound)
     }
     EXPECT_FALSE(HourglassShown());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Hourglass, AWindowWaitsWithTheNormalPointerAndTheCommandGetsItsHourglassBack)
+{
+    for (const bool busy : {true, false}) {
+        SCOPED_TRACE(busy ? "opened under the hourglass" : "opened with the normal pointer");
+        if (busy)
+            SetHourglass();
+        bool hourglassWhileWaiting = true;
+        WhenModal([&](QWidget* w) {
+            hourglassWhileWaiting = QApplication::overrideCursor() != nullptr;
+            w->hide();
+        });
+        DialogBase window;
+        window.ShowModal();
+        EXPECT_FALSE(hourglassWhileWaiting);
+        EXPECT_EQ(HourglassShown(), busy);
+        EXPECT_EQ(QApplication::overrideCursor() != nullptr, busy);
+        RestorePointer();
+    }
 }

@@ -53,6 +53,15 @@ std::vector<std::string> TableRows(const std::string& path, const std::string& t
     return out;
 }
 
+void DamageLastPage(const std::string& path)
+{
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(-4096, std::ios::end);
+    const std::string garbage(4096, '\xA5');
+    f.write(garbage.data(), std::streamsize(garbage.size()));
+    EXPECT_TRUE(f.good()) << path;
+}
+
 void FlushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,5 +12,8 @@ bool MakeScratchDb(const std::string& path, const std::string& base);
 // Every row of `table` in rowid order, the given columns read as text and joined by '|'.
 std::vector<std::string> TableRows(const std::string& path, const std::string& table,
                                    const std::string& columns);
+// Overwrites the last page (4096 bytes) of the database file at `path` with garbage: the rows
+// stored there can no longer be read.
+void DamageLastPage(const std::string& path);
 // Runs the deletions that Form<T>::Unload() and deleteLater() have queued.
 void FlushDeletes();
