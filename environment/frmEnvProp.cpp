@@ -170,6 +170,7 @@ frmEnvProp::frmEnvProp()
     connect(cmdEPDelete, &QPushButton::clicked, this, &frmEnvProp::cmdEPDelete_Click);
     connect(cboEnvName, &QComboBox::activated, this, &frmEnvProp::cboEnvName_Click);
     PressOnEnter(cboEnvName, cmdEPOK);
+    NoPickOnLeaving(cboEnvName);
     connect(cboEnvName, &QComboBox::editTextChanged, this, &frmEnvProp::cboEnvName_Change);
     cboEnvName->installEventFilter(this);
     for (int i = 0; i < 7; ++i) {
@@ -671,7 +672,14 @@ void frmEnvProp::cboEnvName_Click()
     if (name.isEmpty())
         return;
     HourglassGuard hourglass;
-    FindExactName(name);
+    // A picked row that cannot be read is not shown: the name of the shown row comes back, so
+    // its values are never shown under another name.
+    bool readFailed = false;
+    FindExactName(name, &readFailed);
+    if (readFailed) {
+        cboEnvName->setEditText(loadedName_);
+        return;
+    }
     SetFormValues_EP();
 }
 
@@ -686,7 +694,7 @@ void frmEnvProp::cboEnvName_LostFocus()
         SetFormValues_EP();
 }
 
-bool frmEnvProp::FindExactName(const QString& name)
+bool frmEnvProp::FindExactName(const QString& name, bool* readFailed)
 {
     // A table that cannot be read is reported once while the window is open, not at every pick
     // or every leaving of the name box.
@@ -695,6 +703,8 @@ bool frmEnvProp::FindExactName(const QString& name)
     if (failed && !readFailureReported_)
         ReportEnvDBFailure(dBEnvData, false);
     readFailureReported_ = readFailureReported_ || failed;
+    if (readFailed)
+        *readFailed = failed;
     return found;
 }
 

@@ -16,6 +16,7 @@
 #include "tests/chemical/chemfixture.h"
 #include "tests/support/modal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -208,6 +209,46 @@ TEST_F(ChemProp, LeavingTheNameBoxKeepsEditsUnlessTheNameChanged)
     w->txtMolMass->setText("93");
     w->cboChemName_LostFocus();
     EXPECT_EQ(Text(w->txtMolMass), "93");
+}
+
+TEST_F(ChemProp, TheFirstLeavingOfTheNameBoxKeepsEdits)
+{
+    // A table missing a column: every load of the row reports it.
+    Exec("ALTER TABLE Chemicals DROP COLUMN MP;");
+    Open();
+    QApplication::setActiveWindow(w);
+    ASSERT_EQ(TakeTitles(), std::vector<std::string>{"Database Error"});
+    w->txtMolMass->setText("80");
+    w->cboChemName->setFocus();
+    QTest::keyClick(w->cboChemName->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(Text(w->txtMolMass), "80") << "passing the unchanged name reloaded the row";
+    EXPECT_TRUE(TakeTitles().empty()) << "the row's missing column reported again";
+
+    // A typed name loads its row once when the box is left.
+    w->cboChemName->setFocus();
+    w->cboChemName->setEditText("Toluene");
+    QTest::keyClick(w->cboChemName->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(Text(w->txtMolMass), "92.14");
+    EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Database Error"});
+}
+
+TEST_F(ChemProp, APickThatCannotBeReadKeepsTheShownChemicalUnderItsName)
+{
+    Open();
+    w->txtMolMass->setText("80");
+    {
+        ExclusiveLock lock(dbPath_);
+        Pick("Toluene");
+        EXPECT_EQ(BoxText(w->cboChemName), "Benzene") << "another row's values under the name";
+        EXPECT_EQ(Text(w->txtMolMass), "80") << "the shown chemical and its edit stay";
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+        EXPECT_NE(MsgBoxLog::Shown()[0].text.find("database is locked"), std::string::npos)
+            << MsgBoxLog::Shown()[0].text;
+        w->cboChemName_LostFocus();
+        EXPECT_EQ(MsgBoxLog::Shown().size(), 1u) << "shown once";
+    }
+    Pick("Toluene");
+    EXPECT_EQ(Text(w->txtMolMass), "92.14");
 }
 
 TEST_F(ChemProp, EnterInTheNameBoxPressesOkWithoutReloadingTheRow)

@@ -429,6 +429,27 @@ TEST_F(EnvTest, PickAndLeavingTheNameBoxLoadTheExactName)
     EXPECT_EQ(env->txtVol[0]->text(), "1E+14");
 }
 
+TEST_F(EnvTest, APickThatCannotBeReadKeepsTheShownEnvironmentUnderItsName)
+{
+    OpenEnv();
+    env->txtVol[0]->setText(QStringLiteral("5"));
+    {
+        ExclusiveLock lock(dbPath);
+        env->cboEnvName->setCurrentIndex(1);
+        emit env->cboEnvName->activated(1);
+        EXPECT_EQ(env->cboEnvName->currentText().toStdString(), "Evaluative Environment")
+            << "another row's values under the name";
+        EXPECT_EQ(env->txtVol[0]->text(), "5") << "the shown environment and its edit stay";
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_NE(Shown()[0].text.find("database is locked"), std::string::npos) << Shown()[0].text;
+        env->cboEnvName_LostFocus();
+        EXPECT_EQ(Shown().size(), 1u) << "shown once";
+    }
+    env->cboEnvName->setCurrentIndex(1);
+    emit env->cboEnvName->activated(1);
+    EXPECT_EQ(env->txtVol[0]->text(), "1E+09");
+}
+
 TEST_F(EnvTest, LeavingTheUnchangedNameBoxKeepsTheEdits)
 {
     OpenEnv();

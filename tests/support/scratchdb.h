@@ -12,5 +12,19 @@ bool MakeScratchDb(const std::string& path, const std::string& base);
 // Every row of `table` in rowid order, the given columns read as text and joined by '|'.
 std::vector<std::string> TableRows(const std::string& path, const std::string& table,
                                    const std::string& columns);
+// While one lives, a connection of its own holds an exclusive lock on the database at `path`
+// (as another program might), so the program's reads fail with "database is locked".
+class ExclusiveLock
+{
+public:
+    explicit ExclusiveLock(const std::string& path);
+    ~ExclusiveLock();
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+private:
+    struct sqlite3* db_ = nullptr;
+};
+
 // Runs the deletions that Form<T>::Unload() and deleteLater() have queued.
 void FlushDeletes();
