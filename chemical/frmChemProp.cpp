@@ -500,19 +500,16 @@ void frmChemProp::SetFormValues()
     const float shownType = type && (*type == 1 || *type == 2 || *type == 3) ? float(*type) : 0;
     // A cell without a value empties its box, so that the row is never shown mixed with the
     // values of the chemical shown before; the row and its empty columns are reported.
-    std::vector<std::string> empty;
+    RowCells cells(dBChemData);
     for (const ChemField& f : ChemFields)
         if (FieldOfType(f, shownType)) {
-            if (auto text = ColumnText(dBChemData, f.column)) {
-                BoxOf(f)->setText(Q(*text));
-            } else {
+            // A number cell shows as stored.
+            if (cells.Number(f.column))
+                BoxOf(f)->setText(Q(ColumnText(dBChemData, f.column).value_or("")));
+            else
                 BoxOf(f)->clear();
-                empty.push_back(f.column);
-            }
         }
-    if (!empty.empty())
-        ReportBadCells("chemical", ProgramSetup.ChemDBPath, ColumnText(dBChemData, 0).value_or(""),
-                       empty);
+    cells.Report("chemical", ProgramSetup.ChemDBPath, ColumnText(dBChemData, 0).value_or(""));
     NoteLoadedName();
 }
 

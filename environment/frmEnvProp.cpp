@@ -276,19 +276,16 @@ void frmEnvProp::SetFormValues_EP()
         return; // no row: only the labels change
     // A cell without a number empties its box, so that the row is never shown mixed with the
     // values of the environment shown before; the row and its empty columns are reported.
-    std::vector<std::string> empty;
+    RowCells cells(dBEnvData);
     for (const EnvColumn& c : EnvColumns) {
-        if (const std::optional<double> v = CurrentEnvValue(dBEnvData, c.name)) {
+        if (const std::optional<double> v = cells.Number(c.name))
             BoxOf(c)->setText(StoredValueText(*v));
-        } else {
+        else
             BoxOf(c)->clear();
-            empty.push_back(c.name);
-        }
     }
     const QString row = CurrentEnvName(dBEnvData).value_or(QString());
     dBEnvData.Release();
-    if (!empty.empty())
-        ReportBadCells("environment", ProgramSetup.EnvDBPath, row.toStdString(), empty);
+    cells.Report("environment", ProgramSetup.EnvDBPath, row.toStdString());
     // The loaded water volume decides which water-borne boxes can be typed into, and is the
     // volume that leaving the water box compares with.
     PrevWaterVolume = ReadSingle(txtVol[2]->text());

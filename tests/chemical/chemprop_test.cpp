@@ -165,6 +165,37 @@ TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << "the nameless first row has empty cells";
 }
 
+TEST_F(ChemProp, TextInANumberCellOrAMissingColumnEmptiesItsBox)
+{
+    // A table made without STRICT, as another tool may make it: its number columns can hold text.
+    Exec("CREATE TABLE Loose AS SELECT * FROM Chemicals; DROP TABLE Chemicals;"
+         "ALTER TABLE Loose RENAME TO Chemicals;"
+         "UPDATE Chemicals SET MW = 'abc', VP = '12abc' WHERE ChemName = 'Toluene';");
+    Open();
+    const std::string where = "The row \"Toluene\" of the chemical database " + dbPath_;
+    const std::string after = ".\r\nThose boxes are left empty; please enter their values.";
+    Pick("Toluene");
+    EXPECT_EQ(Text(w->txtMolMass), "") << "the stored text is no molar mass";
+    EXPECT_EQ(Text(w->txtChemT1Data[2]), "");
+    EXPECT_EQ(Text(w->txtChemT1Data[1]), "515");
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].text, where + " holds no number in MW, VP" + after);
+    w->txtChemT1Data[2]->setText("12");
+    w->CompareFields();
+    EXPECT_FALSE(w->SameAsDatabase) << "a cell holding text never equals the box";
+
+    Exec("ALTER TABLE Chemicals DROP COLUMN MP;");
+    MsgBoxLog::Clear();
+    Pick("Benzene");
+    Pick("Toluene");
+    EXPECT_EQ(Text(w->txtChemT1Data[3]), "");
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 2u);
+    EXPECT_EQ(MsgBoxLog::Shown()[1].text, where +
+                                              " holds no number in MW, VP, and no value in MP: "
+                                              "the table has no such column" +
+                                              after);
+}
+
 TEST_F(ChemProp, SearchIgnoresCasePickAndLeavingAreExact)
 {
     Exec("INSERT INTO Chemicals (ChemName, Type, MW) VALUES ('BENZENE', 1, 1);");

@@ -574,7 +574,9 @@ TEST_F(EnvTest, EmptyOrMissingCellsEmptyTheirBoxesAndAreReported)
     MsgBoxLog::Clear();
     OpenEnv();
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_NE(Shown()[0].text.find("no number in FishL."), std::string::npos) << Shown()[0].text;
+    EXPECT_NE(Shown()[0].text.find(" has no value in FishL: the table has no such column."),
+              std::string::npos)
+        << Shown()[0].text;
     env->txtOC[1]->setText(QStringLiteral("0.05"));
     env->Search_EnvDB();
     env->CompareFields();
