@@ -364,20 +364,24 @@ bool frmEnvProp::CheckFraction(QLineEdit* box)
     if (!CheckNumberText(box))
         return false;
     const QString text = box->text();
-    // A number beyond the double range cannot be read; its message is chosen by the box's own
-    // (infinite) value, which lies outside 0 to 1.
-    WorkflowState.TestValue = ReadSingle(text);
-    const float v = WorkflowState.TestValue;
-    const float magnitude = v < 0 ? -v : v;
     const std::string* message = nullptr;
-    if (ReadFails(text))
-        message = (v < 0 || v > 1) ? &MessageTable.MsgOrgCarbon : &MessageTable.MsgExponentTooLarge;
-    else if (v != 0 && magnitude > 3E+38f)
-        message = &MessageTable.MsgExponentTooLarge;
-    else if (v != 0 && magnitude < 3E-38f)
-        message = v < 0 ? &MessageTable.MsgOrgCarbon : &MessageTable.MsgExponentTooLarge;
-    else if (v < 0 || v > 1)
-        message = &MessageTable.MsgOrgCarbon;
+    if (ReadFails(text)) {
+        // A number beyond the double range cannot be read: TestValue keeps the value tested
+        // before this box, and that value chooses the message.
+        const float before = WorkflowState.TestValue;
+        message = (before < 0 || before > 1) ? &MessageTable.MsgOrgCarbon
+                                             : &MessageTable.MsgExponentTooLarge;
+    } else {
+        WorkflowState.TestValue = ReadSingle(text);
+        const float v = WorkflowState.TestValue;
+        const float magnitude = v < 0 ? -v : v;
+        if (v != 0 && magnitude > 3E+38f)
+            message = &MessageTable.MsgExponentTooLarge;
+        else if (v != 0 && magnitude < 3E-38f)
+            message = v < 0 ? &MessageTable.MsgOrgCarbon : &MessageTable.MsgExponentTooLarge;
+        else if (v < 0 || v > 1)
+            message = &MessageTable.MsgOrgCarbon;
+    }
     if (message) {
         RefuseBox(box, MessageTable.TtlNotValidEntry, *message, false);
         return false;

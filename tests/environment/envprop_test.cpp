@@ -94,8 +94,12 @@ TEST_F(EnvTest, EnvCheckRefusesBadInput)
         {"fraction above one", oc(1), "1.5", &M::TtlNotValidEntry, &M::MsgOrgCarbon, false},
         {"tiny fraction", oc(2), "1E-39", &M::TtlNotValidEntry, &M::MsgExponentTooLarge, false},
         {"tiny negative fraction", oc(2), "-1E-39", &M::TtlNotValidEntry, &M::MsgOrgCarbon, false},
-        // The box before holds 0.2: the message follows this box's own value.
-        {"unreadable fraction", oc(1), "1E400", &M::TtlNotValidEntry, &M::MsgOrgCarbon, false},
+        // A fraction that cannot be read: the message follows the value tested before it, here
+        // the particle fraction 0.2 (inside 0 to 1) or the sediment density 2400 (outside).
+        {"unreadable fraction after a fraction", oc(1), "1E400", &M::TtlNotValidEntry,
+         &M::MsgExponentTooLarge, false},
+        {"unreadable fraction after a density", oc(0), "1E400", &M::TtlNotValidEntry,
+         &M::MsgOrgCarbon, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
