@@ -38,10 +38,8 @@ std::optional<std::string> ColumnText(RecordSet& rs, std::string_view name)
 std::optional<double> ColumnNumber(RecordSet& rs, std::string_view name)
 {
     const auto f = rs.Field(name);
-    if (!f || f->IsNull())
+    if (!f)
         return std::nullopt;
-    if (const auto* s = f->Text())
-        return NumericValue(*s);
     return f->Number();
 }
 

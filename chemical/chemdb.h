@@ -15,8 +15,8 @@ class RecordSet;
 // missing column or no current row.
 std::optional<std::string> ColumnText(RecordSet& rs, int index);
 std::optional<std::string> ColumnText(RecordSet& rs, std::string_view name);
-// A column of the current row as a number (a text column by its numeric value); nothing for a
-// null, a missing column or no current row.
+// A column of the current row as a number (a text only when it is a number as a whole); nothing
+// for a null, a text that is no number, a missing column or no current row.
 std::optional<double> ColumnNumber(RecordSet& rs, std::string_view name);
 
 // Opens the record set on the chemical database (ProgramSetup.ChemDBPath, table Chemicals).

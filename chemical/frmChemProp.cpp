@@ -260,6 +260,7 @@ void frmChemProp::ConnectHandlers()
     connect(cboChemName, &QComboBox::editTextChanged, this, [this] { SetBoxNormal(cboChemName); });
     cboChemName->installEventFilter(this);
     PressOnEnter(cboChemName, cmdCPOK);
+    NoPickOnLeaving(cboChemName);
 
     auto resetOnChange = [this](QLineEdit* box) {
         connect(box, &QLineEdit::textChanged, this, [box] { SetBoxNormal(box); });
@@ -499,27 +500,26 @@ void frmChemProp::SetFormValues()
     const float shownType = type && (*type == 1 || *type == 2 || *type == 3) ? float(*type) : 0;
     // A cell without a value empties its box, so that the row is never shown mixed with the
     // values of the chemical shown before; the row and its empty columns are reported.
-    std::vector<std::string> empty;
+    RowCells cells(dBChemData);
     for (const ChemField& f : ChemFields)
         if (FieldOfType(f, shownType)) {
-            if (auto text = ColumnText(dBChemData, f.column)) {
-                BoxOf(f)->setText(Q(*text));
-            } else {
+            // A number cell shows as stored.
+            if (cells.Number(f.column))
+                BoxOf(f)->setText(Q(ColumnText(dBChemData, f.column).value_or("")));
+            else
                 BoxOf(f)->clear();
-                empty.push_back(f.column);
-            }
         }
-    if (!empty.empty())
-        ReportBadCells("chemical", ProgramSetup.ChemDBPath, ColumnText(dBChemData, 0).value_or(""),
-                       empty);
+    cells.Report("chemical", ProgramSetup.ChemDBPath, ColumnText(dBChemData, 0).value_or(""));
     NoteLoadedName();
 }
 
-bool frmChemProp::WalkToExactName(const std::string& name)
+bool frmChemProp::WalkToExactName(const std::string& name, bool& readFailed)
 {
     // A table that cannot be read is reported once while the window is open, not at every pick
     // or every leaving of the name box.
-    auto failed = [this] {
+    readFailed = false;
+    auto failed = [this, &readFailed] {
+        readFailed = true;
         if (!readFailureReported_)
             ReportChemDBRead(dBChemData.LastError());
         readFailureReported_ = true;
@@ -555,7 +555,7 @@ void frmChemProp::hideEvent(QHideEvent* event)
     DialogBase::hideEvent(event);
 }
 
-void frmChemProp::ShowRowNamed(const std::string& name)
+bool frmChemProp::ShowRowNamed(const std::string& name)
 {
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
@@ -563,8 +563,10 @@ void frmChemProp::ShowRowNamed(const std::string& name)
         dBChemData.SetDatabaseName(ProgramSetup.ChemDBPath);
     if (dBChemData.RecordSource().empty())
         dBChemData.SetRecordSource(ChemTable);
-    if (WalkToExactName(name))
+    bool readFailed = false;
+    if (WalkToExactName(name, readFailed))
         SetFormValues();
+    return !readFailed;
 }
 
 void frmChemProp::cboChemName_Click()
@@ -573,7 +575,10 @@ void frmChemProp::cboChemName_Click()
     const std::string name = BoxText(cboChemName);
     if (name.empty())
         return;
-    ShowRowNamed(name);
+    // A picked row that cannot be read is not shown: the name of the shown row comes back, so
+    // its values are never shown under another name.
+    if (!ShowRowNamed(name))
+        cboChemName->setEditText(Q(loadedName_));
 }
 
 void frmChemProp::cboChemName_LostFocus()

@@ -130,9 +130,11 @@ private:
     void BuildControls();
     void ConnectHandlers();
     // The exact-name walk of the pick and of leaving the name box; true on a matching row.
-    bool WalkToExactName(const std::string& name);
-    // Shows the stored row of that exact name, when there is one.
-    void ShowRowNamed(const std::string& name);
+    // `readFailed` tells whether the table could not be read (reported once per opening).
+    bool WalkToExactName(const std::string& name, bool& readFailed);
+    // Shows the stored row of that exact name, when there is one; false when the table could
+    // not be read.
+    bool ShowRowNamed(const std::string& name);
 
 public:
     // True when the table can be read; a table that failed a read is read through again first,

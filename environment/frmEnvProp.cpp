@@ -170,6 +170,7 @@ frmEnvProp::frmEnvProp()
     connect(cmdEPDelete, &QPushButton::clicked, this, &frmEnvProp::cmdEPDelete_Click);
     connect(cboEnvName, &QComboBox::activated, this, &frmEnvProp::cboEnvName_Click);
     PressOnEnter(cboEnvName, cmdEPOK);
+    NoPickOnLeaving(cboEnvName);
     connect(cboEnvName, &QComboBox::editTextChanged, this, &frmEnvProp::cboEnvName_Change);
     cboEnvName->installEventFilter(this);
     for (int i = 0; i < 7; ++i) {
@@ -275,19 +276,16 @@ void frmEnvProp::SetFormValues_EP()
         return; // no row: only the labels change
     // A cell without a number empties its box, so that the row is never shown mixed with the
     // values of the environment shown before; the row and its empty columns are reported.
-    std::vector<std::string> empty;
+    RowCells cells(dBEnvData);
     for (const EnvColumn& c : EnvColumns) {
-        if (const std::optional<double> v = CurrentEnvValue(dBEnvData, c.name)) {
+        if (const std::optional<double> v = cells.Number(c.name))
             BoxOf(c)->setText(StoredValueText(*v));
-        } else {
+        else
             BoxOf(c)->clear();
-            empty.push_back(c.name);
-        }
     }
     const QString row = CurrentEnvName(dBEnvData).value_or(QString());
     dBEnvData.Release();
-    if (!empty.empty())
-        ReportBadCells("environment", ProgramSetup.EnvDBPath, row.toStdString(), empty);
+    cells.Report("environment", ProgramSetup.EnvDBPath, row.toStdString());
     // The loaded water volume decides which water-borne boxes can be typed into, and is the
     // volume that leaving the water box compares with.
     PrevWaterVolume = ReadSingle(txtVol[2]->text());
@@ -366,20 +364,24 @@ bool frmEnvProp::CheckFraction(QLineEdit* box)
     if (!CheckNumberText(box))
         return false;
     const QString text = box->text();
-    // A number beyond the double range cannot be read; its message is chosen by the box's own
-    // (infinite) value, which lies outside 0 to 1.
-    WorkflowState.TestValue = ReadSingle(text);
-    const float v = WorkflowState.TestValue;
-    const float magnitude = v < 0 ? -v : v;
     const std::string* message = nullptr;
-    if (ReadFails(text))
-        message = (v < 0 || v > 1) ? &MessageTable.MsgOrgCarbon : &MessageTable.MsgExponentTooLarge;
-    else if (v != 0 && magnitude > 3E+38f)
-        message = &MessageTable.MsgExponentTooLarge;
-    else if (v != 0 && magnitude < 3E-38f)
-        message = v < 0 ? &MessageTable.MsgOrgCarbon : &MessageTable.MsgExponentTooLarge;
-    else if (v < 0 || v > 1)
-        message = &MessageTable.MsgOrgCarbon;
+    if (ReadFails(text)) {
+        // A number beyond the double range cannot be read: TestValue keeps the value tested
+        // before this box, and that value chooses the message.
+        const float before = WorkflowState.TestValue;
+        message = (before < 0 || before > 1) ? &MessageTable.MsgOrgCarbon
+                                             : &MessageTable.MsgExponentTooLarge;
+    } else {
+        WorkflowState.TestValue = ReadSingle(text);
+        const float v = WorkflowState.TestValue;
+        const float magnitude = v < 0 ? -v : v;
+        if (v != 0 && magnitude > 3E+38f)
+            message = &MessageTable.MsgExponentTooLarge;
+        else if (v != 0 && magnitude < 3E-38f)
+            message = v < 0 ? &MessageTable.MsgOrgCarbon : &MessageTable.MsgExponentTooLarge;
+        else if (v < 0 || v > 1)
+            message = &MessageTable.MsgOrgCarbon;
+    }
     if (message) {
         RefuseBox(box, MessageTable.TtlNotValidEntry, *message, false);
         return false;
@@ -671,7 +673,14 @@ void frmEnvProp::cboEnvName_Click()
     if (name.isEmpty())
         return;
     HourglassGuard hourglass;
-    FindExactName(name);
+    // A picked row that cannot be read is not shown: the name of the shown row comes back, so
+    // its values are never shown under another name.
+    bool readFailed = false;
+    FindExactName(name, &readFailed);
+    if (readFailed) {
+        cboEnvName->setEditText(loadedName_);
+        return;
+    }
     SetFormValues_EP();
 }
 
@@ -686,7 +695,7 @@ void frmEnvProp::cboEnvName_LostFocus()
         SetFormValues_EP();
 }
 
-bool frmEnvProp::FindExactName(const QString& name)
+bool frmEnvProp::FindExactName(const QString& name, bool* readFailed)
 {
     // A table that cannot be read is reported once while the window is open, not at every pick
     // or every leaving of the name box.
@@ -695,6 +704,8 @@ bool frmEnvProp::FindExactName(const QString& name)
     if (failed && !readFailureReported_)
         ReportEnvDBFailure(dBEnvData, false);
     readFailureReported_ = readFailureReported_ || failed;
+    if (readFailed)
+        *readFailed = failed;
     return found;
 }
 

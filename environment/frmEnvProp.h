@@ -109,8 +109,9 @@ private:
     // True when the table can be read; a table that failed a read is read through again first,
     // and a failure is reported.
     bool TableReadable();
-    // The exact-name search of a pick and of leaving the name box.
-    bool FindExactName(const QString& name);
+    // The exact-name search of a pick and of leaving the name box. `readFailed`, when given,
+    // tells whether the table could not be read (reported once per opening).
+    bool FindExactName(const QString& name, bool* readFailed = nullptr);
 
     QString loadedName_;               // name text when a row was last loaded into the window
     bool readFailureReported_ = false; // a failed read was reported in this opening

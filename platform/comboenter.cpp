@@ -5,9 +5,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 
-namespace {
-class EnterFilter : public QObject {
+namespace
+{
+class EnterFilter : public QObject
+{
 public:
     EnterFilter(QPushButton* button, QObject* parent) : QObject(parent), button_(button) {}
 
@@ -28,10 +31,39 @@ protected:
 private:
     QPointer<QPushButton> button_;
 };
+
+// Before the combo box sees the focus leave, its current entry is made the one its text names,
+// without signals, so it finds nothing to pick.
+class LeaveFilter : public QObject
+{
+public:
+    explicit LeaveFilter(QComboBox* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box_ && event->type() == QEvent::FocusOut) {
+            const int entry = box_->findText(box_->currentText());
+            if (entry >= 0 && entry != box_->currentIndex()) {
+                const QSignalBlocker quiet(box_);
+                box_->setCurrentIndex(entry);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox* box_;
+};
 } // namespace
 
 void PressOnEnter(QComboBox* box, QPushButton* button)
 {
     if (QLineEdit* edit = box->lineEdit())
         edit->installEventFilter(new EnterFilter(button, box));
+}
+
+void NoPickOnLeaving(QComboBox* box)
+{
+    box->installEventFilter(new LeaveFilter(box));
 }

@@ -1,6 +1,7 @@
 #include "platform/dbfailure.h"
 
 #include "platform/msgbox.h"
+#include "platform/recordset.h"
 
 namespace
 {
@@ -28,14 +29,36 @@ void ReportDatabaseFailure(const std::string& database, const std::string& path,
            48, "Database Error");
 }
 
-void ReportBadCells(const std::string& database, const std::string& path, const std::string& row,
-                    const std::vector<std::string>& columns)
+std::optional<double> RowCells::Number(const char* column)
 {
-    std::string list;
-    for (const std::string& c : columns)
-        list += (list.empty() ? "" : ", ") + c;
-    MsgBox("The row \"" + row + "\" of the " + database + " database " + path +
-               " holds no number in " + list +
-               ".\r\nThose boxes are left empty; please enter their values.",
-           48, "Database Error");
+    if (rows_.ColumnIndex(column) < 0) {
+        missing_.push_back(column);
+        return std::nullopt;
+    }
+    const std::optional<FieldValue> cell = rows_.Field(column);
+    std::optional<double> number = cell ? cell->Number() : std::nullopt;
+    if (!number)
+        noNumber_.push_back(column);
+    return number;
+}
+
+void RowCells::Report(const std::string& database, const std::string& path,
+                      const std::string& row) const
+{
+    if (noNumber_.empty() && missing_.empty())
+        return;
+    auto list = [](const std::vector<std::string>& columns) {
+        std::string text;
+        for (const std::string& c : columns)
+            text += (text.empty() ? "" : ", ") + c;
+        return text;
+    };
+    std::string text = "The row \"" + row + "\" of the " + database + " database " + path;
+    if (!noNumber_.empty())
+        text += " holds no number in " + list(noNumber_);
+    if (!missing_.empty())
+        text += (noNumber_.empty() ? " has no value in " : ", and no value in ") + list(missing_) +
+                ": the table has no such column" + (missing_.size() > 1 ? "s" : "");
+    MsgBox(text + ".\r\nThose boxes are left empty; please enter their values.", 48,
+           "Database Error");
 }

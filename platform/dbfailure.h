@@ -2,17 +2,34 @@
 // which database, its file, whether it was read or changed, and the engine's reason.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+class RecordSet;
 
 // `database` names it in the text ("chemical", "environment"). Shown with the normal pointer.
 void ReportDatabaseFailure(const std::string& database, const std::string& path, bool writing,
                            const std::string& reason);
 
-// A stored row whose cells in `columns` are empty or hold no number (or are missing from the
-// table): their boxes were left empty. One message names the row and the columns.
-void ReportBadCells(const std::string& database, const std::string& path, const std::string& row,
-                    const std::vector<std::string>& columns);
+// The number cells of a row loaded into a window's boxes. A cell that is empty or holds no
+// number, and a column the table lacks, leaves its box empty; one message then names the row
+// and those columns.
+class RowCells
+{
+public:
+    explicit RowCells(RecordSet& rows) : rows_(rows) {}
+    // The number in `column` of the current row; nothing, and the column noted, when the cell is
+    // empty, holds no number or the table has no such column.
+    std::optional<double> Number(const char* column);
+    // `database` names it in the text ("chemical", "environment"); nothing when every cell read.
+    void Report(const std::string& database, const std::string& path, const std::string& row) const;
+
+private:
+    RecordSet& rows_;
+    std::vector<std::string> noNumber_;
+    std::vector<std::string> missing_;
+};
 
 // While one lives, a failed read is reported as the read-back after a change that succeeded, so
 // the user learns that the change was made.

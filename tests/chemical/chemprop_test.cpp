@@ -16,6 +16,7 @@
 #include "tests/chemical/chemfixture.h"
 #include "tests/support/modal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -164,6 +165,37 @@ TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << "the nameless first row has empty cells";
 }
 
+TEST_F(ChemProp, TextInANumberCellOrAMissingColumnEmptiesItsBox)
+{
+    // A table made without STRICT, as another tool may make it: its number columns can hold text.
+    Exec("CREATE TABLE Loose AS SELECT * FROM Chemicals; DROP TABLE Chemicals;"
+         "ALTER TABLE Loose RENAME TO Chemicals;"
+         "UPDATE Chemicals SET MW = 'abc', VP = '12abc' WHERE ChemName = 'Toluene';");
+    Open();
+    const std::string where = "The row \"Toluene\" of the chemical database " + dbPath_;
+    const std::string after = ".\r\nThose boxes are left empty; please enter their values.";
+    Pick("Toluene");
+    EXPECT_EQ(Text(w->txtMolMass), "") << "the stored text is no molar mass";
+    EXPECT_EQ(Text(w->txtChemT1Data[2]), "");
+    EXPECT_EQ(Text(w->txtChemT1Data[1]), "515");
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].text, where + " holds no number in MW, VP" + after);
+    w->txtChemT1Data[2]->setText("12");
+    w->CompareFields();
+    EXPECT_FALSE(w->SameAsDatabase) << "a cell holding text never equals the box";
+
+    Exec("ALTER TABLE Chemicals DROP COLUMN MP;");
+    MsgBoxLog::Clear();
+    Pick("Benzene");
+    Pick("Toluene");
+    EXPECT_EQ(Text(w->txtChemT1Data[3]), "");
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 2u);
+    EXPECT_EQ(MsgBoxLog::Shown()[1].text, where +
+                                              " holds no number in MW, VP, and no value in MP: "
+                                              "the table has no such column" +
+                                              after);
+}
+
 TEST_F(ChemProp, SearchIgnoresCasePickAndLeavingAreExact)
 {
     Exec("INSERT INTO Chemicals (ChemName, Type, MW) VALUES ('BENZENE', 1, 1);");
@@ -208,6 +240,46 @@ TEST_F(ChemProp, LeavingTheNameBoxKeepsEditsUnlessTheNameChanged)
     w->txtMolMass->setText("93");
     w->cboChemName_LostFocus();
     EXPECT_EQ(Text(w->txtMolMass), "93");
+}
+
+TEST_F(ChemProp, TheFirstLeavingOfTheNameBoxKeepsEdits)
+{
+    // A table missing a column: every load of the row reports it.
+    Exec("ALTER TABLE Chemicals DROP COLUMN MP;");
+    Open();
+    QApplication::setActiveWindow(w);
+    ASSERT_EQ(TakeTitles(), std::vector<std::string>{"Database Error"});
+    w->txtMolMass->setText("80");
+    w->cboChemName->setFocus();
+    QTest::keyClick(w->cboChemName->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(Text(w->txtMolMass), "80") << "passing the unchanged name reloaded the row";
+    EXPECT_TRUE(TakeTitles().empty()) << "the row's missing column reported again";
+
+    // A typed name loads its row once when the box is left.
+    w->cboChemName->setFocus();
+    w->cboChemName->setEditText("Toluene");
+    QTest::keyClick(w->cboChemName->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(Text(w->txtMolMass), "92.14");
+    EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Database Error"});
+}
+
+TEST_F(ChemProp, APickThatCannotBeReadKeepsTheShownChemicalUnderItsName)
+{
+    Open();
+    w->txtMolMass->setText("80");
+    {
+        ExclusiveLock lock(dbPath_);
+        Pick("Toluene");
+        EXPECT_EQ(BoxText(w->cboChemName), "Benzene") << "another row's values under the name";
+        EXPECT_EQ(Text(w->txtMolMass), "80") << "the shown chemical and its edit stay";
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+        EXPECT_NE(MsgBoxLog::Shown()[0].text.find("database is locked"), std::string::npos)
+            << MsgBoxLog::Shown()[0].text;
+        w->cboChemName_LostFocus();
+        EXPECT_EQ(MsgBoxLog::Shown().size(), 1u) << "shown once";
+    }
+    Pick("Toluene");
+    EXPECT_EQ(Text(w->txtMolMass), "92.14");
 }
 
 TEST_F(ChemProp, EnterInTheNameBoxPressesOkWithoutReloadingTheRow)

@@ -93,8 +93,12 @@ TEST_F(EnvTest, EnvCheckRefusesBadInput)
         {"fraction above one", oc(1), "1.5", &M::TtlNotValidEntry, &M::MsgOrgCarbon, false},
         {"tiny fraction", oc(2), "1E-39", &M::TtlNotValidEntry, &M::MsgExponentTooLarge, false},
         {"tiny negative fraction", oc(2), "-1E-39", &M::TtlNotValidEntry, &M::MsgOrgCarbon, false},
-        // The box before holds 0.2: the message follows this box's own value.
-        {"unreadable fraction", oc(1), "1E400", &M::TtlNotValidEntry, &M::MsgOrgCarbon, false},
+        // A fraction that cannot be read: the message follows the value tested before it, here
+        // the particle fraction 0.2 (inside 0 to 1) or the sediment density 2400 (outside).
+        {"unreadable fraction after a fraction", oc(1), "1E400", &M::TtlNotValidEntry,
+         &M::MsgExponentTooLarge, false},
+        {"unreadable fraction after a density", oc(0), "1E400", &M::TtlNotValidEntry,
+         &M::MsgOrgCarbon, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -428,6 +432,27 @@ TEST_F(EnvTest, PickAndLeavingTheNameBoxLoadTheExactName)
     EXPECT_EQ(env->txtVol[0]->text(), "1E+14");
 }
 
+TEST_F(EnvTest, APickThatCannotBeReadKeepsTheShownEnvironmentUnderItsName)
+{
+    OpenEnv();
+    env->txtVol[0]->setText(QStringLiteral("5"));
+    {
+        ExclusiveLock lock(dbPath);
+        env->cboEnvName->setCurrentIndex(1);
+        emit env->cboEnvName->activated(1);
+        EXPECT_EQ(env->cboEnvName->currentText().toStdString(), "Evaluative Environment")
+            << "another row's values under the name";
+        EXPECT_EQ(env->txtVol[0]->text(), "5") << "the shown environment and its edit stay";
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_NE(Shown()[0].text.find("database is locked"), std::string::npos) << Shown()[0].text;
+        env->cboEnvName_LostFocus();
+        EXPECT_EQ(Shown().size(), 1u) << "shown once";
+    }
+    env->cboEnvName->setCurrentIndex(1);
+    emit env->cboEnvName->activated(1);
+    EXPECT_EQ(env->txtVol[0]->text(), "1E+09");
+}
+
 TEST_F(EnvTest, LeavingTheUnchangedNameBoxKeepsTheEdits)
 {
     OpenEnv();
@@ -547,7 +572,9 @@ TEST_F(EnvTest, EmptyOrMissingCellsEmptyTheirBoxesAndAreReported)
     MsgBoxLog::Clear();
     OpenEnv();
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_NE(Shown()[0].text.find("no number in FishL."), std::string::npos) << Shown()[0].text;
+    EXPECT_NE(Shown()[0].text.find(" has no value in FishL: the table has no such column."),
+              std::string::npos)
+        << Shown()[0].text;
     env->txtOC[1]->setText(QStringLiteral("0.05"));
     env->Search_EnvDB();
     env->CompareFields();

@@ -62,6 +62,19 @@ void DamageLastPage(const std::string& path)
     EXPECT_TRUE(f.good()) << path;
 }
 
+ExclusiveLock::ExclusiveLock(const std::string& path)
+{
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK) << path;
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db_);
+}
+
+ExclusiveLock::~ExclusiveLock()
+{
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+}
+
 void FlushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

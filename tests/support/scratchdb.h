@@ -15,5 +15,19 @@ std::vector<std::string> TableRows(const std::string& path, const std::string& t
 // Overwrites the last page (4096 bytes) of the database file at `path` with garbage: the rows
 // stored there can no longer be read.
 void DamageLastPage(const std::string& path);
+// While one lives, a connection of its own holds an exclusive lock on the database at `path`
+// (as another program might), so the program's reads fail with "database is locked".
+class ExclusiveLock
+{
+public:
+    explicit ExclusiveLock(const std::string& path);
+    ~ExclusiveLock();
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+private:
+    struct sqlite3* db_ = nullptr;
+};
+
 // Runs the deletions that Form<T>::Unload() and deleteLater() have queued.
 void FlushDeletes();
