@@ -80,3 +80,8 @@ DiagramTexts MakeDiagramTexts(DiagramSpacing spacing)
                        "Advection = " + F(m.ResTimeAdvH) + " h";
     return t;
 }
+
+std::string UnreadablePictureText(const std::string& path)
+{
+    return "The diagram picture " + path + " could not be read.";
+}

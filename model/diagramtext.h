@@ -31,3 +31,6 @@ struct DiagramTexts {
 
 // Every value label's text from the current records.
 DiagramTexts MakeDiagramTexts(DiagramSpacing spacing);
+
+// What both diagrams say when the drawing at `path` cannot be read.
+std::string UnreadablePictureText(const std::string& path);

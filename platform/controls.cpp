@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTextLayout>
 #include <QValidator>
+#include <algorithm>
 
 namespace controls
 {
@@ -67,12 +69,16 @@ QLabel* MakeFitLabel(QWidget* parent, int left, int top, int width, int height)
     return label;
 }
 
-QLabel* MakeWrapLabel(QWidget* parent, int left, int top, int width, int height, const QFont& font,
-                      Qt::Alignment horizontal, bool white)
+namespace
 {
-    auto* label = new QLabel(parent);
+// A label as the platform draws one on a picture: plain text from the top, transparent unless
+// `white` paints its background.
+template <class Label>
+Label* DrawnLabel(Label* label, int left, int top, int width, int height, const QFont& font,
+                  Qt::Alignment horizontal, bool white, bool wrap)
+{
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    label->setWordWrap(wrap);
     label->setAlignment(horizontal | Qt::AlignTop);
     label->setFont(font);
     if (white) {
@@ -83,6 +89,20 @@ QLabel* MakeWrapLabel(QWidget* parent, int left, int top, int width, int height,
     }
     PlaceTwips(label, left, top, width, height);
     return label;
+}
+} // namespace
+
+QLabel* MakeWrapLabel(QWidget* parent, int left, int top, int width, int height, const QFont& font,
+                      Qt::Alignment horizontal, bool white)
+{
+    return DrawnLabel(new QLabel(parent), left, top, width, height, font, horizontal, white, true);
+}
+
+FitLabel* MakeFitWrapLabel(QWidget* parent, int left, int top, int width, int height,
+                           const QFont& font, Qt::Alignment horizontal, bool white, bool wrap)
+{
+    return DrawnLabel(new FitLabel(parent), left, top, width, height, font, horizontal, white,
+                      wrap);
 }
 
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height)
@@ -145,19 +165,86 @@ QPushButton* MakeWrapButton(QWidget* parent, const QString& caption, bool bold, 
 
 } // namespace controls
 
+namespace
+{
+// Lays `text` out in lines of `width` as a wrapping label draws it, lines spaced as the
+// platform spaces them; lines that come beside `taken` (a corner at the lower right, or none)
+// end at its left edge. Returns the height of the lines.
+qreal LayOutLines(QTextLayout& layout, const QString& text, int width, const QRect& taken,
+                  Qt::Alignment alignment)
+{
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout.setText(lines);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const int leading = QFontMetrics(layout.font()).leading();
+    qreal y = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        y += leading;
+        line.setLineWidth(width);
+        if (!taken.isNull() && y + line.height() > taken.top())
+            line.setLineWidth(taken.left());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+} // namespace
+
+void FitLabel::SetSmallestPoints(double points)
+{
+    smallest_ = points;
+    update();
+}
+
+void FitLabel::SetTakenCorner(const QRect& corner)
+{
+    taken_ = corner;
+    update();
+}
+
+bool FitLabel::Fits(const QFont& f) const
+{
+    const QRect room = contentsRect();
+    if (!wordWrap())
+        return QFontMetrics(f).horizontalAdvance(text()) <= room.width();
+    QTextLayout layout(QString(), f, this);
+    return LayOutLines(layout, text(), room.width(), taken_, alignment()) <= room.height();
+}
+
 QFont FitLabel::ShownFont() const
 {
     QFont f = font();
-    const int room = contentsRect().width();
-    while (f.pointSizeF() > 4 && QFontMetrics(f).horizontalAdvance(text()) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
+    while (f.pointSizeF() > smallest_ && !Fits(f))
+        f.setPointSizeF(std::max(smallest_, f.pointSizeF() - 0.25));
     return f;
+}
+
+QString FitLabel::ShownText() const
+{
+    const QFont f = ShownFont();
+    if (wordWrap() || Fits(f))
+        return text();
+    return QFontMetrics(f).elidedText(text(), Qt::ElideRight, contentsRect().width());
 }
 
 void FitLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setFont(ShownFont());
-    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
-                          text(), foregroundRole());
+    const QFont f = ShownFont();
+    painter.setFont(f);
+    if (!wordWrap()) {
+        style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
+                              ShownText(), foregroundRole());
+        return;
+    }
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    QTextLayout layout(QString(), f, this);
+    LayOutLines(layout, text(), contentsRect().width(), taken_, alignment());
+    layout.draw(&painter, contentsRect().topLeft());
 }

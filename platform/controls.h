@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QString>
 
+class FitLabel;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +28,10 @@ QLabel* MakeFitLabel(QWidget* parent, int left, int top, int width, int height);
 // breaks, transparent unless `white` paints its background.
 QLabel* MakeWrapLabel(QWidget* parent, int left, int top, int width, int height, const QFont& font,
                       Qt::Alignment horizontal = Qt::AlignLeft, bool white = false);
+// The same for a text that must show whole (FitLabel): on one line, or wrapping when `wrap` is
+// set, in a smaller font where it does not fit.
+FitLabel* MakeFitWrapLabel(QWidget* parent, int left, int top, int width, int height,
+                           const QFont& font, Qt::Alignment horizontal, bool white, bool wrap);
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height);
 // Keeps `box` to one line: a line break that gets in (pasted, dropped or set by the program)
 // becomes a blank, so every output shows the text as the box shows it.
@@ -40,15 +45,30 @@ QPushButton* MakeWrapButton(QWidget* parent, const QString& caption, bool bold, 
 } // namespace controls
 
 // A label that always shows its whole text, as plain text: when the text is wider than the label
-// it is drawn in a smaller font, never cut off.
+// (or, with word wrap on, its lines are taller) it is drawn in a smaller font, never cut off.
+// Wrapped lines break between words, and inside a word that is longer than a line.
 class FitLabel : public QLabel
 {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // The smallest size, in points, the font shrinks to (4 unless set). A one-line text that
+    // does not fit even then is shown from its start, ending in an ellipsis.
+    void SetSmallestPoints(double points);
+    // For a wrapping label: the part at its lower right, in its own coordinates, where another
+    // label stands. Lines that come beside that part end at its left edge.
+    void SetTakenCorner(const QRect& corner);
     // The font the text is drawn in: the label's own, or a smaller one that fits.
     QFont ShownFont() const;
+    // The text as it is drawn: the whole text, or its start and an ellipsis.
+    QString ShownText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool Fits(const QFont& font) const;
+
+    double smallest_ = 4;
+    QRect taken_;
 };

@@ -21,6 +21,10 @@ inline QFont SansBoldItalicFont(double pointSize)
     return f;
 }
 
+// The smallest size a name is shrunk to so that it fits its label; below it a name is hard to
+// read, and is cut with an ellipsis instead.
+constexpr double SmallestNamePoints = 7;
+
 // The serif font of the charts and printed pages.
 inline QFont SerifFont(double pointSize, bool bold = false)
 {

@@ -49,14 +49,26 @@ frmDiagPrt::frmDiagPrt(bool withDate, const QDateTime& now) : QWidget(nullptr)
     constexpr auto Centre = Qt::AlignHCenter;
     Label19 = controls::MakeWrapLabel(this, 360, 120, 1695, 615, SansFont(24));
     Label6 = controls::MakeWrapLabel(this, 480, 600, 1695, 255, normal, Qt::AlignLeft, true);
-    lblPrint = controls::MakeWrapLabel(this, 360, 960, 3855, 855, normal);
+    // The identification shows whole: wrapped, inside a word where it must, its lines beside
+    // the air inflow's label ending short of it, and smaller where it would not fit.
+    FitLabel* identification =
+        controls::MakeFitWrapLabel(this, 360, 960, 3855, 855, normal, Qt::AlignLeft, false, true);
+    lblPrint = identification;
     Label7 = controls::MakeWrapLabel(this, 2280, 240, 1575, 375, SansFont(13.5));
-    Label1 = controls::MakeWrapLabel(this, 3960, 240, 2895, 375, SansBoldItalicFont(12));
+    // The names stand on one line, smaller where they are wider than their labels.
+    FitLabel* chemName = controls::MakeFitWrapLabel(
+        this, 3960, 240, 2895, 375, SansBoldItalicFont(12), Qt::AlignLeft, false, false);
+    chemName->SetSmallestPoints(SmallestNamePoints);
+    Label1 = chemName;
     Label9 =
         controls::MakeWrapLabel(this, 2280, 600, 1815, 375, SansFont(13.5), Qt::AlignLeft, true);
-    Label20 = controls::MakeWrapLabel(this, 4200, 600, 2535, 375, SansBoldItalicFont(12),
-                                      Qt::AlignLeft, true);
+    FitLabel* envName = controls::MakeFitWrapLabel(
+        this, 4200, 600, 2535, 375, SansBoldItalicFont(12), Qt::AlignLeft, true, false);
+    envName->SetSmallestPoints(SmallestNamePoints);
+    Label20 = envName;
     lblInflowRateAir = controls::MakeWrapLabel(this, 2640, 1440, 1335, 270, normal, Centre);
+    identification->SetTakenCorner(
+        QRect(lblInflowRateAir->pos() - lblPrint->pos(), lblPrint->rect().bottomRight()));
     Label3 = controls::MakeWrapLabel(this, 5520, 1560, 1455, 735, normal, Centre);
     Label10 = controls::MakeWrapLabel(this, 8400, 1200, 1455, 495, normal);
     Label11 = controls::MakeWrapLabel(this, 7680, 2040, 1215, 480, normal, Centre);
@@ -122,7 +134,7 @@ bool PrintDiagramPage(QPrinter& printer, bool withDate, QString* error)
     frmDiagPrt page(withDate, QDateTime::currentDateTime());
     if (!page.PictureLoaded()) {
         if (error)
-            *error = QStringLiteral("The diagram picture %1 could not be read.").arg(PicturePath());
+            *error = Q(UnreadablePictureText(PicturePath().toStdString()));
         return false;
     }
     return PrintWindowPage(page, printer, error);

@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "platform/windowevents.h"
 
@@ -22,6 +23,11 @@ namespace
 QString Text(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+QString PicturePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Tarnel_diag.svg");
 }
 
 } // namespace
@@ -44,13 +50,18 @@ frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
     Label7 =
         controls::MakeWrapLabel(this, 2280, 0, 1335, 375, SansFont(13.5), Qt::AlignLeft, White);
     Label7->setText(QStringLiteral("Chemical:"));
-    Label1 = controls::MakeWrapLabel(this, 3720, 0, 3255, 345, SansBoldItalicFont(12),
-                                     Qt::AlignLeft, Clear);
+    // The names stand on one line, smaller where they are wider than their labels.
+    FitLabel* chemName = controls::MakeFitWrapLabel(
+        this, 3720, 0, 3255, 345, SansBoldItalicFont(12), Qt::AlignLeft, Clear, false);
+    chemName->SetSmallestPoints(SmallestNamePoints);
+    Label1 = chemName;
     Label9 =
         controls::MakeWrapLabel(this, 2280, 360, 1815, 375, SansFont(13.5), Qt::AlignLeft, White);
     Label9->setText(QStringLiteral("Environment:"));
-    Label20 = controls::MakeWrapLabel(this, 4080, 360, 2895, 375, SansBoldItalicFont(12),
-                                      Qt::AlignLeft, White);
+    FitLabel* envName = controls::MakeFitWrapLabel(
+        this, 4080, 360, 2895, 375, SansBoldItalicFont(12), Qt::AlignLeft, White, false);
+    envName->SetSmallestPoints(SmallestNamePoints);
+    Label20 = envName;
     lblInflowRateAir =
         controls::MakeWrapLabel(this, 2160, 1200, 1260, 270, SansFont(), Qt::AlignRight, Clear);
     Label3 =
@@ -92,8 +103,7 @@ frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
     connect(cmdDiag_Help, &QPushButton::clicked, this, &frmDiagram::cmdDiag_Help_Click);
 
     // Load: the picture, the place on the screen, then every label from the records.
-    picture = new QSvgRenderer(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Tarnel_diag.svg"), this);
+    picture = new QSvgRenderer(PicturePath(), this);
     CentreOnScreen();
     HourglassGuard hourglass;
     Label1->setText(Text(ChemParams.ChemName));
@@ -128,6 +138,14 @@ void frmDiagram::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     picture->render(&painter, QRectF(QPointF(0, 0), picture->defaultSize()));
+}
+
+void frmDiagram::Activate()
+{
+    if (picture->isValid() || pictureReported_)
+        return;
+    pictureReported_ = true;
+    MsgBox(UnreadablePictureText(PicturePath().toStdString()), 48, "Diagram");
 }
 
 void frmDiagram::cmdDiag_OK_Click()

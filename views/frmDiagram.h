@@ -16,8 +16,10 @@ public:
 
     void cmdDiag_OK_Click();
     void cmdDiag_Help_Click();
+    // Once the window is on screen: a drawing that could not be read is reported, once.
+    void Activate() override;
 
-    // The drawing behind the labels; one that cannot be read leaves the window white.
+    // The drawing behind the labels; one that cannot be read leaves the labels on white.
     QSvgRenderer* picture;
 
     QLabel* Label19;
@@ -47,4 +49,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool pictureReported_ = false;
 };

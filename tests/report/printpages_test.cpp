@@ -26,7 +26,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -97,6 +99,36 @@ protected:
         return {m.captured(1).toDouble(), m.captured(2).toDouble()};
     }
 
+    // Every word of the page with its box in the page's own twips (20 twips to the point at the
+    // design size), placed by the identification, whose label stands at 360, 960.
+    struct Word {
+        QString text;
+        QRectF box;
+    };
+    std::vector<Word> Words() const
+    {
+        const QString html = RunTool(QStringLiteral("pdftotext"), {"-bbox", Pdf(), "-"});
+        const QRegularExpression re(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        std::vector<Word> words;
+        for (const QRegularExpressionMatch& m : re.globalMatch(html)) {
+            const QPointF min(m.captured(1).toDouble(), m.captured(2).toDouble());
+            const QPointF max(m.captured(3).toDouble(), m.captured(4).toDouble());
+            words.push_back({m.captured(5), QRectF(min * 20, max * 20)});
+        }
+        const auto anchor = std::find_if(words.begin(), words.end(), [](const Word& w) {
+            return w.text == QStringLiteral("SIMULATION");
+        });
+        EXPECT_NE(anchor, words.end());
+        if (anchor == words.end())
+            return {};
+        const QPointF shift = QPointF(360, 960) - anchor->box.topLeft();
+        for (Word& w : words)
+            w.box.translate(shift);
+        return words;
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -159,6 +191,94 @@ TEST_F(PrintedPage, ChartPageStatesTinyValuesAndTellsTheSlicesApart)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(printed->slices()[i]->color(), shown->slices()[i]->color()) << i;
     ExpectLargeLegendMarkers(page.ChartTn[2]->chart()->legend(), SansFont(7.5));
+}
+
+// Each value stands in its own label: the water's advection above and right of its reaction.
+TEST_F(PrintedPage, DiagramValuesStandInTheirLabels)
+{
+    ASSERT_TRUE(Print(PrintDiagramPage, false, QPageSize::A3));
+    const std::vector<Word> words = Words();
+    const struct {
+        const char* value;
+        QPointF label; // left, top
+    } cases[] = {{"6.00", {10320, 3000}},
+                 {"(10.0", {10320, 3000 + 195}},
+                 {"60.0", {9720, 3960}},
+                 {"(12.0", {9720, 3960 + 195}}};
+    for (const auto& c : cases) {
+        const auto w = std::find_if(words.begin(), words.end(), [&](const Word& word) {
+            return word.text == QString::fromUtf8(c.value);
+        });
+        ASSERT_NE(w, words.end()) << c.value;
+        EXPECT_NEAR(w->box.left(), c.label.x(), 20) << c.value;
+        EXPECT_NEAR(w->box.top(), c.label.y(), 20) << c.value;
+    }
+}
+
+// The names stand whole on one line inside their labels, the chemical's above the environment's.
+TEST_F(PrintedPage, DiagramNamesStandOnOneLineInTheirLabels)
+{
+    const struct {
+        const char* chemical;
+        const char* environment;
+    } cases[] = {{"Example Type 2 Chemical", "Evaluative Environment"},
+                 {"Benzene", "Evaluative Environment (1 km2)"}};
+    const struct {
+        QRectF label;
+        bool chemical;
+    } labels[] = {{QRectF(3960, 240, 2895, 375), true}, {QRectF(4200, 600, 2535, 375), false}};
+    for (const auto& c : cases) {
+        ChemParams.ChemName = c.chemical;
+        Form<frmEnvProp>::Get()->cboEnvName->setEditText(QString::fromUtf8(c.environment));
+        ASSERT_TRUE(Print(PrintDiagramPage, false, QPageSize::A3));
+        const std::vector<Word> words = Words();
+        for (const auto& l : labels) {
+            const QString name = QString::fromUtf8(l.chemical ? c.chemical : c.environment);
+            // The words that start in the label's columns, above the next label's.
+            std::vector<Word> inside;
+            for (const Word& w : words)
+                if (w.box.left() >= l.label.left() - 1 && w.box.left() < l.label.right() &&
+                    w.box.top() >= l.label.top() - 20 && w.box.top() < l.label.top() + 300)
+                    inside.push_back(w);
+            QStringList texts;
+            for (const Word& w : inside) {
+                texts << w.text;
+                EXPECT_NEAR(w.box.top(), inside.front().box.top(), 1) << w.text.toStdString();
+                EXPECT_LE(w.box.right(), l.label.right()) << w.text.toStdString();
+                EXPECT_LE(w.box.bottom(), l.label.bottom()) << w.text.toStdString();
+            }
+            EXPECT_EQ(texts.join(' ').toStdString(), name.toStdString());
+        }
+    }
+}
+
+// A long identity and comments wrap, inside a word where it has no blank, and shrink until all
+// of them stand in the header's free corner, clear of the air inflow's label.
+TEST_F(PrintedPage, DiagramIdentityStandsWholeInTheHeader)
+{
+    SimulationId.SimName = std::string(40, 'W');
+    SimulationId.SimComments =
+        "The third run of the lake model, with the river inflow doubled and the sediment burial "
+        "halved, to compare with the first run of last week and with the field data of 2004";
+    ASSERT_TRUE(Print(PrintDiagramPage, false, QPageSize::A3));
+    const QRectF inflowLabel(2640, 1440, 1335, 270);
+    QString block;
+    for (const Word& w : Words()) {
+        if (w.box.top() < 900 || w.box.top() > 3000 || w.box.left() > 4800 ||
+            w.text == QStringLiteral("1.00") || w.text == QStringLiteral("kg/h") ||
+            w.text == QStringLiteral("EMISSION"))
+            continue;
+        block += w.text;
+        const std::string what = w.text.toStdString();
+        EXPECT_LE(w.box.right(), 360 + 3855) << what;
+        EXPECT_FALSE(w.box.intersects(inflowLabel)) << what;
+        EXPECT_LE(w.box.bottom(), 2640) << what;
+    }
+    QString expected =
+        QStringLiteral("SIMULATION ID:  ") + QString::fromStdString(SimulationId.SimName) +
+        QStringLiteral("Additional Comments:  ") + QString::fromStdString(SimulationId.SimComments);
+    expected.remove(' ');
+    EXPECT_EQ(block.toStdString(), expected.toStdString());
 }
 
 // Without comments and without the date, both pages keep their identifier prefix alone.

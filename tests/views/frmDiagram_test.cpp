@@ -5,17 +5,22 @@
 #include "help/frmHelp2.h"
 #include "model/diagramtext.h"
 #include "model/model.h"
+#include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/msgbox.h"
 #include "tests/support/modal.h"
 #include "tests/views/computed.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -84,7 +89,8 @@ TEST_F(DiagramWindow, LoadFillsEveryLabelAsPlainTextOverThePicture)
         EXPECT_EQ(label->text().toStdString(), text);
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << text;
         EXPECT_TRUE(label->alignment() & Qt::AlignTop) << text;
-        EXPECT_TRUE(label->wordWrap()) << text;
+        const bool name = label == w->Label1 || label == w->Label20;
+        EXPECT_EQ(label->wordWrap(), !name) << text;
         const bool white = label == w->lblVersionNumber || label == w->Label7 ||
                            label == w->Label9 || label == w->Label20;
         EXPECT_EQ(Opaque(label), white) << text;
@@ -148,6 +154,80 @@ TEST_F(DiagramWindow, UnreadablePictureLeavesTheLabelsOnWhite)
     ASSERT_FALSE(w->picture->isValid());
     const QImage white = w->grab().toImage();
     EXPECT_EQ(white.pixel(onFrame), qRgb(255, 255, 255));
+}
+
+// The chemical and environment names stand on one line of their labels: in a smaller font where
+// the name is wider than the label, down to a readable size, and beyond that cut with an ending
+// ellipsis.
+TEST_F(DiagramWindow, NamesStandWholeOnOneLine)
+{
+    const std::string forty = "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww";
+    const struct {
+        std::string chemical, environment;
+        bool whole;
+    } cases[] = {
+        {"Benzene", "Evaluative Environment", true},
+        {"Example Type 2 Chemical", "Evaluative Environment (1 km2)", true},
+        {forty, forty, false},
+    };
+    for (const auto& c : cases) {
+        ChemParams.ChemName = c.chemical;
+        Form<frmEnvProp>::Get()->cboEnvName->setEditText(QString::fromStdString(c.environment));
+        frmDiagram* w = Form<frmDiagram>::Get();
+        for (QLabel* label : {w->Label1, w->Label20}) {
+            auto* fit = qobject_cast<FitLabel*>(label);
+            const QFont font = fit ? fit->ShownFont() : label->font();
+            const QString shown = fit ? fit->ShownText() : label->text();
+            const QFontMetrics metrics(font);
+            const QRect area = label->contentsRect();
+            const std::string what = label->text().toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(shown), area.width()) << what;
+            EXPECT_LE(metrics.height(), area.height()) << what;
+            EXPECT_GE(font.pointSizeF(), 7.0) << what;
+            if (c.whole) {
+                EXPECT_EQ(shown, label->text());
+                if (label->text().size() < 10) {
+                    EXPECT_EQ(font, label->font()) << what << ": a name that fits keeps its font";
+                }
+            } else {
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+                EXPECT_TRUE(label->text().startsWith(shown.chopped(1))) << shown.toStdString();
+            }
+        }
+        Form<frmDiagram>::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A missing drawing is reported once, naming the file, and the labels are shown all the same.
+TEST_F(DiagramWindow, MissingPictureIsReportedOnce)
+{
+    const QString drawing = QCoreApplication::applicationDirPath() + "/Images/Tarnel_diag.svg";
+    const QString aside = drawing + ".aside";
+    ASSERT_TRUE(QFile::rename(drawing, aside));
+    MsgBoxLog::StartScript();
+    frmMain* main = Form<frmMain>::Get();
+    main->SetOutputsEnabled(true);
+    QString shownValue;
+    std::size_t messagesWhileOpen = 0;
+    WhenModalOf<frmDiagram>([&](frmDiagram* d) {
+        // After the window's own first events, its activation among them.
+        QTimer::singleShot(0, d, [&, d] {
+            shownValue = d->Label3->isVisible() ? d->Label3->text() : QString();
+            messagesWhileOpen = MsgBoxLog::Shown().size();
+            d->cmdDiag_OK->click();
+        });
+    });
+    main->cmdDiag->click();
+    QFile::rename(aside, drawing);
+    const std::vector<ShownMessage> shown = MsgBoxLog::Shown();
+    MsgBoxLog::StopScript();
+    EXPECT_EQ(shownValue.toStdString(), MakeDiagramTexts(DiagramSpacing::Screen).airBox);
+    EXPECT_EQ(messagesWhileOpen, 1u);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              "The diagram picture " + drawing.toStdString() + " could not be read.");
+    EXPECT_EQ(shown[0].style, 48);
 }
 
 TEST_F(DiagramWindow, HelpKeepsTheFocusOnOk)
