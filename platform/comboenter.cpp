@@ -37,23 +37,23 @@ private:
 class LeaveFilter : public QObject
 {
 public:
-    explicit LeaveFilter(QComboBox* box) : QObject(box), box_(box) {}
+    explicit LeaveFilter(QComboBox* box) : QObject(box) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == box_ && event->type() == QEvent::FocusOut) {
-            const int entry = box_->findText(box_->currentText());
-            if (entry >= 0 && entry != box_->currentIndex()) {
-                const QSignalBlocker quiet(box_);
-                box_->setCurrentIndex(entry);
+        // A box being destroyed loses its focus too; by then it is no longer a combo box and
+        // the cast fails, so a window deleted with the focus in its name box is left alone.
+        auto* box = qobject_cast<QComboBox*>(watched);
+        if (box && event->type() == QEvent::FocusOut) {
+            const int entry = box->findText(box->currentText());
+            if (entry >= 0 && entry != box->currentIndex()) {
+                const QSignalBlocker quiet(box);
+                box->setCurrentIndex(entry);
             }
         }
         return QObject::eventFilter(watched, event);
     }
-
-private:
-    QComboBox* box_;
 };
 } // namespace
 
