@@ -7,6 +7,7 @@
 #include "platform/charts.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/qtext.h"
 #include "platform/twips.h"
 
 #include <QAbstractAxis>
@@ -20,11 +21,6 @@
 
 namespace
 {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QChartView* MakeChart(QWidget* page, ChartData data, int left, int top)
 {

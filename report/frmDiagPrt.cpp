@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/envname.h"
 #include "platform/fonts.h"
+#include "platform/qtext.h"
 #include "platform/twips.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,6 @@ namespace
 QString PicturePath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Images/TndiagP.svg");
-}
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 QString Identification()

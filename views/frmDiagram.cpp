@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/qtext.h"
 #include "platform/twips.h"
 #include "platform/windowevents.h"
 
@@ -20,11 +21,6 @@
 
 namespace
 {
-QString Text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 QString PicturePath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Tarnel_diag.svg");
@@ -106,26 +102,26 @@ frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
     picture = new QSvgRenderer(PicturePath(), this);
     CentreOnScreen();
     HourglassGuard hourglass;
-    Label1->setText(Text(ChemParams.ChemName));
+    Label1->setText(Q(ChemParams.ChemName));
     Label20->setText(ShownEnvName());
-    lblVersionNumber->setText(Text(ProgramSetup.VersionText));
+    lblVersionNumber->setText(Q(ProgramSetup.VersionText));
     const DiagramTexts t = MakeDiagramTexts(DiagramSpacing::Screen);
-    Label8->setText(Text(t.totals));
-    Label2->setText(Text(t.sedimentBox));
-    Label3->setText(Text(t.airBox));
-    Label4->setText(Text(t.waterBox));
-    Label5->setText(Text(t.soilBox));
-    Label10->setText(Text(t.airAdvection));
-    Label11->setText(Text(t.airReaction));
-    Label12->setText(Text(t.waterAdvection));
-    Label13->setText(Text(t.waterReaction));
-    Label14->setText(Text(t.soilReaction));
-    Label16->setText(Text(t.sedimentBurial));
-    Label17->setText(Text(t.sedimentReaction));
-    Label15->setText(Text(t.emission));
-    Label18->setText(Text(t.residenceTimes));
-    lblInflowRateAir->setText(Text(t.inflowAir));
-    lblInflowRateWat->setText(Text(t.inflowWater));
+    Label8->setText(Q(t.totals));
+    Label2->setText(Q(t.sedimentBox));
+    Label3->setText(Q(t.airBox));
+    Label4->setText(Q(t.waterBox));
+    Label5->setText(Q(t.soilBox));
+    Label10->setText(Q(t.airAdvection));
+    Label11->setText(Q(t.airReaction));
+    Label12->setText(Q(t.waterAdvection));
+    Label13->setText(Q(t.waterReaction));
+    Label14->setText(Q(t.soilReaction));
+    Label16->setText(Q(t.sedimentBurial));
+    Label17->setText(Q(t.sedimentReaction));
+    Label15->setText(Q(t.emission));
+    Label18->setText(Q(t.residenceTimes));
+    lblInflowRateAir->setText(Q(t.inflowAir));
+    lblInflowRateWat->setText(Q(t.inflowWater));
     cmdDiag_OK->setFocus();
 }
 
