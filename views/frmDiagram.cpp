@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
+#include <array>
+
 namespace
 {
 QString PicturePath()
@@ -102,26 +104,14 @@ frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
     picture = new QSvgRenderer(PicturePath(), this);
     CentreOnScreen();
     HourglassGuard hourglass;
-    Label1->setText(Q(ChemParams.ChemName));
     Label20->setText(ShownEnvName());
-    lblVersionNumber->setText(Q(ProgramSetup.VersionText));
-    const DiagramTexts t = MakeDiagramTexts(DiagramSpacing::Screen);
-    Label8->setText(Q(t.totals));
-    Label2->setText(Q(t.sedimentBox));
-    Label3->setText(Q(t.airBox));
-    Label4->setText(Q(t.waterBox));
-    Label5->setText(Q(t.soilBox));
-    Label10->setText(Q(t.airAdvection));
-    Label11->setText(Q(t.airReaction));
-    Label12->setText(Q(t.waterAdvection));
-    Label13->setText(Q(t.waterReaction));
-    Label14->setText(Q(t.soilReaction));
-    Label16->setText(Q(t.sedimentBurial));
-    Label17->setText(Q(t.sedimentReaction));
-    Label15->setText(Q(t.emission));
-    Label18->setText(Q(t.residenceTimes));
-    lblInflowRateAir->setText(Q(t.inflowAir));
-    lblInflowRateWat->setText(Q(t.inflowWater));
+    // This window's label of each DiagramLabel, in that order.
+    const std::array<QLabel*, DiagramLabelCount> labels{
+        lblVersionNumber, Label1,  Label8,  Label2,  Label3,           Label4,
+        Label5,           Label10, Label11, Label12, Label13,          Label14,
+        Label16,          Label17, Label15, Label18, lblInflowRateAir, lblInflowRateWat};
+    for (const DiagramLabelText& t : DiagramLabelTexts(DiagramSpacing::Screen))
+        labels[size_t(t.label)]->setText(Q(t.text));
     cmdDiag_OK->setFocus();
 }
 
