@@ -46,11 +46,11 @@ inline QString F(std::string_view text)
 }
 inline QString Cubed()
 {
-    return Q(ProgramSetup.CubedSign);
+    return Q(ResultRecords{}.setup.CubedSign);
 }
 inline QString Degree()
 {
-    return Q(ProgramSetup.DegreeSign);
+    return Q(ResultRecords{}.setup.DegreeSign);
 }
 
 // Prints one item of a line; italics are on only for an italic item.
