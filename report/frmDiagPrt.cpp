@@ -90,7 +90,7 @@ frmDiagPrt::frmDiagPrt(bool withDate, const QDateTime& now) : QWidget(nullptr)
 
     // What the page's load fills.
     const ResultRecords records;
-    // This window's label of each DiagramLabel, in that order.
+    // This page's label of each DiagramLabel, in that order.
     const std::array<QLabel*, DiagramLabelCount> labels{
         Label6,  Label1,  Label8,  Label2,  Label3,           Label4,
         Label5,  Label10, Label11, Label12, Label13,          Label14,
