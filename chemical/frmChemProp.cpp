@@ -21,6 +21,7 @@
 #include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/namesort.h"
+#include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "platform/windowevents.h"
@@ -55,11 +56,6 @@ public:
 private:
     RecordSet& rs_;
 };
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 
@@ -29,10 +30,6 @@
 namespace
 {
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
 std::string S(const QLabel* l)
 {
     return l->text().toStdString();

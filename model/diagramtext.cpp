@@ -27,27 +27,27 @@ std::string Loss(double kg, double pct)
     return F(kg) + " kg/h\n(" + F(pct) + " %)";
 }
 
-std::string FugacityLine(DiagramSpacing spacing)
+std::string FugacityLine(DiagramSpacing spacing, const ResultRecords& r)
 {
     // The printed page indents a fugacity one space further; an aquivalence keeps the screen's.
-    const bool further = spacing == DiagramSpacing::Print && !RelativeToWater();
-    return std::string(further ? "    " : "   ") + FugacityName() + " = " +
-           F(PartitionResults.FugacityMicro) + " " + ProgramSetup.MicroSign + FugacityUnit();
+    const bool further = spacing == DiagramSpacing::Print && !RelativeToWater(r);
+    return std::string(further ? "    " : "   ") + FugacityName(r) + " = " +
+           F(r.part.FugacityMicro) + " " + r.setup.MicroSign + FugacityUnit(r);
 }
 } // namespace
 
-DiagramTexts MakeDiagramTexts(DiagramSpacing spacing)
+DiagramTexts MakeDiagramTexts(DiagramSpacing spacing, const ResultRecords& r)
 {
-    const PartitionResultsRec& p = PartitionResults;
-    const LossResultsRec& l = LossResults;
-    const MassBalanceRec& m = MassBalance;
+    const PartitionResultsRec& p = r.part;
+    const LossResultsRec& l = r.loss;
+    const MassBalanceRec& m = r.mass;
     const bool print = spacing == DiagramSpacing::Print;
     DiagramTexts t;
 
     // Sums stay in their fields' precision: the diagram concentrations are singles.
     const float airConc = p.DiagConcNg[Aerosol] + p.DiagConcNg[Air];
-    t.airBox = Box(p.AmountKg[Aerosol] + p.AmountKg[Air], F(airConc),
-                   "ng/m" + ProgramSetup.CubedSign, p.AmountPct[Aerosol] + p.AmountPct[Air]);
+    t.airBox = Box(p.AmountKg[Aerosol] + p.AmountKg[Air], F(airConc), "ng/m" + r.setup.CubedSign,
+                   p.AmountPct[Aerosol] + p.AmountPct[Air]);
     // The water box shows the water's own concentration: particles and fish are per gram.
     t.waterBox = Box(p.AmountKg[SuspendedParticles] + p.AmountKg[Water] + p.AmountKg[Fish],
                      F(p.DiagConcNg[Water]), "ng/L",
@@ -64,12 +64,12 @@ DiagramTexts MakeDiagramTexts(DiagramSpacing spacing)
     t.sedimentBurial = Loss(l.AdvRateKg[Sediment], l.AdvPct[Sediment]);
     t.sedimentReaction = Loss(l.ReactRateKg[Sediment], l.ReactPct[Sediment]);
 
-    t.emission = F(EmisParams.EmisRateKg) + " kg/h";
+    t.emission = F(r.emis.EmisRateKg) + " kg/h";
     t.inflowAir = F(m.InflowRateKg[1]) + " kg/h";
     t.inflowWater = F(m.InflowRateKg[2]) + " kg/h";
 
     const std::string indent = print ? "    " : "   ";
-    t.totals = "\n" + FugacityLine(spacing) + "\n" + indent +
+    t.totals = "\n" + FugacityLine(spacing, r) + "\n" + indent +
                "Total Inflow & Outflow Rates = " + F(m.TotalInputRateKg) + " kg/h\n" + indent +
                "Total Mass = " + F(m.TotalAmountKg) + " kg";
 
@@ -79,6 +79,33 @@ DiagramTexts MakeDiagramTexts(DiagramSpacing spacing)
                        "Reaction = " + F(m.ResTimeReactH) + " h\n" + timeIndent +
                        "Advection = " + F(m.ResTimeAdvH) + " h";
     return t;
+}
+
+std::vector<DiagramLabelText> DiagramLabelTexts(DiagramSpacing spacing, const ResultRecords& r)
+{
+    const DiagramTexts t = MakeDiagramTexts(spacing, r);
+    const bool print = spacing == DiagramSpacing::Print;
+    using L = DiagramLabel;
+    return {
+        {L::Version, r.setup.VersionText},
+        {L::Label1, r.chem.ChemName},
+        {L::Label8, t.totals},
+        {L::Label2, t.sedimentBox},
+        {L::Label3, t.airBox},
+        {L::Label4, t.waterBox},
+        {L::Label5, t.soilBox},
+        {L::Label10, t.airAdvection},
+        {L::Label11, t.airReaction},
+        {print ? L::Label13 : L::Label12, t.waterAdvection},
+        {print ? L::Label12 : L::Label13, t.waterReaction},
+        {L::Label14, t.soilReaction},
+        {L::Label16, t.sedimentBurial},
+        {L::Label17, t.sedimentReaction},
+        {L::Label15, t.emission},
+        {L::Label18, t.residenceTimes},
+        {L::InflowRateAir, t.inflowAir},
+        {L::InflowRateWat, t.inflowWater},
+    };
 }
 
 std::string UnreadablePictureText(const std::string& path)

@@ -4,7 +4,10 @@
 // plain text.
 #pragma once
 
+#include "model/model.h"
+
 #include <string>
+#include <vector>
 
 enum class DiagramSpacing { Screen, Print };
 
@@ -29,8 +32,42 @@ struct DiagramTexts {
     std::string residenceTimes; // heading, then overall, reaction and advection times
 };
 
-// Every value label's text from the current records.
-DiagramTexts MakeDiagramTexts(DiagramSpacing spacing);
+// Every value label's text from the records.
+DiagramTexts MakeDiagramTexts(DiagramSpacing spacing, const ResultRecords& r = {});
+
+// The labels of both diagrams that show a text of the records, by their names in the diagrams
+// (the version's label is lblVersionNumber in the window and Label6 on the page).
+enum class DiagramLabel {
+    Version,
+    Label1, // the chemical's name
+    Label8,
+    Label2,
+    Label3,
+    Label4,
+    Label5,
+    Label10,
+    Label11,
+    Label12,
+    Label13,
+    Label14,
+    Label16,
+    Label17,
+    Label15,
+    Label18,
+    InflowRateAir,
+    InflowRateWat,
+};
+inline constexpr size_t DiagramLabelCount = 18;
+
+struct DiagramLabelText {
+    DiagramLabel label;
+    std::string text;
+};
+
+// Which label shows which text, in the window (Screen) or on the page (Print): the page shows the
+// water's advection in Label13 and its reaction in Label12, the window the other way round.
+std::vector<DiagramLabelText> DiagramLabelTexts(DiagramSpacing spacing,
+                                                const ResultRecords& r = {});
 
 // What both diagrams say when the drawing at `path` cannot be read.
 std::string UnreadablePictureText(const std::string& path);

@@ -195,10 +195,13 @@ extern LossResultsRec LossResults;
 extern MassBalanceRec MassBalance;
 extern WorkflowStateRec WorkflowState;
 
-// Read-only views of the records, for the outputs: the grids, the printed pages and the file read
-// through them, so an output cannot write an input by accident.
+// Read-only views of the records, for the outputs: the grids, the diagram, the charts, the
+// parameter windows, the printed pages and the file read through them, so an output cannot write
+// an input by accident. What an output may write (the help topic, the print dialog's
+// identification) it writes to the record itself, in plain sight.
 struct ResultRecords {
     const ProgramSetupRec& setup = ProgramSetup;
+    const SimulationIdRec& sim = SimulationId;
     const ChemParamsRec& chem = ChemParams;
     const EnvParamsRec& env = EnvParams;
     const EmisParamsRec& emis = EmisParams;

@@ -33,9 +33,9 @@ QStringList Names()
 // colour-blind readers and on a grey print too.
 constexpr std::array<QRgb, 4> SliceColours{0x9ED6F7, 0x0057A8, 0xE69F00, 0x7F4F24};
 
-std::array<double, 4> Values(ChartData data)
+std::array<double, 4> Values(ChartData data, const ResultRecords& r)
 {
-    const PartitionResultsRec& p = PartitionResults;
+    const PartitionResultsRec& p = r.part;
     const CompDouble& source = data == ChartData::Concentration ? p.ConcG
                                : data == ChartData::Amount      ? p.AmountKg
                                                                 : p.AmountPct;
@@ -136,12 +136,12 @@ void FillBars(QChart* chart, std::array<double, 4> values)
 }
 } // namespace
 
-QString ChartTitle(ChartData data)
+QString ChartTitle(ChartData data, const ResultRecords& r)
 {
     switch (data) {
     case ChartData::Concentration:
-        return QStringLiteral("Concentration (g/m") +
-               QString::fromStdString(ProgramSetup.CubedSign) + QStringLiteral(")");
+        return QStringLiteral("Concentration (g/m") + QString::fromStdString(r.setup.CubedSign) +
+               QStringLiteral(")");
     case ChartData::Amount:
         return QStringLiteral("Amount (kg)");
     case ChartData::Percent:
@@ -168,14 +168,14 @@ void SetLegendFont(QChart* chart, const QFont& font)
     }
 }
 
-void FillChart(QChart* chart, ChartData data)
+void FillChart(QChart* chart, ChartData data, const ResultRecords& r)
 {
     Clear(chart);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(ChartTitle(data));
+    chart->setTitle(ChartTitle(data, r));
     chart->setTitleFont(SerifFont(14));
     if (data == ChartData::Percent)
-        FillPie(chart, Values(data));
+        FillPie(chart, Values(data, r));
     else
-        FillBars(chart, Values(data));
+        FillBars(chart, Values(data, r));
 }

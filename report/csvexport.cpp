@@ -81,23 +81,23 @@ std::string Name(const CompartmentRow& r)
     return RowName(r, 0, 2) + ",";
 }
 
-void HeadAndChemical(Lines& out, const QDateTime& now)
+void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& now)
 {
-    const ChemParamsRec& c = ChemParams;
-    const std::string& deg = ProgramSetup.DegreeSign;
-    const std::string& cub = ProgramSetup.CubedSign;
+    const ChemParamsRec& c = records.chem;
+    const std::string& deg = records.setup.DegreeSign;
+    const std::string& cub = records.setup.CubedSign;
 
     out.Add("Tarnel Model");
-    out.Add(T(ProgramSetup.VersionText) + ", " + T(ProgramSetup.VersionDate));
+    out.Add(T(records.setup.VersionText) + ", " + T(records.setup.VersionDate));
     out.Empty();
-    if (!SimulationId.SimName.empty())
-        out.Add("Simulation ID: ," + T(SimulationId.SimName));
-    if (!SimulationId.SimComments.empty())
-        out.Add("Addition Description/Comments:," + T(SimulationId.SimComments));
+    if (!records.sim.SimName.empty())
+        out.Add("Simulation ID: ," + T(records.sim.SimName));
+    if (!records.sim.SimComments.empty())
+        out.Add("Addition Description/Comments:," + T(records.sim.SimComments));
     out.Add("Date:," + T(DateText(now.date())) + ",Time:," + T(TimeText(now.time())));
     out.Empty();
     out.Add("CHEMICAL NAME: ," + T(c.ChemName));
-    out.Add("ENVIRONMENT NAME: ," + T(EnvParams.EnvName));
+    out.Add("ENVIRONMENT NAME: ," + T(records.env.EnvName));
     out.Empty(2);
     out.Add("CHEMICAL PARAMETERS ,");
     out.Empty();
@@ -159,10 +159,10 @@ void HeadAndChemical(Lines& out, const QDateTime& now)
     out.Empty(2);
 }
 
-void Environment(Lines& out)
+void Environment(Lines& out, const ResultRecords& records)
 {
-    const EnvParamsRec& e = EnvParams;
-    const std::string& cub = ProgramSetup.CubedSign;
+    const EnvParamsRec& e = records.env;
+    const std::string& cub = records.setup.CubedSign;
     const auto res = [&e](int slot) { return S(e.ResTimeH[slot]) + "," + T(e.ResTimeD[slot]); };
     const auto volDens = [&e](int slot) { return S(e.Volume[slot]) + "," + S(e.Density[slot]); };
 
@@ -178,13 +178,14 @@ void Environment(Lines& out)
     out.Empty(2);
 }
 
-void Results(Lines& out)
+void Results(Lines& out, const ResultRecords& records)
 {
-    const std::string& cub = ProgramSetup.CubedSign;
-    const EmisParamsRec& em = EmisParams;
-    const MassBalanceRec& m = MassBalance;
-    const PartitionResultsRec& p = PartitionResults;
-    const std::string fugacity = FugacityName() + "," + D(p.Fugacity) + "," + FugacityUnit();
+    const std::string& cub = records.setup.CubedSign;
+    const EmisParamsRec& em = records.emis;
+    const MassBalanceRec& m = records.mass;
+    const PartitionResultsRec& p = records.part;
+    const std::string fugacity =
+        FugacityName(records) + "," + D(p.Fugacity) + "," + FugacityUnit(records);
 
     out.Add("RESULTS,");
     out.Empty();
@@ -205,7 +206,7 @@ void Results(Lines& out)
             S(em.InflowConcNg[2]) + ",ng/L,-");
     out.Empty();
     out.Add(",Loss Rate,Loss Rate,D Value,Res. Time,Res. Time");
-    out.Add(",kg/h,mol/h," + DValueUnit() + ",h,d");
+    out.Add(",kg/h,mol/h," + DValueUnit(records) + ",h,d");
     out.Add("Advection," + D(m.TotalAdvRateKg) + "," + D(m.TotalAdvRateMol) + "," + D(m.TotalDAdv) +
             "," + S(m.ResTimeAdvH) + "," + S(m.ResTimeAdvD));
     out.Add("Reaction," + D(m.TotalReactRateKg) + "," + D(m.TotalReactRateMol) + "," +
@@ -213,38 +214,38 @@ void Results(Lines& out)
     out.Add("Overall," + D(m.TotalLossRateKg) + "," + D(m.TotalLossRateMol) + "," + D(m.TotalD) +
             "," + S(m.ResTimeOverallH) + "," + S(m.ResTimeOverallD));
     out.Empty();
-    out.Add("Total of VZ Products," + D(m.TotalVZ) + "," + VZUnit());
+    out.Add("Total of VZ Products," + D(m.TotalVZ) + "," + VZUnit(records));
     out.Add("Total Amount of Chemical in System," + D(m.TotalAmountKg) + ",kg," +
             D(m.TotalAmountMol) + ",mol");
     out.Empty(2);
     out.Add("Phase Properties,");
     out.Empty();
     out.Add(",Z Value,VZ,Amount,Amount,Amount,Concentration,Concentration,Concentration,");
-    out.Add("," + ZValueUnit() + "," + VZUnit() + ",kg,mol,%,g/m" + cub + ",mol/m" + cub +
-            ",Alt. Units");
+    out.Add("," + ZValueUnit(records) + "," + VZUnit(records) + ",kg,mol,%,g/m" + cub + ",mol/m" +
+            cub + ",Alt. Units");
     for (const CompartmentRow& r : CompartmentRows) {
         const size_t i = size_t(r.comp);
         out.Add(Name(r) + D(p.Z[i]) + "," + D(p.VZ[i]) + "," + D(p.AmountKg[i]) + "," +
                 D(p.AmountMol[i]) + "," + D(p.AmountPct[i]) + "," + D(p.ConcG[i]) + "," +
-                D(p.ConcMol[i]) + "," + D(p.ConcNg[i]) + "," + TraceUnit(r));
+                D(p.ConcMol[i]) + "," + D(p.ConcNg[i]) + "," + TraceUnit(r, records));
     }
     out.Empty();
     out.Add(fugacity);
     out.Empty(2);
 }
 
-void AdvectionAndReaction(Lines& out)
+void AdvectionAndReaction(Lines& out, const ResultRecords& records)
 {
-    const std::string& cub = ProgramSetup.CubedSign;
-    const LossResultsRec& l = LossResults;
-    const MassBalanceRec& m = MassBalance;
-    const EnvParamsRec& e = EnvParams;
-    const ChemParamsRec& c = ChemParams;
+    const std::string& cub = records.setup.CubedSign;
+    const LossResultsRec& l = records.loss;
+    const MassBalanceRec& m = records.mass;
+    const EnvParamsRec& e = records.env;
+    const ChemParamsRec& c = records.chem;
 
     out.Add("Advection,");
     out.Empty();
     out.Add(",Res. Time,Res. Time,Flow Rate,D Values,Rate,Rate,% of Total,");
-    out.Add(",h,d,m" + cub + "/h," + DValueUnit() + ",kg/h,mol/h,Losses");
+    out.Add(",h,d,m" + cub + "/h," + DValueUnit(records) + ",kg/h,mol/h,Losses");
     for (const CompartmentRow& r : CompartmentRows) {
         const size_t i = size_t(r.comp);
         // Soil, which no flow carries, has no advection.
@@ -264,7 +265,7 @@ void AdvectionAndReaction(Lines& out)
     out.Add("Reaction,");
     out.Empty();
     out.Add(",Half-Life,Half-Life,Rate Constant,D Value,Rate,Rate,% of Total");
-    out.Add(",h,d,1/h," + DValueUnit() + ",kg/h,mol/h,Losses");
+    out.Add(",h,d,1/h," + DValueUnit(records) + ",kg/h,mol/h,Losses");
     for (const CompartmentRow& r : CompartmentRows) {
         const size_t i = size_t(r.comp);
         out.Add(Name(r) + S(c.HalfLifeH[i]) + "," + S(c.HalfLifeD[i]) + "," + D(l.RateConst[i]) +
@@ -286,10 +287,11 @@ QByteArray BuildSimulationCsv()
 QByteArray BuildSimulationCsv(const QDateTime& now)
 {
     Lines out;
-    HeadAndChemical(out, now);
-    Environment(out);
-    Results(out);
-    AdvectionAndReaction(out);
+    const ResultRecords records;
+    HeadAndChemical(out, records, now);
+    Environment(out, records);
+    Results(out, records);
+    AdvectionAndReaction(out, records);
     return out.Join();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/charts.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/qtext.h"
 #include "platform/twips.h"
 
 #include <QAbstractAxis>
@@ -21,19 +22,14 @@
 namespace
 {
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-QChartView* MakeChart(QWidget* page, ChartData data, int left, int top)
+QChartView* MakeChart(QWidget* page, ChartData data, const ResultRecords& r, int left, int top)
 {
     auto* view = new QChartView(page);
     view->setRenderHint(QPainter::Antialiasing);
     view->setFrameShape(QFrame::NoFrame);
     PlaceTwips(view, left, top, 4335, 4095);
     QChart* chart = view->chart();
-    FillChart(chart, data);
+    FillChart(chart, data, r);
     // The page's charts are smaller than the charts window's: narrower margins, smaller axis
     // labels and the pie's legend beside the pie keep every compartment's name whole.
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -66,26 +62,26 @@ frmChartPrint::frmChartPrint(bool withDate, const QDateTime& now) : QWidget(null
     Label1 = controls::MakeWrapLabel(this, 240, 1680, 9255, 345, SansFont(9.75), Qt::AlignHCenter);
     Label19[0]->setText(QStringLiteral("Tarnel"));
 
-    Label1->setText(Q(ChemParams.ChemName) + QStringLiteral("  in  ") + Q(EnvParams.EnvName));
-    Label19[1]->setText(Q(ProgramSetup.VersionText));
+    const ResultRecords r;
+    Label1->setText(Q(r.chem.ChemName) + QStringLiteral("  in  ") + Q(r.env.EnvName));
+    Label19[1]->setText(Q(r.setup.VersionText));
     // The two top labels fit their texts.
     for (QLabel* label : Label19) {
         label->setWordWrap(false);
         label->adjustSize();
     }
-    lblPrint[0]->setText(QStringLiteral("Simulation Identifier:  ") + Q(SimulationId.SimName));
-    lblPrint[1]->setText(SimulationId.SimComments.empty()
+    lblPrint[0]->setText(QStringLiteral("Simulation Identifier:  ") + Q(r.sim.SimName));
+    lblPrint[1]->setText(r.sim.SimComments.empty()
                              ? QString()
-                             : QStringLiteral("Additional Information:  ") +
-                                   Q(SimulationId.SimComments));
+                             : QStringLiteral("Additional Information:  ") + Q(r.sim.SimComments));
     lblDate->setVisible(withDate);
     if (withDate)
         lblDate->setText(PrintedDateLine(now));
 
     // The place under the amount chart stays empty.
-    ChartTn[0] = MakeChart(this, ChartData::Concentration, 360, 2160);
-    ChartTn[1] = MakeChart(this, ChartData::Amount, 5040, 2160);
-    ChartTn[2] = MakeChart(this, ChartData::Percent, 360, 6480);
+    ChartTn[0] = MakeChart(this, ChartData::Concentration, r, 360, 2160);
+    ChartTn[1] = MakeChart(this, ChartData::Amount, r, 5040, 2160);
+    ChartTn[2] = MakeChart(this, ChartData::Percent, r, 360, 6480);
 }
 
 bool PrintChartPage(QPrinter& printer, bool withDate, QString* error)

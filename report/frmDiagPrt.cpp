@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/envname.h"
 #include "platform/fonts.h"
+#include "platform/qtext.h"
 #include "platform/twips.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <array>
 
 namespace
 {
@@ -24,16 +27,11 @@ QString PicturePath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Images/TndiagP.svg");
 }
 
-QString Q(const std::string& text)
+QString Identification(const SimulationIdRec& sim)
 {
-    return QString::fromStdString(text);
-}
-
-QString Identification()
-{
-    QString text = QStringLiteral("SIMULATION ID:  ") + Q(SimulationId.SimName);
-    if (!SimulationId.SimComments.empty())
-        text += QStringLiteral("\nAdditional Comments:  ") + Q(SimulationId.SimComments) +
+    QString text = QStringLiteral("SIMULATION ID:  ") + Q(sim.SimName);
+    if (!sim.SimComments.empty())
+        text += QStringLiteral("\nAdditional Comments:  ") + Q(sim.SimComments) +
                 QStringLiteral("     ");
     return text;
 }
@@ -90,31 +88,20 @@ frmDiagPrt::frmDiagPrt(bool withDate, const QDateTime& now) : QWidget(nullptr)
     Label7->setText(QStringLiteral("Chemical:"));
     Label9->setText(QStringLiteral("Environment:"));
 
-    // What the page's load fills, in its order.
-    Label6->setText(Q(ProgramSetup.VersionText));
-    Label1->setText(Q(ChemParams.ChemName));
+    // What the page's load fills.
+    const ResultRecords records;
+    // This page's label of each DiagramLabel, in that order.
+    const std::array<QLabel*, DiagramLabelCount> labels{
+        Label6,  Label1,  Label8,  Label2,  Label3,           Label4,
+        Label5,  Label10, Label11, Label12, Label13,          Label14,
+        Label16, Label17, Label15, Label18, lblInflowRateAir, lblInflowRateWat};
+    for (const DiagramLabelText& t : DiagramLabelTexts(DiagramSpacing::Print, records))
+        labels[size_t(t.label)]->setText(Q(t.text));
     Label20->setText(ShownEnvName());
-    lblPrint->setText(Identification());
+    lblPrint->setText(Identification(records.sim));
     lblDate->setVisible(withDate);
     if (withDate)
         lblDate->setText(PrintedDateLine(now));
-    const DiagramTexts texts = MakeDiagramTexts(DiagramSpacing::Print);
-    Label8->setText(Q(texts.totals));
-    Label2->setText(Q(texts.sedimentBox));
-    Label3->setText(Q(texts.airBox));
-    Label4->setText(Q(texts.waterBox));
-    Label5->setText(Q(texts.soilBox));
-    Label10->setText(Q(texts.airAdvection));
-    Label11->setText(Q(texts.airReaction));
-    Label13->setText(Q(texts.waterAdvection));
-    Label12->setText(Q(texts.waterReaction));
-    Label14->setText(Q(texts.soilReaction));
-    Label16->setText(Q(texts.sedimentBurial));
-    Label17->setText(Q(texts.sedimentReaction));
-    Label15->setText(Q(texts.emission));
-    Label18->setText(Q(texts.residenceTimes));
-    lblInflowRateAir->setText(Q(texts.inflowAir));
-    lblInflowRateWat->setText(Q(texts.inflowWater));
 }
 
 bool frmDiagPrt::PictureLoaded() const

@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "platform/windowevents.h"
@@ -110,10 +111,12 @@ frmPrint::frmPrint()
     RegisterHelpStrip("PRINT", lblTitle);
 
     CentreOnScreen();
-    lblChemName->setText(QString::fromStdString(ChemParams.ChemName));
-    lblEnvName->setText(QString::fromStdString(EnvParams.EnvName));
-    txtSimID->setText(QString::fromStdString(SimulationId.SimName));
-    txtComments->setText(QString::fromStdString(SimulationId.SimComments));
+    // The names are shown as computed; the identification is the dialog's to edit.
+    const ResultRecords records;
+    lblChemName->setText(Q(records.chem.ChemName));
+    lblEnvName->setText(Q(records.env.EnvName));
+    txtSimID->setText(Q(SimulationId.SimName));
+    txtComments->setText(Q(SimulationId.SimComments));
     const QDateTime now = QDateTime::currentDateTime();
     lblDateTime->setText("Date:  " + DateText(now.date()) + "      Time:  " + TimeText(now.time()));
     txtSimID->setFocus();

@@ -4,6 +4,7 @@
 
 #include "model/format.h"
 #include "model/model.h"
+#include "platform/qtext.h"
 #include "report/printengine.h"
 
 #include <QString>
@@ -30,10 +31,6 @@ struct Item {
     bool italic = false;
 };
 
-inline QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 inline QString F(float value)
 {
     return Q(FormatValue(value));
@@ -49,11 +46,11 @@ inline QString F(std::string_view text)
 }
 inline QString Cubed()
 {
-    return Q(ProgramSetup.CubedSign);
+    return Q(ResultRecords{}.setup.CubedSign);
 }
 inline QString Degree()
 {
-    return Q(ProgramSetup.DegreeSign);
+    return Q(ResultRecords{}.setup.DegreeSign);
 }
 
 // Prints one item of a line; italics are on only for an italic item.

@@ -15,7 +15,8 @@ namespace
 // Henry's law constant to the sub-cooled liquid vapour pressure, for a type 1 chemical.
 void Type1Block(ReportPrinter& p)
 {
-    const ChemParamsRec& c = ChemParams;
+    const ResultRecords records;
+    const ChemParamsRec& c = records.chem;
     const QString cub = Cubed();
     Blank(p);
     Line(p, {{Margin, "Henry's Law Constant"}, {39, F(c.HenryConst) + " Pa.m" + cub + "/mol"}});
@@ -52,7 +53,7 @@ bool CoefficientIsInput(float type, int row, int col)
 // The rows of the coefficient grid: name, symbol, dimensionless value, value in L/kg.
 void Coefficients(ReportPrinter& p)
 {
-    const float type = ChemParams.ChemType;
+    const float type = ResultRecords{}.chem.ChemType;
     const GridTexts t = type == 1   ? PartCoefTextsT1()
                         : type == 2 ? PartCoefTextsT2()
                                     : PartCoefTextsT3();
@@ -70,19 +71,21 @@ void Coefficients(ReportPrinter& p)
 
 void PrintReportPage1(ReportPrinter& p, bool withDate, const QDateTime& now)
 {
-    const ChemParamsRec& c = ChemParams;
+    const ResultRecords records;
+    const ChemParamsRec& c = records.chem;
+    const SimulationIdRec& sim = records.sim;
     StartPage(p);
     p.SetSize(14);
     Line(p, {{Margin, "Tarnel Model"}});
     p.SetSize(10);
-    Line(p, {{Margin, Q(ProgramSetup.VersionText) + ", " + Q(ProgramSetup.VersionDate) + "."}});
+    Line(p, {{Margin, Q(records.setup.VersionText) + ", " + Q(records.setup.VersionDate) + "."}});
     Line(p, {{Margin, "Input values are in italics.", true}});
     Blank(p);
-    if (!SimulationId.SimName.empty())
-        Line(p, {{Margin, "Simulation ID:  "}, {Joined, Q(SimulationId.SimName), true}});
-    if (!SimulationId.SimComments.empty())
-        Line(p, {{Margin, "Additional Description/Comments:  "},
-                 {Joined, Q(SimulationId.SimComments), true}});
+    if (!sim.SimName.empty())
+        Line(p, {{Margin, "Simulation ID:  "}, {Joined, Q(sim.SimName), true}});
+    if (!sim.SimComments.empty())
+        Line(p,
+             {{Margin, "Additional Description/Comments:  "}, {Joined, Q(sim.SimComments), true}});
     if (withDate)
         Line(p,
              {{Margin, "Date:  " + DateText(now.date())}, {45, "Time:  " + TimeText(now.time())}});
@@ -90,7 +93,7 @@ void PrintReportPage1(ReportPrinter& p, bool withDate, const QDateTime& now)
 
     p.SetSize(12);
     Line(p, {{Margin, "CHEMICAL NAME:"}, {40, Q(c.ChemName), true}});
-    Line(p, {{Margin, "ENVIRONMENT NAME:"}, {40, Q(EnvParams.EnvName), true}});
+    Line(p, {{Margin, "ENVIRONMENT NAME:"}, {40, Q(records.env.EnvName), true}});
     Blank(p, 2);
     Line(p, {{Margin, "CHEMICAL PARAMETERS"}});
     Blank(p);

@@ -18,7 +18,8 @@ namespace
 // flow's residence time in hours on the row of its own medium.
 void EnvironmentRow(ReportPrinter& p, const CompartmentRow& r)
 {
-    const EnvParamsRec& e = EnvParams;
+    const ResultRecords records;
+    const EnvParamsRec& e = records.env;
     const size_t slot = size_t(r.comp);
     // The air density alone has a fixed three decimals.
     const QString density =

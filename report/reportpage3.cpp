@@ -63,7 +63,7 @@ void LossHead(ReportPrinter& p, const QString& title, const std::array<QString, 
 void TotalRow(ReportPrinter& p, double rateKg, double rateMol)
 {
     Blank(p);
-    const double share = LossShare(rateKg, MassBalance.TotalLossRateKg);
+    const double share = LossShare(rateKg, ResultRecords{}.mass.TotalLossRateKg);
     LossLine(p, " TOTAL", {"-", "-", "-", "-", F(rateKg), F(rateMol), F(share)});
 }
 
@@ -77,7 +77,9 @@ void Advection(ReportPrinter& p)
     // Soil, which no flow carries, prints dashes only and upright.
     for (size_t k = 0; k < CompartmentRows.size(); ++k)
         GridLossLine(p, hours, days, int(k) + 2, CompartmentRows[k].flow != 0);
-    TotalRow(p, MassBalance.TotalAdvRateKg, MassBalance.TotalAdvRateMol);
+    const ResultRecords records;
+    const MassBalanceRec& m = records.mass;
+    TotalRow(p, m.TotalAdvRateKg, m.TotalAdvRateMol);
 }
 
 void Reaction(ReportPrinter& p)
@@ -89,7 +91,9 @@ void Reaction(ReportPrinter& p)
              {"h", "d", "1/h", Q(DValueUnit()), "kg/h", "mol/h", "Losses"});
     for (size_t k = 0; k < CompartmentRows.size(); ++k)
         GridLossLine(p, hours, days, int(k) + 2, true);
-    TotalRow(p, MassBalance.TotalReactRateKg, MassBalance.TotalReactRateMol);
+    const ResultRecords records;
+    const MassBalanceRec& m = records.mass;
+    TotalRow(p, m.TotalReactRateKg, m.TotalReactRateMol);
 }
 
 } // namespace

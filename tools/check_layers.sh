@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a header of a folder its layer may not use, or when a file
-# outside app/ names the main window. The layers, bottom to top, are in docs/ARCHITECTURE.md.
+# Fails when a source file includes a header of a folder its layer may not use, when a file
+# outside app/ names the main window, or when an output names a record it should read through
+# ResultRecords. The layers, bottom to top, are in docs/ARCHITECTURE.md.
 set -u
 root="${1:-$(dirname "$0")/..}"
 cd "$root" || exit 2
@@ -38,5 +39,20 @@ for layer in "${!allowed[@]}"; do
     fi
   fi
 done
+# The outputs (the result views, the printed pages, the file and the text builders they share)
+# read the records through ResultRecords. By name they may write only WorkflowState, and the
+# print dialog the identification it edits.
+outputs="views report platform/charts.h platform/charts.cpp"
+for f in diagramtext resultsgrids paramgrids typeunits compartmentrows; do
+  outputs="$outputs model/$f.h model/$f.cpp"
+done
+records='ProgramSetup|SimulationId|ChemParams|EnvParams|EmisParams|PartitionResults|LossResults|MassBalance'
+# shellcheck disable=SC2086
+if hits=$(grep -rnwE "$records" $outputs --include='*.h' --include='*.cpp' |
+          grep -vE '^report/frmPrint\.cpp:[0-9]+:.*\bSimulationId\b'); then
+  echo "$hits" | sed 's/$/  <- read it through ResultRecords/'
+  status=1
+fi
+
 [ $status -eq 0 ] && echo "layers: every include points to a lower layer"
 exit $status

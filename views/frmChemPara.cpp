@@ -2,17 +2,18 @@
 
 #include "help/helpviewers.h"
 #include "model/model.h"
+#include "model/paramgrids.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
 #include "platform/hourglass.h"
+#include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "platform/windowevents.h"
 #include "views/namelabel.h"
 #include "views/panepage.h"
-#include "model/paramgrids.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -90,14 +91,15 @@ frmChemPara::frmChemPara(QWidget* parent) : DialogBase(parent)
     // Load: the name, the two grids of the chemical's type (none for a type other than 1, 2
     // or 3), the grids on the window's background, the first tab in front.
     CentreOnScreen();
-    lblChemName->setText(QString::fromStdString(ChemParams.ChemName));
-    if (ChemParams.ChemType == 1) {
+    const ResultRecords records;
+    lblChemName->setText(Q(records.chem.ChemName));
+    if (records.chem.ChemType == 1) {
         LoadGrdChemProp_T1();
         LoadGrdPartCoef_T1();
-    } else if (ChemParams.ChemType == 2) {
+    } else if (records.chem.ChemType == 2) {
         LoadGrdChemProp_T23();
         LoadGrdPartCoef_T2();
-    } else if (ChemParams.ChemType == 3) {
+    } else if (records.chem.ChemType == 3) {
         LoadGrdChemProp_T23();
         LoadGrdPartCoef_T3();
     }

@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/qtext.h"
 #include "platform/twips.h"
 #include "platform/windowevents.h"
 
@@ -18,13 +19,10 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
+#include <array>
+
 namespace
 {
-QString Text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
 QString PicturePath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Tarnel_diag.svg");
@@ -106,26 +104,14 @@ frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
     picture = new QSvgRenderer(PicturePath(), this);
     CentreOnScreen();
     HourglassGuard hourglass;
-    Label1->setText(Text(ChemParams.ChemName));
     Label20->setText(ShownEnvName());
-    lblVersionNumber->setText(Text(ProgramSetup.VersionText));
-    const DiagramTexts t = MakeDiagramTexts(DiagramSpacing::Screen);
-    Label8->setText(Text(t.totals));
-    Label2->setText(Text(t.sedimentBox));
-    Label3->setText(Text(t.airBox));
-    Label4->setText(Text(t.waterBox));
-    Label5->setText(Text(t.soilBox));
-    Label10->setText(Text(t.airAdvection));
-    Label11->setText(Text(t.airReaction));
-    Label12->setText(Text(t.waterAdvection));
-    Label13->setText(Text(t.waterReaction));
-    Label14->setText(Text(t.soilReaction));
-    Label16->setText(Text(t.sedimentBurial));
-    Label17->setText(Text(t.sedimentReaction));
-    Label15->setText(Text(t.emission));
-    Label18->setText(Text(t.residenceTimes));
-    lblInflowRateAir->setText(Text(t.inflowAir));
-    lblInflowRateWat->setText(Text(t.inflowWater));
+    // This window's label of each DiagramLabel, in that order.
+    const std::array<QLabel*, DiagramLabelCount> labels{
+        lblVersionNumber, Label1,  Label8,  Label2,  Label3,           Label4,
+        Label5,           Label10, Label11, Label12, Label13,          Label14,
+        Label16,          Label17, Label15, Label18, lblInflowRateAir, lblInflowRateWat};
+    for (const DiagramLabelText& t : DiagramLabelTexts(DiagramSpacing::Screen))
+        labels[size_t(t.label)]->setText(Q(t.text));
     cmdDiag_OK->setFocus();
 }
 

@@ -2,18 +2,19 @@
 
 #include "help/helpviewers.h"
 #include "model/model.h"
+#include "model/resultsgrids.h"
 #include "platform/controls.h"
+#include "platform/envname.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
 #include "platform/hourglass.h"
+#include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "platform/windowevents.h"
-#include "platform/envname.h"
 #include "views/namelabel.h"
 #include "views/panepage.h"
-#include "model/resultsgrids.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -172,7 +173,7 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
 
     // Load: the texts above the tabs, the grids, option 0 of every unit group, the first tab.
     CentreOnScreen();
-    lblChemName->setText(QString::fromStdString(ChemParams.ChemName));
+    lblChemName->setText(Q(ResultRecords{}.chem.ChemName));
     lblEnvName->setText(ShownEnvName());
     lblFugacity->setText(QString::fromStdString(FugacityLine()));
     LoadGrdPPC();

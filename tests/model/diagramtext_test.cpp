@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace
@@ -133,5 +134,25 @@ TEST_F(DiagramTextsTest, TotalsAndResidenceTimesByTypeAndSpacing)
         const bool print = c.spacing == DiagramSpacing::Print;
         EXPECT_EQ(t.totals, c.totals) << "type " << c.type << " print " << print;
         EXPECT_EQ(t.residenceTimes, c.times) << "type " << c.type << " print " << print;
+    }
+}
+
+// Both diagrams fill their labels from one list: every label gets exactly one text, and the
+// water's two losses change places on the page only.
+TEST_F(DiagramTextsTest, EveryLabelGetsOneText)
+{
+    for (const DiagramSpacing spacing : {DiagramSpacing::Screen, DiagramSpacing::Print}) {
+        const DiagramTexts t = MakeDiagramTexts(spacing);
+        std::array<int, DiagramLabelCount> count{};
+        std::string label12;
+        for (const DiagramLabelText& l : DiagramLabelTexts(spacing)) {
+            ASSERT_LT(size_t(l.label), DiagramLabelCount);
+            ++count[size_t(l.label)];
+            if (l.label == DiagramLabel::Label12)
+                label12 = l.text;
+        }
+        for (size_t i = 0; i < DiagramLabelCount; ++i)
+            EXPECT_EQ(count[i], 1) << "label " << i;
+        EXPECT_EQ(label12, spacing == DiagramSpacing::Print ? t.waterReaction : t.waterAdvection);
     }
 }
