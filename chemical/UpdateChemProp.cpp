@@ -1,7 +1,7 @@
 #include "chemical/UpdateChemProp.h"
 
-#include "chemical/chemdb.h"
-#include "chemical/chemfields.h"
+#include "chemical/chemcolumns.h"
+#include "chemical/chemtable.h"
 #include "chemical/frmChemProp.h"
 #include "model/convert.h"
 #include "model/dbops.h"
@@ -26,19 +26,10 @@ void UpdateChemProp(const std::string& confirmedName)
         const std::string& code = WorkflowState.DBOperation;
         const bool exact =
             code == dbop::ChemADD || code == dbop::ChemADD_R || code == dbop::ChemCHANGE;
-        if (exact || code == dbop::ChemDELETE) {
-            while (!rs.EndOfTable()) {
-                const auto name = rs.Field(0);
-                if (name && name->Text() &&
-                    (exact ? *name->Text() == confirmedName
-                           : SameNameIgnoringCase(*name->Text(), confirmedName)))
-                    break;
-                if (!rs.MoveNext()) {
-                    ReportChemDBRead(rs.LastError());
-                    break;
-                }
-            }
-        }
+        if ((exact || code == dbop::ChemDELETE) &&
+            rs.SeekName(confirmedName, exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
+                SeekResult::Failed)
+            ReportChemDBRead(rs.LastError());
         onRow = !rs.EndOfTable();
     }
 

@@ -1,6 +1,6 @@
 #include "chemical/chemsnapshot.h"
 
-#include "chemical/chemfields.h"
+#include "chemical/chemcolumns.h"
 #include "chemical/frmChemProp.h"
 #include "model/model.h"
 #include "platform/OrlaCheckBox.h"
@@ -38,27 +38,17 @@ void StoreChemProp(frmChemProp* w)
     for (size_t i = 0; i < 7; ++i)
         s.SnapHalfLifeCheck[size_t(DisplayOrder[i])] = int16_t(w->chkHL[i]->Value());
     // Only the group of the stored type; the other groups keep their last values.
-    for (const ChemField& f : ChemFields)
+    for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, s.SnapChemType))
             SnapshotField(f, s) = Single(w->BoxOf(f)->text());
 }
 
 // Puts the window's record set on the row whose name is exactly the stored one (letter case
-// counts), or past the last row. A record set that cannot be read simply ends the walk.
+// counts, an empty name matches no row), or past the last row. A record set that cannot be read
+// simply ends the seek, without a message.
 void WalkToStoredName(RecordSet& rows, const std::string& name)
 {
-    if (rows.MoveFirst()) {
-        while (!rows.EndOfTable()) {
-            const std::optional<FieldValue> first = rows.Field(0);
-            if (!first)
-                break;
-            if (const std::string* text = first->Text(); text && !text->empty() && *text == name)
-                break;
-            if (!rows.MoveNext())
-                break;
-        }
-    }
-    rows.Release();
+    rows.SeekName(name, NameMatch::ExactNotEmpty);
 }
 
 void RestoreChemProp(frmChemProp* w)
@@ -71,7 +61,7 @@ void RestoreChemProp(frmChemProp* w)
     // then settle each tick by their own change rule.
     for (size_t i = 0; i < 7; ++i)
         w->chkHL[i]->setValue(uint8_t(s.SnapHalfLifeCheck[size_t(DisplayOrder[i])]));
-    for (const ChemField& f : ChemFields)
+    for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, s.SnapChemType))
             w->BoxOf(f)->setText(Text(SnapshotField(f, s)));
     if (s.SnapChemType == 1 || s.SnapChemType == 2 || s.SnapChemType == 3)

@@ -1,9 +1,9 @@
 #include "chemical/frmChemProp.h"
 
 #include "chemical/UpdateChemProp.h"
-#include "chemical/chemdb.h"
-#include "chemical/chemfields.h"
+#include "chemical/chemcolumns.h"
 #include "chemical/chemsnapshot.h"
+#include "chemical/chemtable.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
 #include "help/helpviewers.h"
@@ -323,6 +323,7 @@ void frmChemProp::Form_Load()
     // A database that cannot be read is reported once; the window then opens empty.
     readFailureReported_ = true;
     if (OpenChemDB(dBChemData)) {
+        dBChemData.IndexNames();
         readFailureReported_ = false;
         std::string firstName;
         if (auto name = ColumnText(dBChemData, 0))
@@ -356,7 +357,7 @@ void frmChemProp::StoredChemicalMode()
         o->hide();
 }
 
-QLineEdit* frmChemProp::BoxOf(const ChemField& field) const
+QLineEdit* frmChemProp::BoxOf(const ChemColumn& field) const
 {
     return ControlOf(field, txtMolMass, txtDataTemp, txtHL, txtChemT1Data, txtChemT2Data,
                      txtChemT3Data);
@@ -400,17 +401,14 @@ void frmChemProp::optChemType_Click(int index)
 
 bool frmChemProp::FillNameList(const std::string& nameText)
 {
+    std::vector<FieldValue> stored;
+    const bool ok = dBChemData.ReadNames(stored);
+    if (!ok)
+        ReportChemDBRead(dBChemData.LastError());
     QStringList names;
-    bool ok = true;
-    while (!dBChemData.EndOfTable()) {
-        if (auto name = ColumnText(dBChemData, 0))
+    for (const FieldValue& f : stored)
+        if (auto name = ValueText(f))
             names.push_back(Q(*name));
-        if (!dBChemData.MoveNext()) {
-            ok = false;
-            ReportChemDBRead(dBChemData.LastError());
-            break;
-        }
-    }
     // The list keeps itself sorted as people read, letter case ignored.
     const QCollator collator = NameCollator();
     std::stable_sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
@@ -434,21 +432,18 @@ void frmChemProp::Search_ChemDB()
         SearchFailed = true;
         return;
     }
-    const std::string name = BoxText(cboChemName);
-    while (!dBChemData.EndOfTable()) {
-        if (auto stored = dBChemData.Field(0);
-            stored && stored->Text() && SameNameIgnoringCase(*stored->Text(), name)) {
-            ChemNameFound = true;
-            break;
-        }
-        if (!dBChemData.MoveNext()) {
-            SearchFailed = true;
-            ReportChemDBRead(dBChemData.LastError());
-            break;
-        }
-    }
     // The found row stays current; the read lock is not kept while the user works.
-    dBChemData.Release();
+    switch (dBChemData.SeekName(BoxText(cboChemName), NameMatch::IgnoreCase)) {
+    case SeekResult::Found:
+        ChemNameFound = true;
+        break;
+    case SeekResult::NotFound:
+        break;
+    case SeekResult::Failed:
+        SearchFailed = true;
+        ReportChemDBRead(dBChemData.LastError());
+        break;
+    }
 }
 
 void frmChemProp::CompareFields()
@@ -466,7 +461,7 @@ void frmChemProp::CompareFields()
         return;
     }
     const float type = CurrentType();
-    for (const ChemField& f : ChemFields)
+    for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type) && !same(BoxText(BoxOf(f)), f.column)) {
             SameAsDatabase = false;
             return;
@@ -478,7 +473,7 @@ void frmChemProp::SetFormValues()
     if (auto type = ColumnText(dBChemData, ChemTypeColumn))
         lblChemType->setText(Q(*type));
     lblDataTemp->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
-    for (const ChemField& f : ChemFields)
+    for (const ChemColumn& f : ChemColumns)
         if (f.group == ChemGroup::HalfLife)
             if (auto hl = ColumnNumber(dBChemData, f.column))
                 chkHL[size_t(f.index)]->setValue(*hl == NegligibleHalfLife ? 1 : 0);
@@ -497,7 +492,7 @@ void frmChemProp::SetFormValues()
     // A cell without a value empties its box, so that the row is never shown mixed with the
     // values of the chemical shown before; the row and its empty columns are reported.
     RowCells cells(dBChemData);
-    for (const ChemField& f : ChemFields)
+    for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, shownType)) {
             // A number cell shows as stored.
             if (cells.Number(f.column))
@@ -523,13 +518,15 @@ bool frmChemProp::WalkToExactName(const std::string& name, bool& readFailed)
     };
     if (!dBChemData.Refresh())
         return failed();
-    while (!dBChemData.EndOfTable()) {
-        if (auto stored = dBChemData.Field(0); stored && stored->Text() && *stored->Text() == name)
-            return true;
-        if (!dBChemData.MoveNext())
-            return failed();
+    switch (dBChemData.SeekName(name, NameMatch::Exact)) {
+    case SeekResult::Found:
+        return true;
+    case SeekResult::NotFound:
+        return false;
+    case SeekResult::Failed:
+        break;
     }
-    return false;
+    return failed();
 }
 
 bool frmChemProp::TableReadable()
@@ -675,7 +672,7 @@ void frmChemProp::CheckFieldsEmpty()
     if (cboChemName->currentText().isEmpty())
         ChemNameEmpty = AnyFieldEmpty = true;
     const float type = CurrentType();
-    for (const ChemField& f : ChemFields)
+    for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type) && BoxOf(f)->text().isEmpty())
             AnyFieldEmpty = true;
 }
@@ -688,7 +685,7 @@ void frmChemProp::AssignVar()
     ChemParams.ChemName = BoxText(cboChemName);
     const float type = CurrentType();
     ChemParams.ChemType = type;
-    for (const ChemField& f : ChemFields)
+    for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type))
             AssignField(f, ChemParams, NumericValue(BoxText(BoxOf(f))));
     ChemParams.DataTempK = float(double(ChemParams.DataTemp) + 273.15);
@@ -784,7 +781,7 @@ void frmChemProp::cmdNewChem_Click()
     cboChemName->setEditText(QString());
     // The type label stays in step with the chosen option ("Type 1"), so that a later
     // activation, which shows the label, still shows a valid type.
-    for (const ChemField& f : ChemFields)
+    for (const ChemColumn& f : ChemColumns)
         BoxOf(f)->clear();
     for (OrlaCheckBox* c : chkHL)
         c->setValue(0);

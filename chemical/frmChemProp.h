@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-struct ChemField;
+struct ChemColumn;
 class OrlaCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -102,7 +102,7 @@ public:
     // Stored-chemical mode: type label shown, options hidden.
     void StoredChemicalMode();
     // The box that shows a field of table Chemicals.
-    QLineEdit* BoxOf(const ChemField& field) const;
+    QLineEdit* BoxOf(const ChemColumn& field) const;
     // Remembers the name text of the row now shown, for the name box's LostFocus.
     void NoteLoadedName();
 

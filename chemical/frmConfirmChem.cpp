@@ -1,8 +1,8 @@
 #include "chemical/frmConfirmChem.h"
 
 #include "chemical/UpdateChemProp.h"
-#include "chemical/chemdb.h"
-#include "chemical/chemfields.h"
+#include "chemical/chemcolumns.h"
+#include "chemical/chemtable.h"
 #include "chemical/frmChemProp.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
@@ -170,7 +170,7 @@ std::array<QLabel*, 6> frmConfirmChem::Type3Labels() const
     return {Label51, Label41, Label47, Label49, Label43, Label45};
 }
 
-QLabel* frmConfirmChem::LabelOf(const ChemField& field) const
+QLabel* frmConfirmChem::LabelOf(const ChemColumn& field) const
 {
     return ControlOf(field, Label8, Label10, HalfLifeLabels(), Type1Labels(), Type2Labels(),
                      Type3Labels());
@@ -238,7 +238,7 @@ void frmConfirmChem::SetFrames()
     const QString typeText = Label17->text();
     const float type = typeText == "1" ? 1 : typeText == "2" ? 2 : typeText == "3" ? 3 : 0;
     ShowTypeFrame(type);
-    for (const ChemField& f : ChemFields)
+    for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type))
             LabelOf(f)->setText(chem->BoxOf(f)->text());
 }
@@ -256,7 +256,7 @@ void frmConfirmChem::SetFrames_DEL()
     Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
     const float type = ToSingle(NumericValue(S(Label17))).value_or(0);
     ShowTypeFrame(type);
-    for (const ChemField& f : ChemFields)
+    for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type))
             LabelOf(f)->setText(text(f.column));
     rs.Release();
@@ -284,16 +284,16 @@ bool frmConfirmChem::Search_ChemDB()
         return false;
     }
     const std::string name = S(lblChemName);
-    while (!rs.EndOfTable()) {
-        if (auto stored = rs.Field(0);
-            stored && stored->Text() && SameNameIgnoringCase(*stored->Text(), name))
-            return true;
-        if (!rs.MoveNext()) {
-            searchError_ = rs.LastError();
-            return false;
-        }
+    switch (rs.SeekName(name, NameMatch::IgnoreCase)) {
+    case SeekResult::Found:
+        return true;
+    case SeekResult::NotFound:
+        searchError_ = "no chemical named \"" + name + "\" is stored";
+        break;
+    case SeekResult::Failed:
+        searchError_ = rs.LastError();
+        break;
     }
-    searchError_ = "no chemical named \"" + name + "\" is stored";
     return false;
 }
 
@@ -307,7 +307,7 @@ bool WriteLabels(frmConfirmChem* w, RecordSet& rs)
               rs.SetField(ChemTypeColumn, S(w->Label17));
     const std::string typeText = S(w->Label17);
     const float type = typeText == "1" ? 1 : typeText == "2" ? 2 : typeText == "3" ? 3 : 0;
-    for (const ChemField& f : ChemFields)
+    for (const ChemColumn& f : ChemColumns)
         if (ok && FieldOfType(f, type))
             ok = rs.SetField(f.column, S(w->LabelOf(f)));
     if (ok && rs.Update())

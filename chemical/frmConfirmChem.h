@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-struct ChemField;
+struct ChemColumn;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -79,7 +79,7 @@ public:
     std::array<QLabel*, 6> Type2Labels() const;
     std::array<QLabel*, 6> Type3Labels() const;
     // The value label that shows a field of table Chemicals.
-    QLabel* LabelOf(const ChemField& field) const;
+    QLabel* LabelOf(const ChemColumn& field) const;
 
     // Each writer is one statement: true when the table took it, else the reason is shown.
     bool AddRecord();

@@ -27,24 +27,16 @@ bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* read
         *readFailed = !opened;
     if (!opened)
         return false;
-    const QString wanted = ignoreCase ? name.toLower() : name;
-    while (!rs.EndOfTable()) {
-        const std::optional<QString> stored = CurrentEnvName(rs);
-        if (stored && (ignoreCase ? stored->toLower() : *stored) == wanted) {
-            rs.Release();
-            return true;
-        }
-        // A row that cannot be read ends the search as a failure, never as "not stored".
-        if (!rs.MoveNext()) {
-            if (report)
-                ReportEnvDBFailure(rs, false);
-            if (readFailed)
-                *readFailed = true;
-            break;
-        }
+    const SeekResult seek =
+        rs.SeekName(name.toStdString(), ignoreCase ? NameMatch::IgnoreCase : NameMatch::Exact);
+    // A row that cannot be read ends the search as a failure, never as "not stored".
+    if (seek == SeekResult::Failed) {
+        if (report)
+            ReportEnvDBFailure(rs, false);
+        if (readFailed)
+            *readFailed = true;
     }
-    rs.Release();
-    return false;
+    return seek == SeekResult::Found;
 }
 
 bool ReadEnvNames(RecordSet& rs, QStringList& names)
@@ -52,15 +44,12 @@ bool ReadEnvNames(RecordSet& rs, QStringList& names)
     names.clear();
     if (!OpenEnvTable(rs))
         return false;
-    bool ok = true;
-    while (!rs.EndOfTable()) {
-        names.push_back(CurrentEnvName(rs).value_or(QString()));
-        if (!rs.MoveNext()) {
-            ReportEnvDBFailure(rs, false);
-            ok = false;
-            break;
-        }
-    }
+    std::vector<FieldValue> stored;
+    bool ok = rs.ReadNames(stored);
+    for (const FieldValue& f : stored)
+        names.push_back(f.Text() ? QString::fromStdString(*f.Text()) : QString());
+    if (!ok)
+        ReportEnvDBFailure(rs, false);
     if (ok && !rs.MoveFirst()) {
         ReportEnvDBFailure(rs, false);
         ok = false;

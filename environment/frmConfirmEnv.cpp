@@ -1,5 +1,6 @@
 #include "environment/frmConfirmEnv.h"
 
+#include "environment/UpdateEnvProp.h"
 #include "environment/envcolumns.h"
 #include "environment/envlayout.h"
 #include "environment/envtable.h"
@@ -277,47 +278,6 @@ bool frmConfirmEnv::DeleteRecord()
         return false;
     }
     return true;
-}
-
-void frmConfirmEnv::UpdateEnvProp(const QString& name)
-{
-    frmEnvProp* env = EnvWindow();
-    RecordSet& rs = env->dBEnvData;
-    env->cboEnvName->clear();
-    env->cboEnvName->setEditText(QString());
-    QStringList names;
-    const bool read = ReadEnvNames(rs, names);
-    env->cboEnvName->addItems(names);
-    env->cboEnvName->setEditText(QString());
-    if (!read) {
-        rs.Release();
-        env->NoteLoadedName();
-        return;
-    }
-    const std::string& code = WorkflowState.DBOperation;
-    // The stored values come back for the row named exactly as confirmed; after "EnvDELETE" for
-    // the row the search found, whatever the letter case of the name typed.
-    const bool exact = IsAdd(code) || code == dbop::EnvCHANGE;
-    if (exact || code == dbop::EnvDELETE) {
-        const QString wanted = exact ? name : name.toLower();
-        while (!rs.EndOfTable()) {
-            const QString stored = CurrentEnvName(rs).value_or(QString());
-            if ((exact ? stored : stored.toLower()) == wanted)
-                break;
-            if (!rs.MoveNext()) {
-                ReportEnvDBFailure(rs, false);
-                rs.Release();
-                env->NoteLoadedName();
-                return;
-            }
-        }
-    }
-    if (!rs.EndOfTable()) {
-        env->cboEnvName->setEditText(CurrentEnvName(rs).value_or(QString()));
-        env->SetFormValues_EP();
-    }
-    rs.Release();
-    env->NoteLoadedName();
 }
 
 void frmConfirmEnv::cmdDB_OK_Click()

@@ -28,11 +28,6 @@ public:
     void Search_EnvDB();
     void SetFrames();
     void SetFrames_DEL();
-    // Reloads the environment window from the table: the name list in table order and, for
-    // "EnvADD", "EnvADD_R" and "EnvCHANGE", the row named exactly `name`, for "EnvDELETE" the
-    // first row of that name in any letter case; otherwise the first row. Needs no confirmation
-    // window, so Delete may call it directly.
-    static void UpdateEnvProp(const QString& name = QString());
 
     void cmdDB_OK_Click();
     void cmdDB_Canc_Click();

@@ -1,5 +1,6 @@
 #include "environment/frmEnvProp.h"
 
+#include "environment/UpdateEnvProp.h"
 #include "environment/envcolumns.h"
 #include "environment/envlayout.h"
 #include "environment/envsnapshot.h"
@@ -657,7 +658,7 @@ void frmEnvProp::cmdEPDelete_Click()
     } else {
         WorkflowState.DBOperation = dbop::EnvDELETE_SIM;
         if (AnyFieldEmpty) {
-            frmConfirmEnv::UpdateEnvProp();
+            UpdateEnvProp();
             return;
         }
         Label1->SetGrey();

@@ -1,7 +1,5 @@
 #include "platform/namescan.h"
 
-#include "platform/recordset.h"
-
 #include <QString>
 
 namespace
@@ -20,6 +18,11 @@ char LowerAscii(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
+QString Lowered(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size())).toLower();
+}
+
 } // namespace
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b)
@@ -32,8 +35,30 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b)
                 return false;
         return true;
     }
-    return QString::fromUtf8(a.data(), qsizetype(a.size())).toLower() ==
-           QString::fromUtf8(b.data(), qsizetype(b.size())).toLower();
+    return Lowered(a) == Lowered(b);
+}
+
+bool NameMatches(std::string_view stored, std::string_view name, NameMatch rule)
+{
+    switch (rule) {
+    case NameMatch::Exact:
+        return stored == name;
+    case NameMatch::ExactNotEmpty:
+        return !stored.empty() && stored == name;
+    case NameMatch::IgnoreCase:
+        return SameNameIgnoringCase(stored, name);
+    }
+    return false;
+}
+
+bool LowersToAscii(std::string_view name)
+{
+    if (IsAscii(name))
+        return true;
+    for (const QChar c : Lowered(name))
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
 }
 
 bool ScanForName(RecordSet& rs, const std::string& path, const char* table, const std::string& name,
@@ -42,15 +67,7 @@ bool ScanForName(RecordSet& rs, const std::string& path, const char* table, cons
     found = false;
     if (!rs.Open(path, table))
         return false;
-    while (!rs.EndOfTable()) {
-        if (auto stored = rs.Field(0);
-            stored && stored->Text() && SameNameIgnoringCase(*stored->Text(), name)) {
-            found = true;
-            break;
-        }
-        if (!rs.MoveNext())
-            return false;
-    }
-    rs.Release();
-    return true;
+    const SeekResult seek = rs.SeekName(name, NameMatch::IgnoreCase);
+    found = seek == SeekResult::Found;
+    return seek != SeekResult::Failed;
 }

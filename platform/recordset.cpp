@@ -1,5 +1,7 @@
 #include "platform/recordset.h"
 
+#include "platform/namescan.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -94,6 +96,7 @@ RecordSet::~RecordSet()
     walk_.reset();
     seek_.reset();
     row_.reset();
+    find_.reset();
     db_.reset();
 }
 
@@ -130,6 +133,7 @@ bool RecordSet::Connect()
     walk_.reset();
     seek_.reset();
     row_.reset();
+    find_.reset();
     db_.reset();
     connectedPath_.clear();
     if (path_.empty())
@@ -202,6 +206,131 @@ bool RecordSet::ReadToEnd()
     return true;
 }
 
+void RecordSet::NoCurrentRow()
+{
+    Release();
+    hasRow_ = false;
+    afterDelete_ = false;
+}
+
+bool RecordSet::ReadNames(std::vector<FieldValue>& names)
+{
+    names.clear();
+    while (!EndOfTable()) {
+        names.push_back(Field(0).value_or(FieldValue{}));
+        if (!MoveNext())
+            return false;
+    }
+    return true;
+}
+
+// The index holds the first column with the one non-ASCII letter that lower-cases to an ASCII
+// one (the Kelvin sign, to "k") replaced, compared without regard to ASCII letter case. Every
+// row that matches a name exactly, or ignoring case when the name lower-cases to ASCII, is among
+// the rows the index gives for that name; each of them is then compared by the rule itself.
+namespace
+{
+
+std::string IndexedExpression(const std::string& column)
+{
+    return "replace(" + QuotedName(column) + ", char(8490), 'k')";
+}
+
+} // namespace
+
+std::string RecordSet::IndexName() const
+{
+    return QuotedName(table_ + "_NameLookup");
+}
+
+void RecordSet::IndexNames()
+{
+    if (!db_ || columns_.empty())
+        return;
+    Release();
+    // Another program's lock is not waited for: the seeks walk meanwhile.
+    sqlite3_busy_timeout(db_.get(), 0);
+    const std::string sql = "CREATE INDEX IF NOT EXISTS " + IndexName() + " ON " + QuotedTable() +
+                            " (" + IndexedExpression(columns_[0].name) + " COLLATE NOCASE)";
+    const bool created =
+        sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_busy_timeout(db_.get(), 2000);
+    if (created)
+        PrepareIndexedSeek();
+}
+
+void RecordSet::PrepareIndexedSeek()
+{
+    const std::string sql = "SELECT rowid, " + QuotedName(columns_[0].name) + " FROM " +
+                            QuotedTable() + " INDEXED BY " + IndexName() + " WHERE " +
+                            IndexedExpression(columns_[0].name) +
+                            " = replace(?1, char(8490), 'k') COLLATE NOCASE ORDER BY rowid";
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
+    find_.reset(raw); // none when the table has no name index
+}
+
+std::optional<SeekResult> RecordSet::SeekIndexed(std::string_view name, NameMatch rule)
+{
+    if (!find_ || (rule == NameMatch::IgnoreCase && !LowersToAscii(name)))
+        return std::nullopt;
+    sqlite3_stmt* st = find_.get();
+    sqlite3_reset(st);
+    sqlite3_bind_text(st, 1, name.data(), int(name.size()), SQLITE_TRANSIENT);
+    std::optional<SeekResult> result;
+    while (!result) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) {
+            result = SeekResult::NotFound;
+        } else if (rc != SQLITE_ROW) {
+            FailRead("cannot read table " + table_);
+            result = SeekResult::Failed;
+        } else if (const int type = sqlite3_column_type(st, 1);
+                   type == SQLITE_TEXT || type == SQLITE_BLOB) {
+            // Read as the walk reads the first column: a text (or blob) only.
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            const std::string_view stored(p ? p : "", size_t(sqlite3_column_bytes(st, 1)));
+            if (NameMatches(stored, name, rule)) {
+                hasRow_ = true;
+                rowid_ = sqlite3_column_int64(st, 0);
+                result = SeekResult::Found;
+            }
+        }
+    }
+    sqlite3_reset(st);
+    return result;
+}
+
+SeekResult RecordSet::SeekWalking(std::string_view name, NameMatch rule)
+{
+    if (!MoveFirst())
+        return SeekResult::Failed;
+    while (!EndOfTable()) {
+        if (const std::optional<FieldValue> stored = Field(0);
+            stored && stored->Text() && NameMatches(*stored->Text(), name, rule))
+            return SeekResult::Found;
+        if (!MoveNext())
+            return SeekResult::Failed;
+    }
+    return SeekResult::NotFound;
+}
+
+SeekResult RecordSet::SeekName(std::string_view name, NameMatch rule)
+{
+    if (!walk_) {
+        Fail("the record set is not open");
+        return SeekResult::Failed;
+    }
+    NoCurrentRow();
+    std::optional<SeekResult> result = SeekIndexed(name, rule);
+    if (!result)
+        result = SeekWalking(name, rule);
+    if (*result != SeekResult::Found)
+        hasRow_ = false;
+    Release();
+    return *result;
+}
+
 bool RecordSet::Open(std::string path, std::string table)
 {
     SetDatabaseName(std::move(path));
@@ -221,6 +350,7 @@ bool RecordSet::Refresh()
     walk_.reset();
     seek_.reset();
     row_.reset();
+    find_.reset();
     if (table_.empty())
         return Fail("no table named");
     if (!Connect())
@@ -239,7 +369,12 @@ bool RecordSet::Refresh()
                             " WHERE rowid > ?1 ORDER BY rowid"))
         return false;
     cur_ = walk_.get();
-    return StepWalk();
+    if (!StepWalk())
+        return false;
+    // Prepared while the walk holds its read lock, so that a missing index is found out at once
+    // even when another program holds the file.
+    PrepareIndexedSeek();
+    return true;
 }
 
 bool RecordSet::MoveFirst()

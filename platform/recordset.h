@@ -11,6 +11,8 @@
 // - Refresh reads the table anew from the file and makes the first row current. The walk streams
 //   rows from the file; Release() ends an unfinished walk's read lock while keeping the current
 //   row, and a later MoveNext goes on after it.
+// - SeekName finds the first row of a name in table order; with the name index (IndexNames) it
+//   reads only the rows of that name, without it it walks the table from the first row.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,15 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+// How SeekName compares a name with the first column of a row. Only a text matches.
+enum class NameMatch {
+    Exact,         // the whole text, letter case counting
+    ExactNotEmpty, // as Exact, and an empty text matches no row
+    IgnoreCase, // the whole texts, both lower-cased by the platform's rule (SameNameIgnoringCase)
+};
+
+enum class SeekResult { Found, NotFound, Failed };
 
 // One column's value of the current row.
 struct FieldValue {
@@ -90,6 +101,19 @@ public:
     // Reads the whole table from its first row to its end; false when some part cannot be read.
     bool ReadToEnd();
 
+    // Makes current the first row in table order whose first column matches `name` by `rule`.
+    // NotFound leaves no row current (past the last row). Failed means a read failed before the
+    // answer was known (LastError says why): no row is current, and it never stands for "not
+    // stored". No read lock is kept afterwards.
+    SeekResult SeekName(std::string_view name, NameMatch rule);
+    // The first column of every row from the current one to the end of the table, in table
+    // order. False when a row could not be read; `names` then holds the rows read before it.
+    bool ReadNames(std::vector<FieldValue>& names);
+    // Creates the index on the first column that SeekName answers from, when it is missing. It
+    // adds no row and changes none, and the file stays readable and writable without it. A file
+    // that cannot take it (read-only, locked, damaged) is left as it is, and SeekName walks.
+    void IndexNames();
+
 private:
     struct Column {
         std::string name;
@@ -115,6 +139,13 @@ private:
     bool SeekFrom(int64_t rowid, bool inclusive);
     bool ReadColumns();
     std::string QuotedTable() const;
+    std::string IndexName() const;
+    // SeekName from the index: nothing when the index cannot answer (missing, or a name whose
+    // lower-cased form it does not hold), so that the walk answers instead.
+    std::optional<SeekResult> SeekIndexed(std::string_view name, NameMatch rule);
+    void PrepareIndexedSeek();
+    SeekResult SeekWalking(std::string_view name, NameMatch rule);
+    void NoCurrentRow();
 
     std::string path_;
     std::string table_;
@@ -123,6 +154,7 @@ private:
     StmtPtr walk_;           // streams the rows of the table from the first one
     StmtPtr seek_;           // streams the rows after a given rowid (after Release or a write)
     StmtPtr row_;            // reads every column of one row by its rowid
+    StmtPtr find_;           // the rows of a name, from the name index (none without one)
     bool rowLoaded_ = false; // row_ stands on rowLoadedId_
     int64_t rowLoadedId_ = 0;
     sqlite3_stmt* cur_ = nullptr; // the one of the two that stands on the current row

@@ -10,7 +10,10 @@
 #include <string_view>
 
 class RecordSet;
+struct FieldValue;
 
+// A value in its plain text form; nothing for a null.
+std::optional<std::string> ValueText(const FieldValue& value);
 // A column of the current row in the plain text form of its value; nothing for a null, a
 // missing column or no current row.
 std::optional<std::string> ColumnText(RecordSet& rs, int index);

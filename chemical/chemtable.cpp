@@ -1,6 +1,6 @@
-#include "chemical/chemdb.h"
+#include "chemical/chemtable.h"
 
-#include "chemical/chemfields.h"
+#include "chemical/chemcolumns.h"
 #include "model/convert.h"
 #include "model/model.h"
 #include "platform/dbfailure.h"
@@ -9,18 +9,25 @@
 
 #include <QString>
 
+std::optional<std::string> ValueText(const FieldValue& f)
+{
+    if (f.IsNull())
+        return std::nullopt;
+    if (const auto* i = std::get_if<int64_t>(&f.value))
+        return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&f.value))
+        return ExactText(*d);
+    return *f.Text();
+}
+
 namespace
 {
 
 std::optional<std::string> TextOf(const std::optional<FieldValue>& f)
 {
-    if (!f || f->IsNull())
+    if (!f)
         return std::nullopt;
-    if (const auto* i = std::get_if<int64_t>(&f->value))
-        return std::to_string(*i);
-    if (const auto* d = std::get_if<double>(&f->value))
-        return ExactText(*d);
-    return *f->Text();
+    return ValueText(*f);
 }
 
 } // namespace

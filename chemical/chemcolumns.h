@@ -48,7 +48,7 @@ inline constexpr const char* ChemTypeColumn = "Type";
 // half-lives txtHL(0..6) in display order, and the boxes of each chemical type.
 enum class ChemGroup { Common, HalfLife, Type1, Type2, Type3 };
 
-struct ChemField {
+struct ChemColumn {
     const char* column;
     ChemGroup group;
     int index; // box index within the group
@@ -60,7 +60,7 @@ struct ChemField {
     float ChemSnapshotRec::*snap;
 };
 
-inline constexpr std::array<ChemField, 25> ChemFields{{
+inline constexpr std::array<ChemColumn, 25> ChemColumns{{
     {"MW", ChemGroup::Common, 0, &ChemParamsRec::MolMass, nullptr, &ChemSnapshotRec::SnapMolMass},
     {"PropertyTemp", ChemGroup::Common, 1, &ChemParamsRec::DataTemp, nullptr,
      &ChemSnapshotRec::SnapDataTemp},
@@ -99,7 +99,7 @@ inline constexpr std::array<ChemField, 25> ChemFields{{
 
 // True for the fields that belong to a chemical of that type: the common fields, the
 // half-lives and the group of the type itself.
-constexpr bool FieldOfType(const ChemField& f, float type)
+constexpr bool FieldOfType(const ChemColumn& f, float type)
 {
     switch (f.group) {
     case ChemGroup::Common:
@@ -116,14 +116,14 @@ constexpr bool FieldOfType(const ChemField& f, float type)
 }
 
 // The compartment of a half-life field (its box's display position).
-constexpr size_t HalfLifeSlot(const ChemField& f)
+constexpr size_t HalfLifeSlot(const ChemColumn& f)
 {
     return size_t(DisplayOrder[size_t(f.index)]);
 }
 
 // Writes a value into the field's place in ChemParams (a single field takes the value rounded to
 // single precision; the checks have refused a value beyond the single range before).
-inline void AssignField(const ChemField& f, ChemParamsRec& rec, double value)
+inline void AssignField(const ChemColumn& f, ChemParamsRec& rec, double value)
 {
     const float single = ToSingle(value).value_or(0);
     if (f.group == ChemGroup::HalfLife)
@@ -135,7 +135,7 @@ inline void AssignField(const ChemField& f, ChemParamsRec& rec, double value)
 }
 
 // The snapshot's field of a box.
-inline float& SnapshotField(const ChemField& f, ChemSnapshotRec& snap)
+inline float& SnapshotField(const ChemColumn& f, ChemSnapshotRec& snap)
 {
     if (f.group == ChemGroup::HalfLife)
         return snap.SnapHalfLifeH[HalfLifeSlot(f)];
@@ -145,7 +145,7 @@ inline float& SnapshotField(const ChemField& f, ChemSnapshotRec& snap)
 // The box of a field among the window's arrays (molar mass and data temperature are the two
 // single boxes), or the matching control of another window that mirrors the boxes.
 template <class T, size_t NH, size_t N1, size_t N2, size_t N3>
-T* ControlOf(const ChemField& f, T* molMass, T* dataTemp, const std::array<T*, NH>& halfLives,
+T* ControlOf(const ChemColumn& f, T* molMass, T* dataTemp, const std::array<T*, NH>& halfLives,
              const std::array<T*, N1>& type1, const std::array<T*, N2>& type2,
              const std::array<T*, N3>& type3)
 {

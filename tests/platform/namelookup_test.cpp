@@ -1,0 +1,124 @@
+#include "platform/namescan.h"
+#include "platform/recordset.h"
+
+#include "tests/support/scratchdb.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+// A table whose first column holds names of every kind a lookup must tell apart; each seek is
+// run once walking the table and once answered from the name index, with the same answers.
+class NameLookup : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath("t.db").toStdString();
+        ASSERT_TRUE(ExecSql(path_, "CREATE TABLE T (Name, B);"
+                                   "INSERT INTO T VALUES ('first', 1), ('Second', 2),"
+                                   " ('second', 3), ('\u00C9thanol', 4), (NULL, 5), ('', 6),"
+                                   " ('\u212Aelvin', 7), ('kelvin', 8), (5, 9);"));
+    }
+
+    // Opens the table, with the name index when the test's parameter asks for it.
+    void Open(RecordSet& rs)
+    {
+        ASSERT_TRUE(rs.Open(path_, "T")) << rs.LastError();
+        if (GetParam())
+            rs.IndexNames();
+    }
+
+    QTemporaryDir dir_;
+    std::string path_;
+};
+
+TEST_P(NameLookup, FindsTheFirstRowThatMatchesByTheRule)
+{
+    struct Case {
+        const char* name;
+        NameMatch rule;
+        int64_t row; // 0: not found
+    } cases[] = {
+        {"first", NameMatch::Exact, 1},
+        {"FIRST", NameMatch::Exact, 0},
+        {"FIRST", NameMatch::IgnoreCase, 1},
+        {"second", NameMatch::IgnoreCase, 2}, // the first in table order
+        {"second", NameMatch::Exact, 3},
+        {"\u00E9THANOL", NameMatch::IgnoreCase, 4}, // lower-cased beyond ASCII
+        {"\u00E9thanol", NameMatch::Exact, 0},
+        {"KELVIN", NameMatch::IgnoreCase, 7}, // the Kelvin sign lower-cases to k
+        {"kelvin", NameMatch::Exact, 8},
+        {"", NameMatch::Exact, 6},
+        {"", NameMatch::ExactNotEmpty, 0},
+        {"5", NameMatch::Exact, 0}, // a number is no name
+        {"first ", NameMatch::IgnoreCase, 0},
+        {"Not Stored", NameMatch::IgnoreCase, 0},
+    };
+    RecordSet rs;
+    Open(rs);
+    for (const Case& c : cases) {
+        const SeekResult seek = rs.SeekName(c.name, c.rule);
+        EXPECT_EQ(seek, c.row ? SeekResult::Found : SeekResult::NotFound) << c.name;
+        EXPECT_EQ(rs.EndOfTable(), c.row == 0) << c.name;
+        if (c.row) {
+            EXPECT_EQ(rs.RowId(), c.row) << c.name;
+            ASSERT_TRUE(rs.Field("B")) << c.name;
+            EXPECT_EQ(rs.Field("B")->Number(), double(c.row)) << "the row itself is read";
+        }
+    }
+    // The walk goes on after a found row.
+    ASSERT_EQ(rs.SeekName("Second", NameMatch::Exact), SeekResult::Found);
+    ASSERT_TRUE(rs.MoveNext());
+    EXPECT_EQ(*rs.Field(0)->Text(), "second");
+}
+
+TEST_P(NameLookup, AFailedReadIsReportedNeverTakenAsNotFound)
+{
+    // On the first row: another program holds the file locked.
+    {
+        RecordSet rs;
+        Open(rs);
+        rs.Release();
+        ExclusiveLock lock(path_);
+        EXPECT_EQ(rs.SeekName("Not Stored", NameMatch::IgnoreCase), SeekResult::Failed);
+        EXPECT_NE(rs.LastError().find("locked"), std::string::npos) << rs.LastError();
+        EXPECT_TRUE(rs.EndOfTable());
+        EXPECT_TRUE(rs.ReadFailed());
+    }
+    // On a later row: the rows at the end of the file are damaged; a name stored before them is
+    // still found, one stored among them is a failure.
+    {
+        RecordSet rs;
+        Open(rs);
+    }
+    std::string sql = "BEGIN;";
+    for (int i = 0; i < 300; ++i)
+        sql += "INSERT INTO T VALUES ('Filler " + std::to_string(i) + "', zeroblob(1000));";
+    sql += "INSERT INTO T VALUES ('Last', 0); COMMIT;";
+    ASSERT_TRUE(ExecSql(path_, sql));
+    DamageLastPage(path_);
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(path_, "T"));
+    RecordSet whole;
+    whole.SetDatabaseName(path_);
+    whole.SetRecordSource("T");
+    ASSERT_FALSE(whole.ReadToEnd()) << "the damage is in the table";
+    EXPECT_EQ(rs.SeekName("SECOND", NameMatch::IgnoreCase), SeekResult::Found);
+    EXPECT_EQ(rs.RowId(), 2);
+    for (NameMatch rule : {NameMatch::Exact, NameMatch::IgnoreCase}) {
+        EXPECT_EQ(rs.SeekName("Last", rule), SeekResult::Failed);
+        EXPECT_NE(rs.LastError().find("malformed"), std::string::npos) << rs.LastError();
+        EXPECT_TRUE(rs.EndOfTable());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WalkedAndIndexed, NameLookup, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Indexed" : "Walked"; });
+
+} // namespace
