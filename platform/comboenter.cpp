@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
-class EnterFilter : public QObject {
+namespace
+{
+class EnterFilter : public QObject
+{
 public:
     EnterFilter(QPushButton* button, QObject* parent) : QObject(parent), button_(button) {}
 

@@ -6,7 +6,8 @@
 #include <QDialog>
 #include <functional>
 
-class DialogBase : public QDialog {
+class DialogBase : public QDialog
+{
     Q_OBJECT
 public:
     explicit DialogBase(QWidget* parent = nullptr);
