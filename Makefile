@@ -3,7 +3,7 @@
 
 # Every Debian package the project needs, in one place.
 PACKAGES := qt6-base-dev qt6-charts-dev qt6-svg-dev libsqlite3-dev libcups2-dev fonts-liberation locales \
-            poppler-utils libgtest-dev libbenchmark-dev cmake g++ make
+            poppler-utils libgtest-dev libbenchmark-dev cmake g++ make clang-format
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -28,8 +28,13 @@ build: configure
 run: build
 	cd $(BUILD)/bin && ./tarnel
 
+# The whole suite, then once more built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (any finding fails its test); the checks of the source files (label "source") run once.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNEL_SANITIZE=ON
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS) -LE source
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTARNEL_BENCH=ON
@@ -47,8 +52,7 @@ fuzz:
 	$(BUILD)-fuzz/rtf_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(BUILD)-fuzz/corpus
 
 format:
-	find model platform help chemical environment views report app tests tools bench fuzz main.cpp \
-	  -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	bash tools/format.sh
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz

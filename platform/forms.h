@@ -7,7 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
-template <class T> class Form {
+template <class T> class Form
+{
 public:
     static T* Get()
     {

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 
-namespace {
+namespace
+{
 bool shown = false;
 }
 
@@ -23,4 +24,7 @@ void RestorePointer()
     shown = false;
 }
 
-bool HourglassShown() { return shown; }
+bool HourglassShown()
+{
+    return shown;
+}

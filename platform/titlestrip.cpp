@@ -2,8 +2,7 @@
 
 #include "platform/colour.h"
 
-TitleStrip::TitleStrip(const QString& caption, QWidget* parent)
-    : QLabel(caption, parent)
+TitleStrip::TitleStrip(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
     setAutoFillBackground(true);
     setAlignment(Qt::AlignCenter);
@@ -22,6 +21,15 @@ void TitleStrip::SetBackColor(uint32_t bgr)
     setPalette(p);
 }
 
-void TitleStrip::SetGrey() { SetBackColor(TitleStripGrey); }
-void TitleStrip::SetNormal() { SetBackColor(TitleStripColour); }
-bool TitleStrip::IsGrey() const { return back_ == TitleStripGrey; }
+void TitleStrip::SetGrey()
+{
+    SetBackColor(TitleStripGrey);
+}
+void TitleStrip::SetNormal()
+{
+    SetBackColor(TitleStripColour);
+}
+bool TitleStrip::IsGrey() const
+{
+    return back_ == TitleStripGrey;
+}

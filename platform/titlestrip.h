@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <cstdint>
 
-class TitleStrip : public QLabel {
+class TitleStrip : public QLabel
+{
     Q_OBJECT
 public:
     explicit TitleStrip(const QString& caption, QWidget* parent = nullptr);

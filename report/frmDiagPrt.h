@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-
 class QDateTime;
 class QLabel;
 class QSvgRenderer;

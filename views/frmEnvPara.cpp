@@ -3,6 +3,7 @@
 #include "help/helpviewers.h"
 #include "model/model.h"
 #include "platform/controls.h"
+#include "platform/envname.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -10,7 +11,6 @@
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "platform/windowevents.h"
-#include "platform/envname.h"
 #include "views/namelabel.h"
 #include "model/paramgrids.h"
 

@@ -20,8 +20,9 @@ class Convert : public ::testing::TestWithParam<bool>
 protected:
     void SetUp() override
     {
-        if (GetParam())
+        if (GetParam()) {
             ASSERT_TRUE(UseDecimalCommaLocale()) << "cannot set up " << DecimalCommaLocale;
+        }
     }
     void TearDown() override { UseCLocale(); }
 };

@@ -14,7 +14,9 @@
 // Half-lives (h) are those of the chemicals' persistence classes (air, aerosol, water, particles,
 // fish, soil, sediment as listed in each case).
 //
-// Calculation (a separate short script, each single field rounded to single as it is stored):
+// Calculation (engine_reference.py beside this file recomputes the table: `python3
+// tests/model/engine_reference.py --check` prints it and compares it with the values below; each
+// single field is rounded to single as it is stored):
 //   type 1: Smol = S/M; H = VP/Smol; Kow = 10^logKow; Koc = 0.41 Kow; Kfw = lipid Kow;
 //           ratio = exp(6.79 (1 - (MP + 273.15)/TK)) for a solid, else 1; PL = VP/ratio;
 //           Z air = 1/(8.314 TK); Z water = 1/H; Z solid = density OC Koc Zw / 1000;

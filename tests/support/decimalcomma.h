@@ -13,6 +13,13 @@
 
 inline constexpr const char* DecimalCommaLocale = "de_DE.UTF-8";
 
+// The number punctuation of the decimal-comma locale: comma, dot between thousands.
+struct DecimalCommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 // True when the C locale now uses a decimal comma. Compiles the locale once per process.
 inline bool UseDecimalCommaLocale()
 {
@@ -43,7 +50,10 @@ inline bool UseDecimalCommaLocale()
     }();
     if (!made || !std::setlocale(LC_ALL, DecimalCommaLocale))
         return false;
-    std::locale::global(std::locale(DecimalCommaLocale));
+    // The C++ side takes its number punctuation from a facet of the same rules: a std::locale made
+    // by name goes through the C library's newlocale, which leaks the search path it builds from
+    // LOCPATH on every call.
+    std::locale::global(std::locale(std::locale::classic(), new DecimalCommaPunct));
     return std::localeconv()->decimal_point[0] == ',';
 }
 

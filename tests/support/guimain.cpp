@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace
 {
 // Answers to modal windows that a test registered but did not use end with the test.
@@ -43,6 +45,11 @@ void StartModalWatchdog()
 
 int main(int argc, char** argv)
 {
+    // CTest lists the tests after each build, where there may be no display.
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--gtest_list_tests" &&
+            !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ConnectWindows();
