@@ -2,6 +2,7 @@
 
 #include "help/helpviewers.h"
 #include "model/model.h"
+#include "model/paramgrids.h"
 #include "platform/controls.h"
 #include "platform/envname.h"
 #include "platform/fonts.h"
@@ -12,7 +13,6 @@
 #include "platform/twips.h"
 #include "platform/windowevents.h"
 #include "views/namelabel.h"
-#include "model/paramgrids.h"
 
 #include <QGroupBox>
 #include <QLabel>

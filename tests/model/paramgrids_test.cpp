@@ -3,8 +3,8 @@
 #include "model/paramgrids.h"
 
 #include "model/engine.h"
-#include "tests/support/simulation.h"
 #include "tests/model/tableexpect.h"
+#include "tests/support/simulation.h"
 
 #include <gtest/gtest.h>
 

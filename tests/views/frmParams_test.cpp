@@ -8,6 +8,7 @@
 #include "help/frmHelp2.h"
 #include "help/frmHelp3.h"
 #include "model/model.h"
+#include "model/paramgrids.h"
 #include "platform/colour.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -15,7 +16,6 @@
 #include "tests/support/modal.h"
 #include "tests/views/computed.h"
 #include "tests/views/gridexpect.h"
-#include "model/paramgrids.h"
 
 #include <QApplication>
 #include <QComboBox>

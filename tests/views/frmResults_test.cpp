@@ -4,6 +4,7 @@
 #include "environment/frmEnvProp.h"
 #include "help/frmHelp3.h"
 #include "model/model.h"
+#include "model/resultsgrids.h"
 #include "platform/colour.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
@@ -11,7 +12,6 @@
 #include "tests/support/modal.h"
 #include "tests/views/computed.h"
 #include "tests/views/gridexpect.h"
-#include "model/resultsgrids.h"
 
 #include <QApplication>
 #include <QComboBox>
