@@ -2,10 +2,10 @@
 
 #include "app/frmMain.h"
 #include "chemical/frmDBMessage.h"
+#include "common/envname.h"
+#include "common/windowevents.h"
 #include "environment/frmEnvProp.h"
-#include "platform/envname.h"
 #include "platform/forms.h"
-#include "platform/windowevents.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/twips.h"
-#include "platform/wrapbutton.h"
+#include "widgets/wrapbutton.h"
 
 #include <QCoreApplication>
 #include <QFrame>

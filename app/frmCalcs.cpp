@@ -8,7 +8,7 @@
 #include "platform/rtf.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
-#include "platform/wrapbutton.h"
+#include "widgets/wrapbutton.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

@@ -15,7 +15,6 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/accesskeys.h"
-#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -28,6 +27,7 @@
 #include "views/frmDiagram.h"
 #include "views/frmEnvPara.h"
 #include "views/frmResults.h"
+#include "widgets/controls.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -3,13 +3,13 @@
 #include "app/frmMain.h"
 #include "help/helpviewers.h"
 #include "model/model.h"
-#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
-#include "platform/wrapbutton.h"
+#include "widgets/controls.h"
+#include "widgets/wrapbutton.h"
 
 #include <QKeyEvent>
 #include <QLabel>

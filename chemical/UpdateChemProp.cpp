@@ -6,8 +6,8 @@
 #include "model/convert.h"
 #include "model/dbops.h"
 #include "model/model.h"
-#include "platform/OrlaCheckBox.h"
 #include "platform/forms.h"
+#include "widgets/OrlaCheckBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>

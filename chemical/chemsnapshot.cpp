@@ -2,11 +2,11 @@
 
 #include "chemical/chemcolumns.h"
 #include "chemical/frmChemProp.h"
+#include "common/snapshot.h"
 #include "model/model.h"
-#include "platform/OrlaCheckBox.h"
 #include "platform/forms.h"
 #include "platform/recordset.h"
-#include "platform/snapshot.h"
+#include "widgets/OrlaCheckBox.h"
 
 #include <QComboBox>
 #include <QLabel>

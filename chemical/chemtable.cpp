@@ -1,10 +1,10 @@
 #include "chemical/chemtable.h"
 
 #include "chemical/chemcolumns.h"
+#include "common/dbfailure.h"
+#include "common/inputboxes.h"
 #include "model/convert.h"
 #include "model/model.h"
-#include "platform/dbfailure.h"
-#include "platform/inputboxes.h"
 #include "platform/recordset.h"
 
 #include <QString>

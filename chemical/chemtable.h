@@ -2,7 +2,7 @@
 // reading a column as the text a box shows, name comparison, and the database messages.
 #pragma once
 
-#include "platform/namescan.h"
+#include "common/namescan.h"
 
 #include <array>
 #include <optional>

@@ -4,13 +4,12 @@
 #include "chemical/chemcolumns.h"
 #include "chemical/chemtable.h"
 #include "chemical/frmChemProp.h"
+#include "common/dbfailure.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
 #include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
-#include "platform/controls.h"
-#include "platform/dbfailure.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -18,6 +17,7 @@
 #include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
+#include "widgets/controls.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,5 +1,7 @@
 #include "chemical/frmDBMessage.h"
 
+#include "common/inputboxes.h"
+#include "common/namescan.h"
 #include "help/helpviewers.h"
 #include "model/dbops.h"
 #include "model/messages.h"
@@ -7,13 +9,11 @@
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
-#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
-#include "platform/namescan.h"
-#include "platform/plaintext.h"
 #include "platform/recordset.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
+#include "widgets/plaintext.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -4,8 +4,8 @@
 // database with the chosen operation. The window that opens it says what it saves (SaveTarget).
 #pragma once
 
+#include "common/savetarget.h"
 #include "platform/dialogbase.h"
-#include "platform/savetarget.h"
 
 #include <QRadioButton>
 #include <array>

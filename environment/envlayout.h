@@ -1,7 +1,7 @@
 // Building blocks of the environment subsystem's windows, placed in twips.
 #pragma once
 
-#include "platform/controls.h"
+#include "widgets/controls.h"
 
 #include <QString>
 #include <array>

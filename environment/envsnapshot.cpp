@@ -1,11 +1,11 @@
 #include "environment/envsnapshot.h"
 
+#include "common/snapshot.h"
 #include "environment/envcolumns.h"
 #include "environment/frmEmis.h"
 #include "environment/frmEnvProp.h"
 #include "model/model.h"
 #include "platform/forms.h"
-#include "platform/snapshot.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "environment/envtable.h"
 
+#include "common/dbfailure.h"
+#include "common/inputboxes.h"
 #include "environment/envcolumns.h"
 #include "model/model.h"
-#include "platform/dbfailure.h"
-#include "platform/inputboxes.h"
 
 void ReportEnvDBFailure(const RecordSet& rs, bool writing)
 {

@@ -1,5 +1,7 @@
 #include "environment/frmEmis.h"
 
+#include "common/inputboxes.h"
+#include "common/windowevents.h"
 #include "environment/envlayout.h"
 #include "environment/envsnapshot.h"
 #include "help/helpviewers.h"
@@ -8,11 +10,9 @@
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
-#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
-#include "platform/windowevents.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,5 +1,9 @@
 #include "environment/frmEnvProp.h"
 
+#include "common/dbfailure.h"
+#include "common/inputboxes.h"
+#include "common/namescan.h"
+#include "common/windowevents.h"
 #include "environment/UpdateEnvProp.h"
 #include "environment/envcolumns.h"
 #include "environment/envlayout.h"
@@ -11,17 +15,13 @@
 #include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
-#include "platform/comboenter.h"
-#include "platform/dbfailure.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
-#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
-#include "platform/namescan.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
-#include "platform/windowevents.h"
+#include "widgets/comboenter.h"
 
 #include <QComboBox>
 #include <QEvent>

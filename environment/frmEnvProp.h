@@ -3,9 +3,9 @@
 // table Env, confirmed in the environment confirmation window.
 #pragma once
 
+#include "common/savetarget.h"
 #include "platform/dialogbase.h"
 #include "platform/recordset.h"
-#include "platform/savetarget.h"
 
 #include <QString>
 #include <array>

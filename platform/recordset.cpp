@@ -1,6 +1,6 @@
 #include "platform/recordset.h"
 
-#include "platform/namescan.h"
+#include "platform/namecase.h"
 
 #include <sqlite3.h>
 

@@ -4,11 +4,11 @@
 #include "report/printpages.h"
 
 #include "model/model.h"
-#include "platform/charts.h"
-#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/qtext.h"
 #include "platform/twips.h"
+#include "widgets/charts.h"
+#include "widgets/controls.h"
 
 #include <QAbstractAxis>
 #include <QChart>

@@ -3,13 +3,13 @@
 #include "report/pagerender.h"
 #include "report/printpages.h"
 
+#include "common/envname.h"
 #include "model/diagramtext.h"
 #include "model/model.h"
-#include "platform/controls.h"
-#include "platform/envname.h"
 #include "platform/fonts.h"
 #include "platform/qtext.h"
 #include "platform/twips.h"
+#include "widgets/controls.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,10 +1,9 @@
 #include "report/frmPrint.h"
 
+#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/messages.h"
 #include "model/model.h"
-#include "platform/OrlaCheckBox.h"
-#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -12,11 +11,12 @@
 #include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
-#include "platform/windowevents.h"
 #include "report/datetext.h"
 #include "report/printerseam.h"
 #include "report/printpages.h"
 #include "report/reportpages.h"
+#include "widgets/OrlaCheckBox.h"
+#include "widgets/controls.h"
 
 #include <QDateTime>
 #include <QGroupBox>

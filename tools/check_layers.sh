@@ -9,12 +9,14 @@ cd "$root" || exit 2
 declare -A allowed=(
   [model]="model"
   [platform]="model platform"
+  [widgets]="model platform widgets"
+  [common]="model platform common"
   [help]="model platform help"
-  [chemical]="model platform help chemical"
-  [environment]="model platform help environment"
-  [views]="model platform help views"
-  [report]="model platform help report"
-  [app]="model platform help chemical environment views report app"
+  [chemical]="model platform widgets common help chemical"
+  [environment]="model platform widgets common help environment"
+  [views]="model platform widgets common help views"
+  [report]="model platform widgets common help report"
+  [app]="model platform widgets common help chemical environment views report app"
 )
 
 status=0
@@ -42,9 +44,12 @@ done
 # The outputs (the result views, the printed pages, the file and the text builders they share)
 # read the records through ResultRecords. By name they may write only WorkflowState, and the
 # print dialog the identification it edits.
-outputs="views report platform/charts.h platform/charts.cpp"
+outputs="views report widgets/charts.h widgets/charts.cpp"
 for f in diagramtext resultsgrids paramgrids typeunits compartmentrows; do
   outputs="$outputs model/$f.h model/$f.cpp"
+done
+for f in $outputs; do
+  [ -e "$f" ] || { echo "$f: listed as an output but missing (moved or renamed?)"; status=1; }
 done
 records='ProgramSetup|SimulationId|ChemParams|EnvParams|EmisParams|PartitionResults|LossResults|MassBalance'
 # shellcheck disable=SC2086

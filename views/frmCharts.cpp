@@ -1,14 +1,14 @@
 #include "views/frmCharts.h"
 
+#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/model.h"
-#include "platform/charts.h"
-#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
-#include "platform/windowevents.h"
+#include "widgets/charts.h"
+#include "widgets/controls.h"
 
 #include <QChart>
 #include <QChartView>

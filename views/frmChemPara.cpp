@@ -1,19 +1,19 @@
 #include "views/frmChemPara.h"
 
+#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/model.h"
 #include "model/paramgrids.h"
-#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
-#include "platform/grid.h"
 #include "platform/hourglass.h"
 #include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
-#include "platform/windowevents.h"
 #include "views/namelabel.h"
 #include "views/panepage.h"
+#include "widgets/controls.h"
+#include "widgets/grid.h"
 
 #include <QGroupBox>
 #include <QLabel>

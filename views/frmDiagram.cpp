@@ -1,17 +1,17 @@
 #include "views/frmDiagram.h"
 
+#include "common/envname.h"
+#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/diagramtext.h"
 #include "model/model.h"
-#include "platform/controls.h"
-#include "platform/envname.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/qtext.h"
 #include "platform/twips.h"
-#include "platform/windowevents.h"
+#include "widgets/controls.h"
 
 #include <QCoreApplication>
 #include <QLabel>

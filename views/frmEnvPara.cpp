@@ -1,18 +1,18 @@
 #include "views/frmEnvPara.h"
 
+#include "common/envname.h"
+#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/model.h"
 #include "model/paramgrids.h"
-#include "platform/controls.h"
-#include "platform/envname.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
-#include "platform/grid.h"
 #include "platform/hourglass.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
-#include "platform/windowevents.h"
 #include "views/namelabel.h"
+#include "widgets/controls.h"
+#include "widgets/grid.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,20 +1,20 @@
 #include "views/frmResults.h"
 
+#include "common/envname.h"
+#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/model.h"
 #include "model/resultsgrids.h"
-#include "platform/controls.h"
-#include "platform/envname.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
-#include "platform/grid.h"
 #include "platform/hourglass.h"
 #include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
-#include "platform/windowevents.h"
 #include "views/namelabel.h"
 #include "views/panepage.h"
+#include "widgets/controls.h"
+#include "widgets/grid.h"
 
 #include <QGroupBox>
 #include <QLabel>

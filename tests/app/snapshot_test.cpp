@@ -8,10 +8,10 @@
 #include "environment/frmEnvProp.h"
 #include "model/messages.h"
 #include "model/model.h"
-#include "platform/OrlaCheckBox.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "tests/support/modal.h"
+#include "widgets/OrlaCheckBox.h"
 
 #include <QApplication>
 #include <QComboBox>

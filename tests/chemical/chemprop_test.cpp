@@ -5,16 +5,16 @@
 #include "chemical/UpdateChemProp.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
+#include "common/inputboxes.h"
 #include "help/frmHelp3.h"
 #include "model/messages.h"
 #include "model/model.h"
-#include "platform/OrlaCheckBox.h"
 #include "platform/forms.h"
-#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"
 #include "tests/support/modal.h"
+#include "widgets/OrlaCheckBox.h"
 
 #include <QApplication>
 #include <QComboBox>

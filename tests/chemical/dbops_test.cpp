@@ -6,13 +6,13 @@
 #include "help/frmHelpMain.h"
 #include "model/messages.h"
 #include "model/model.h"
-#include "platform/OrlaCheckBox.h"
-#include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"
 #include "tests/support/modal.h"
+#include "widgets/OrlaCheckBox.h"
+#include "widgets/controls.h"
 
 #include <QComboBox>
 #include <QGroupBox>

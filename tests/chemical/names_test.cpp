@@ -2,8 +2,8 @@
 // save-to-database dialog and the confirmation window.
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
+#include "common/savetarget.h"
 #include "platform/forms.h"
-#include "platform/savetarget.h"
 #include "tests/chemical/chemfixture.h"
 #include "tests/support/ink.h"
 #include "tests/support/modal.h"

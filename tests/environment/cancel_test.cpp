@@ -2,9 +2,9 @@
 // window reopens an accepted step) comes back, and the focus goes back to the main window.
 #include "tests/environment/envfixture.h"
 
+#include "common/inputboxes.h"
 #include "model/model.h"
 #include "platform/forms.h"
-#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "tests/support/modal.h"
 

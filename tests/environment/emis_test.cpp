@@ -1,10 +1,10 @@
 // The emissions and inflows window: its checks, what O&K writes and enables, and the arrow keys.
 #include "tests/environment/envfixture.h"
 
+#include "common/inputboxes.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"
-#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 
 #include <QLabel>

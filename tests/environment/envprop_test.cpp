@@ -4,10 +4,10 @@
 
 #include "environment/frmConfirmEnv.h"
 
+#include "common/inputboxes.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"
-#include "platform/inputboxes.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "tests/support/modal.h"

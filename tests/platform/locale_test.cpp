@@ -1,7 +1,7 @@
 // The number texts of the windows under a user's locale with a decimal comma (C library and Qt
 // both set to it): boxes are read and stored values shown with a decimal point all the same.
-#include "platform/inputboxes.h"
-#include "platform/snapshot.h"
+#include "common/inputboxes.h"
+#include "common/snapshot.h"
 #include "tests/support/decimalcomma.h"
 
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "platform/namescan.h"
+#include "platform/namecase.h"
 #include "platform/recordset.h"
 
 #include "tests/support/scratchdb.h"

@@ -2,7 +2,6 @@
 // job that cannot be printed is reported.
 #include "app/frmMain.h"
 #include "model/model.h"
-#include "platform/OrlaCheckBox.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
@@ -10,6 +9,7 @@
 #include "report/printerseam.h"
 #include "tests/report/fixture.h"
 #include "tests/support/scratchdb.h"
+#include "widgets/OrlaCheckBox.h"
 
 #include <QFile>
 #include <QLabel>

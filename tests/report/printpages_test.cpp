@@ -1,7 +1,6 @@
 // The printed diagram and chart pages, printed to PDF and read back as text: what each page
 // says, where its parts land on the paper, and a job that cannot start.
 #include "environment/frmEnvProp.h"
-#include "platform/charts.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "report/frmChartPrint.h"
@@ -9,6 +8,7 @@
 #include "tests/report/fixture.h"
 #include "tests/support/chartlegend.h"
 #include "tests/support/failingprinter.h"
+#include "widgets/charts.h"
 
 #include <QChart>
 #include <QChartView>

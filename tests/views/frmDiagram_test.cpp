@@ -5,11 +5,11 @@
 #include "help/frmHelp2.h"
 #include "model/diagramtext.h"
 #include "model/model.h"
-#include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "tests/support/modal.h"
 #include "tests/views/computed.h"
+#include "widgets/controls.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -11,11 +11,11 @@
 #include "model/paramgrids.h"
 #include "platform/colour.h"
 #include "platform/forms.h"
-#include "platform/grid.h"
 #include "platform/titlestrip.h"
 #include "tests/support/modal.h"
 #include "tests/views/computed.h"
 #include "tests/views/gridexpect.h"
+#include "widgets/grid.h"
 
 #include <QApplication>
 #include <QComboBox>

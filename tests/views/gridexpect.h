@@ -1,8 +1,8 @@
 // A window's grid against the table its builder gives.
 #pragma once
 
-#include "platform/grid.h"
 #include "tests/model/tableexpect.h"
+#include "widgets/grid.h"
 
 #include <gtest/gtest.h>
 

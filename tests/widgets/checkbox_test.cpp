@@ -1,6 +1,6 @@
 // The program's check box: its painted pixels and the rule that only a user's click raises Click.
-#include "platform/OrlaCheckBox.h"
 #include "platform/colour.h"
+#include "widgets/OrlaCheckBox.h"
 
 #include <QApplication>
 #include <QFocusEvent>

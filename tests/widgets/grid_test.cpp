@@ -1,5 +1,5 @@
-#include "platform/grid.h"
 #include "platform/twips.h"
+#include "widgets/grid.h"
 
 #include <QHeaderView>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/inputboxes.h"
+#include "common/inputboxes.h"
 
 #include "model/convert.h"
 #include "model/messages.h"

@@ -1,4 +1,4 @@
-#include "platform/windowevents.h"
+#include "common/windowevents.h"
 
 namespace
 {

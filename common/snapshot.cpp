@@ -1,4 +1,4 @@
-#include "platform/snapshot.h"
+#include "common/snapshot.h"
 
 #include "model/convert.h"
 

@@ -1,9 +1,9 @@
-#include "platform/controls.h"
+#include "widgets/controls.h"
 
 #include "platform/fonts.h"
-#include "platform/plaintext.h"
 #include "platform/twips.h"
-#include "platform/wrapbutton.h"
+#include "widgets/plaintext.h"
+#include "widgets/wrapbutton.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "platform/OrlaCheckBox.h"
+#include "widgets/OrlaCheckBox.h"
 
 #include "platform/colour.h"
 #include "platform/fonts.h"

@@ -1,4 +1,4 @@
-#include "platform/namescan.h"
+#include "platform/namecase.h"
 
 #include <QString>
 
@@ -59,15 +59,4 @@ bool LowersToAscii(std::string_view name)
         if (c.unicode() >= 0x80)
             return false;
     return true;
-}
-
-bool ScanForName(RecordSet& rs, const std::string& path, const char* table, const std::string& name,
-                 bool& found)
-{
-    found = false;
-    if (!rs.Open(path, table))
-        return false;
-    const SeekResult seek = rs.SeekName(name, NameMatch::IgnoreCase);
-    found = seek == SeekResult::Found;
-    return seek != SeekResult::Failed;
 }

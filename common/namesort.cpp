@@ -1,4 +1,4 @@
-#include "platform/namesort.h"
+#include "common/namesort.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "platform/comboenter.h"
+#include "widgets/comboenter.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "platform/envname.h"
+#include "common/envname.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "platform/grid.h"
+#include "widgets/grid.h"
 
 #include "platform/fonts.h"
 #include "platform/twips.h"

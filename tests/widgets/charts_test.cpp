@@ -1,4 +1,4 @@
-#include "platform/charts.h"
+#include "widgets/charts.h"
 
 #include "model/model.h"
 #include "tests/support/chartlegend.h"

@@ -1,4 +1,4 @@
-#include "platform/dbfailure.h"
+#include "common/dbfailure.h"
 
 #include "platform/msgbox.h"
 #include "platform/recordset.h"

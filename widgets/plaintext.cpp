@@ -1,4 +1,4 @@
-#include "platform/plaintext.h"
+#include "widgets/plaintext.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
