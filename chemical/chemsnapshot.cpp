@@ -56,6 +56,8 @@ void RestoreChemProp(frmChemProp* w)
     ChemSnapshotRec& s = FormSnapshot;
     WalkToStoredName(w->dBChemData, s.SnapChemName);
     SetName(w->cboChemName, s.SnapChemName);
+    // The values written back belong to this name: leaving the name box unchanged keeps them.
+    w->NoteLoadedName();
     w->lblChemType->setText(Text(s.SnapChemType));
     // The ticks first: setting a tick raises no click, and the half-life texts written next
     // then settle each tick by their own change rule.

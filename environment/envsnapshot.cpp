@@ -54,6 +54,8 @@ void RestoreEnvProp(frmEnvProp* w)
 {
     EnvSnapshotRec& s = FormSnapshot;
     SetName(w->cboEnvName, s.SnapEnvName);
+    // The values written back belong to this name: leaving the name box unchanged keeps them.
+    w->NoteLoadedName();
     w->Label14->setText(Text(s.SnapDensity[Air]));
     w->Label15->setText(Text(s.SnapDensity[Water]));
     for (const EnvColumn& c : EnvColumns)

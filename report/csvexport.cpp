@@ -8,11 +8,16 @@
 #include "model/paramgrids.h"
 #include "model/typeunits.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -277,6 +282,48 @@ void AdvectionAndReaction(Lines& out, const ResultRecords& records)
             D(LossShare(m.TotalReactRateKg, m.TotalLossRateKg)));
 }
 
+// What a file of this type is, for the message that refuses to replace it.
+const char* KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a special file";
+}
+
+// Puts into `target` the file a save to `fileName` replaces: the name itself (a regular file, or
+// nothing yet), or the regular file a link leads to, so that the link stays a link. Anything else
+// (a device, a pipe, a socket, a folder) is never replaced: false, and `why` says what it is.
+bool FileToReplace(const QString& fileName, QString* target, QString* why)
+{
+    *target = fileName;
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat found {
+    };
+    if (::stat(path.constData(), &found) != 0)
+        return true; // nothing there yet, or out of reach: the save itself says why
+    struct stat entry {
+    };
+    const bool linked = ::lstat(path.constData(), &entry) == 0 && S_ISLNK(entry.st_mode);
+    const QString resolved = linked ? QFileInfo(fileName).canonicalFilePath() : fileName;
+    if (S_ISREG(found.st_mode)) {
+        if (!resolved.isEmpty())
+            *target = resolved;
+        return true;
+    }
+    const QString kind = QString::fromLatin1(KindOf(found.st_mode));
+    *why = linked ? QStringLiteral("It is a link to \"%1\", %2, not a regular file; it is left as "
+                                   "it is.")
+                        .arg(QDir::toNativeSeparators(resolved), kind)
+                  : QStringLiteral("It is %1, not a regular file; it is left as it is.").arg(kind);
+    return false;
+}
+
 } // namespace
 
 QByteArray BuildSimulationCsv()
@@ -297,8 +344,14 @@ QByteArray BuildSimulationCsv(const QDateTime& now)
 
 bool WriteSimulationCsv(const QString& fileName, QString* error)
 {
+    QString target, why;
+    if (!FileToReplace(fileName, &target, &why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
     const QByteArray bytes = BuildSimulationCsv();
-    QSaveFile file(fileName);
+    QSaveFile file(target);
     // Unbuffered, so that a failing write (a full disk) is seen here: a failure while a buffer is
     // flushed is not seen by commit(), which would then put a cut-off file in place of the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

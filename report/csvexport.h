@@ -12,5 +12,7 @@ QByteArray BuildSimulationCsv();
 QByteArray BuildSimulationCsv(const QDateTime& now);
 
 // Writes the file whole or not at all: on failure an earlier file of that name is untouched and
-// `error` (when given) says why. Returns true when the file was written completely.
+// `error` (when given) says why. Only a regular file is replaced (through a link, the file it
+// leads to, and the link stays); a device, pipe, socket or folder is refused. Returns true when
+// the file was written completely.
 bool WriteSimulationCsv(const QString& fileName, QString* error);

@@ -18,7 +18,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -323,6 +325,62 @@ TEST_F(SnapshotTest, CancelAfterReopeningAnAcceptedStepBringsBackTheAcceptedValu
         });
         EXPECT_EQ(c.box()->text(), QStringLiteral("250"));
         EXPECT_EQ(c.accepted(), 250.0f);
+    }
+}
+
+// Cancel after a pick puts back the shown row's name with its values: on the next opening an edit
+// then survives passing through the unchanged name box, which reloads only a changed name.
+TEST_F(SnapshotTest, AnEditAfterAPickAndCancelSurvivesLeavingTheUnchangedName)
+{
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        std::function<QComboBox*()> name;
+        std::function<QLineEdit*()> box;
+        std::function<QPushButton*()> cancel;
+        const char* shown;  // the row the window opens on
+        const char* picked; // another row
+    };
+    const Case cases[] = {
+        {"chemical", [this] { main->cmdChemP_Click(); },
+         [] { return Form<frmChemProp>::Get()->cboChemName; },
+         [] { return Form<frmChemProp>::Get()->txtMolMass; },
+         [] { return Form<frmChemProp>::Get()->cdmCPCanc; }, "Benzene", "Toluene"},
+        {"environment", [this] { main->cmdEnvP_Click(); },
+         [] { return Form<frmEnvProp>::Get()->cboEnvName; },
+         [] { return Form<frmEnvProp>::Get()->txtVol[0]; },
+         [] { return Form<frmEnvProp>::Get()->cmdEP_Canc; }, "Evaluative Environment",
+         "Evaluative Environment (1 km2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        const auto visit = [&c](std::function<void()> act) {
+            WhenModal([act](QWidget*) { act(); });
+            c.open();
+            QApplication::processEvents();
+        };
+        // As the user does it: a click into the name box, a pick, a click on Cancel.
+        visit([&c] {
+            QComboBox* name = c.name();
+            name->setFocus();
+            const int row = name->findText(QString::fromUtf8(c.picked));
+            ASSERT_GE(row, 0);
+            name->setCurrentIndex(row);
+            emit name->activated(row);
+            QTest::mouseClick(c.cancel(), Qt::LeftButton);
+        });
+        QString shownName, edited;
+        visit([&] {
+            shownName = c.name()->currentText();
+            c.box()->setFocus();
+            c.box()->setText(QStringLiteral("81"));
+            c.name()->setFocus();
+            QTest::keyClick(c.name()->lineEdit(), Qt::Key_Tab);
+            edited = c.box()->text();
+            QTest::mouseClick(c.cancel(), Qt::LeftButton);
+        });
+        EXPECT_EQ(shownName.toStdString(), c.shown);
+        EXPECT_EQ(edited, QStringLiteral("81")) << "leaving the unchanged name reloaded its row";
     }
 }
 

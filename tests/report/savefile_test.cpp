@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace
@@ -120,6 +122,100 @@ TEST_F(SaveToFile, FailureInAReadOnlyFolderKeepsTheFileAndTheCounter)
     const std::string shownName = QDir::toNativeSeparators(name).toStdString();
     ASSERT_NE(text.find(shownName), std::string::npos) << text;
     EXPECT_GT(text.size(), text.find(shownName) + shownName.size() + 4) << "no reason: " << text;
+}
+
+// Saves onto `name`, which is or links to `node`, a thing that is no regular file (of file type
+// `kind`): the save is refused with a message that names the file and says why, the thing and the
+// link are left as they were, nothing is left beside them and the save is not counted.
+void ExpectRefused(const QString& name, const QString& node, mode_t kind)
+{
+    const QDir folder = QFileInfo(name).dir();
+    const auto entries = [&folder] {
+        return folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                QDir::System);
+    };
+    const QStringList before = entries();
+    const bool linked = name != node;
+    MsgBoxLog::StartScript();
+    WorkflowState.SimFileNo = 1;
+    frmMain::SetSaveNameSource([name](QFileDialog&) { return name; });
+    Form<frmMain>::Get()->cmdFile_Click();
+
+    struct stat st {
+    };
+    ASSERT_EQ(lstat(QFile::encodeName(node).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IFMT, kind) << "replaced";
+    if (linked) {
+        EXPECT_TRUE(QFileInfo(name).isSymLink()) << "the link was replaced";
+    }
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(WorkflowState.SimFileNo, 1);
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Save To File");
+    const std::string text = MsgBoxLog::Shown()[0].text;
+    EXPECT_NE(text.find("\"" + QDir::toNativeSeparators(name).toStdString() + "\""),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("not a regular file"), std::string::npos) << text;
+}
+
+TEST_F(SaveToFile, ALinkToADeviceIsRefusedAndLeftAsItWas)
+{
+    // A node like /dev/full's, made in a scratch folder; only root may make one.
+    const QString node = dir.filePath("full");
+    if (mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "cannot make a device node here (needs root)";
+    const QString name = dir.filePath("Sim1.csv");
+    ASSERT_TRUE(QFile::link(node, name));
+    ExpectRefused(name, node, S_IFCHR);
+}
+
+TEST_F(SaveToFile, APipeOrAFolderIsRefusedAndLeftAsItWas)
+{
+    struct Case {
+        const char* what;
+        std::function<int(const char* path)> make;
+        mode_t kind;
+        bool linked; // saved through a symbolic link to it
+    };
+    const Case cases[] = {
+        {"pipe", [](const char* p) { return mkfifo(p, 0666); }, S_IFIFO, false},
+        {"link to a pipe", [](const char* p) { return mkfifo(p, 0666); }, S_IFIFO, true},
+        {"link to a folder", [](const char* p) { return mkdir(p, 0755); }, S_IFDIR, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString node = folder.filePath("node");
+        ASSERT_EQ(c.make(QFile::encodeName(node).constData()), 0);
+        const QString name = c.linked ? folder.filePath("Sim1.csv") : node;
+        if (c.linked) {
+            ASSERT_TRUE(QFile::link(node, name));
+        }
+        ExpectRefused(name, node, c.kind);
+    }
+}
+
+// A link to a regular file stays a link; its target gets the new export.
+TEST_F(SaveToFile, ALinkToAFileStaysALinkAndItsTargetIsReplaced)
+{
+    const QString target = dir.filePath("target.csv");
+    const QString name = dir.filePath("Sim1.csv");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier file\r\n");
+    }
+    ASSERT_TRUE(QFile::link(target, name));
+    SaveAs(name);
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    EXPECT_EQ(WorkflowState.SimFileNo, 2);
+    EXPECT_TRUE(QFileInfo(name).isSymLink());
+    EXPECT_EQ(QFileInfo(name).symLinkTarget(), target);
+    EXPECT_TRUE(ReadAll(target).startsWith("Tarnel Model\r\n"));
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              (QStringList{"Sim1.csv", "target.csv"}));
 }
 
 } // namespace
