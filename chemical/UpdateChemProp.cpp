@@ -7,6 +7,7 @@
 #include "model/dbops.h"
 #include "model/model.h"
 #include "platform/forms.h"
+#include "platform/qtext.h"
 #include "widgets/OrlaCheckBox.h"
 
 #include <QComboBox>
@@ -36,7 +37,7 @@ void UpdateChemProp(const std::string& confirmedName)
     if (onRow) {
         // The row is loaded as a pick loads it.
         if (auto name = ColumnText(rs, 0))
-            w->cboChemName->setEditText(QString::fromStdString(*name));
+            w->cboChemName->setEditText(Q(*name));
         w->SetFormValues();
         rs.Release();
         return;

@@ -452,9 +452,7 @@ void frmChemProp::CompareFields()
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
     auto same = [this](const std::string& text, const char* column) {
-        // An empty or missing cell never equals the box.
-        const std::optional<double> stored = ColumnNumber(dBChemData, column);
-        return stored && NumericValue(text) == *stored;
+        return SameAsStored(dBChemData, column, NumericValue(text));
     };
     if (!same(lblChemType->text().toStdString(), ChemTypeColumn)) {
         SameAsDatabase = false;

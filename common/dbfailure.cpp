@@ -42,6 +42,15 @@ std::optional<double> RowCells::Number(const char* column)
     return number;
 }
 
+bool SameAsStored(RecordSet& rows, const char* column, double boxValue)
+{
+    const std::optional<FieldValue> cell = rows.Field(column);
+    if (cell && cell->IsNull())
+        return true;
+    const std::optional<double> stored = cell ? cell->Number() : std::nullopt;
+    return stored && boxValue == *stored;
+}
+
 void RowCells::Report(const std::string& database, const std::string& path,
                       const std::string& row) const
 {

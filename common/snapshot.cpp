@@ -1,6 +1,7 @@
 #include "common/snapshot.h"
 
 #include "model/convert.h"
+#include "platform/qtext.h"
 
 #include <QComboBox>
 #include <limits>
@@ -23,7 +24,7 @@ QString Text(float value)
 
 void SetName(QComboBox* box, const std::string& name)
 {
-    box->setEditText(QString::fromStdString(name));
+    box->setEditText(Q(name));
 }
 
 std::string Name(const QComboBox* box)

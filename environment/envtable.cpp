@@ -4,6 +4,7 @@
 #include "common/inputboxes.h"
 #include "environment/envcolumns.h"
 #include "model/model.h"
+#include "platform/qtext.h"
 
 void ReportEnvDBFailure(const RecordSet& rs, bool writing)
 {
@@ -47,7 +48,7 @@ bool ReadEnvNames(RecordSet& rs, QStringList& names)
     std::vector<FieldValue> stored;
     bool ok = rs.ReadNames(stored);
     for (const FieldValue& f : stored)
-        names.push_back(f.Text() ? QString::fromStdString(*f.Text()) : QString());
+        names.push_back(f.Text() ? Q(*f.Text()) : QString());
     if (!ok)
         ReportEnvDBFailure(rs, false);
     if (ok && !rs.MoveFirst()) {
@@ -63,7 +64,7 @@ std::optional<QString> CurrentEnvName(RecordSet& rs)
     if (!f)
         return std::nullopt;
     if (const std::string* text = f->Text())
-        return QString::fromStdString(*text);
+        return Q(*text);
     return std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 
@@ -148,8 +149,7 @@ void frmConfirmEnv::FormSettings()
         Label24->setText(QStringLiteral("Please check your entries,") + CrLf +
                          QStringLiteral("then select \"Add\" to proceed, or \"Cancel\"."));
         cmdDB_OK->setText(QStringLiteral("&Add"));
-        lblEnvName->setText(
-            code == dbop::EnvADD_R ? QString::fromStdString(WorkflowState.NewEnvName) : shownName);
+        lblEnvName->setText(code == dbop::EnvADD_R ? Q(WorkflowState.NewEnvName) : shownName);
         SetFrames();
     } else if (code == dbop::EnvCHANGE) {
         Label30->setText(QStringLiteral("Database Change"));

@@ -252,9 +252,7 @@ void frmEnvProp::CompareFields()
     SameAsDB = true;
     HourglassGuard hourglass;
     for (const EnvColumn& c : EnvColumns) {
-        // An empty or missing cell never equals the box.
-        const std::optional<double> stored = CurrentEnvValue(dBEnvData, c.name);
-        if (!stored || ReadDouble(BoxOf(c)->text()) != *stored) {
+        if (!SameAsStored(dBEnvData, c.name, ReadDouble(BoxOf(c)->text()))) {
             SameAsDB = false;
             break;
         }

@@ -1,5 +1,7 @@
 #include "platform/namecase.h"
 
+#include "platform/qtext.h"
+
 #include <QString>
 
 namespace
@@ -20,7 +22,7 @@ char LowerAscii(char c)
 
 QString Lowered(std::string_view s)
 {
-    return QString::fromUtf8(s.data(), qsizetype(s.size())).toLower();
+    return Q(s).toLower();
 }
 
 } // namespace

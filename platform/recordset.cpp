@@ -3,6 +3,7 @@
 #include "platform/namecase.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -52,6 +53,16 @@ char AffinityOf(const char* declared)
         t.find("DOUB") != std::string::npos)
         return 'R';
     return 'N';
+}
+
+// The device and inode of the file a path names now; nothing when it names none.
+std::optional<std::pair<uint64_t, uint64_t>> FileIdentity(const std::string& path)
+{
+    struct stat st {
+    };
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return std::pair{uint64_t(st.st_dev), uint64_t(st.st_ino)};
 }
 
 std::string QuotedName(std::string_view name)
@@ -127,7 +138,8 @@ std::string RecordSet::QuotedTable() const
 
 bool RecordSet::Connect()
 {
-    if (db_ && connectedPath_ == path_)
+    // A file replaced or deleted under the open connection is not read through it.
+    if (db_ && connectedPath_ == path_ && connectedFile_ && FileIdentity(path_) == connectedFile_)
         return true;
     cur_ = nullptr;
     walk_.reset();
@@ -136,6 +148,7 @@ bool RecordSet::Connect()
     find_.reset();
     db_.reset();
     connectedPath_.clear();
+    connectedFile_.reset();
     if (path_.empty())
         return Fail("no database file named");
     sqlite3* raw = nullptr;
@@ -148,7 +161,15 @@ bool RecordSet::Connect()
     sqlite3_busy_timeout(db.get(), 2000);
     db_ = std::move(db);
     connectedPath_ = path_;
+    connectedFile_ = FileIdentity(path_);
     return true;
+}
+
+bool RecordSet::StillTheOpenFile()
+{
+    if (connectedFile_ && FileIdentity(connectedPath_) == connectedFile_)
+        return true;
+    return Fail(connectedPath_ + ": the file was replaced or deleted since it was read");
 }
 
 bool RecordSet::Prepare(StmtPtr& st, const std::string& sql)
@@ -276,7 +297,8 @@ std::optional<SeekResult> RecordSet::SeekIndexed(std::string_view name, NameMatc
         return std::nullopt;
     sqlite3_stmt* st = find_.get();
     sqlite3_reset(st);
-    sqlite3_bind_text(st, 1, name.data(), int(name.size()), SQLITE_TRANSIENT);
+    if (sqlite3_bind_text(st, 1, name.data(), int(name.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        return std::nullopt; // the walk answers
     std::optional<SeekResult> result;
     while (!result) {
         const int rc = sqlite3_step(st);
@@ -393,7 +415,11 @@ bool RecordSet::SeekFrom(int64_t rowid, bool inclusive)
     if (cur_)
         sqlite3_reset(cur_);
     sqlite3_reset(seek_.get());
-    sqlite3_bind_int64(seek_.get(), 1, inclusive ? rowid - 1 : rowid);
+    cur_ = nullptr;
+    if (sqlite3_bind_int64(seek_.get(), 1, inclusive ? rowid - 1 : rowid) != SQLITE_OK) {
+        hasRow_ = false;
+        return FailRead("cannot read table " + table_);
+    }
     cur_ = seek_.get();
     return StepWalk();
 }
@@ -460,8 +486,9 @@ std::optional<FieldValue> RecordSet::Field(int index)
     if (index > 0 || !cur_) {
         if (!rowLoaded_ || rowLoadedId_ != rowid_) {
             sqlite3_reset(row_.get());
-            sqlite3_bind_int64(row_.get(), 1, rowid_);
-            const int rc = sqlite3_step(row_.get());
+            const int rc = sqlite3_bind_int64(row_.get(), 1, rowid_) == SQLITE_OK
+                               ? sqlite3_step(row_.get())
+                               : SQLITE_ERROR;
             if (rc != SQLITE_ROW) {
                 sqlite3_reset(row_.get());
                 rowLoaded_ = false;
@@ -587,6 +614,8 @@ bool RecordSet::Update()
 
     // The walk's read lock must not stand in the way of the write.
     Release();
+    if (!StillTheOpenFile())
+        return false;
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
     StmtPtr st(raw);
@@ -597,7 +626,9 @@ bool RecordSet::Update()
         const std::string& text = values[k].second;
         const int at = int(k + 1);
         if (col.affinity == 'T' || col.affinity == 'B') {
-            sqlite3_bind_text(st.get(), at, text.data(), int(text.size()), SQLITE_TRANSIENT);
+            if (sqlite3_bind_text(st.get(), at, text.data(), int(text.size()), SQLITE_TRANSIENT) !=
+                SQLITE_OK)
+                return FailSql("cannot write table " + table_);
             continue;
         }
         const std::optional<double> v = WholeNumber(text);
@@ -608,17 +639,23 @@ bool RecordSet::Update()
             constexpr double Limit = 9223372036854775808.0;
             if (!(*v >= -Limit && *v < Limit) || *v != double(int64_t(*v)))
                 return Fail("column " + col.name + " cannot take the text \"" + text + "\"");
-            sqlite3_bind_int64(st.get(), at, int64_t(*v));
-        } else {
-            sqlite3_bind_double(st.get(), at, *v);
+            if (sqlite3_bind_int64(st.get(), at, int64_t(*v)) != SQLITE_OK)
+                return FailSql("cannot write table " + table_);
+        } else if (sqlite3_bind_double(st.get(), at, *v) != SQLITE_OK) {
+            return FailSql("cannot write table " + table_);
         }
     }
-    if (kind == Pending::Edit)
-        sqlite3_bind_int64(st.get(), int(values.size() + 1), rowid_);
+    if (kind == Pending::Edit &&
+        sqlite3_bind_int64(st.get(), int(values.size() + 1), rowid_) != SQLITE_OK)
+        return FailSql("cannot write table " + table_);
     if (sqlite3_step(st.get()) != SQLITE_DONE)
         return FailSql("cannot write table " + table_);
-    if (kind == Pending::Edit && sqlite3_changes(db_.get()) != 1)
-        return Fail("the current row is no longer in table " + table_);
+    // A table may ignore a statement (a conflict clause, a trigger): what it did not store is
+    // not reported as written.
+    if (sqlite3_changes(db_.get()) != 1)
+        return Fail(kind == Pending::Edit
+                        ? "the current row is no longer in table " + table_
+                        : "table " + table_ + " did not take the new row; nothing was stored");
     return true;
 }
 
@@ -629,14 +666,16 @@ bool RecordSet::Delete()
     if (!hasRow_)
         return Fail("no current row to delete");
     Release();
+    if (!StillTheOpenFile())
+        return false;
     const std::string sql = "DELETE FROM " + QuotedTable() + " WHERE rowid = ?1";
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
     StmtPtr st(raw);
     if (rc != SQLITE_OK)
         return FailSql("cannot write table " + table_);
-    sqlite3_bind_int64(st.get(), 1, rowid_);
-    if (sqlite3_step(st.get()) != SQLITE_DONE)
+    if (sqlite3_bind_int64(st.get(), 1, rowid_) != SQLITE_OK ||
+        sqlite3_step(st.get()) != SQLITE_DONE)
         return FailSql("cannot write table " + table_);
     if (sqlite3_changes(db_.get()) != 1)
         return Fail("the current row is no longer in table " + table_);

@@ -3,6 +3,9 @@
 // AddNew / Edit, SetField, Update and Delete.
 //
 // - The database is opened read-write and never created: a missing file is an error.
+// - The file is the one the path names now: when the path names another file than the one open
+//   (another device or inode), or none, the next Refresh opens it anew or fails, and a write is
+//   refused; a replaced or deleted file is never read or written through the old connection.
 // - Every operation reports failure by its return value; LastError() then gives the reason
 //   (SQLite's message where SQLite refused). Nothing reports success after a failure.
 // - Every write is one statement with bound parameters on the current row (by its rowid): all
@@ -134,6 +137,8 @@ private:
     // A failed read: FailSql, and the table counts as not read.
     bool FailRead(const std::string& what);
     bool Connect();
+    // False, with the reason, when the path no longer names the file that is open.
+    bool StillTheOpenFile();
     bool Prepare(StmtPtr& st, const std::string& sql);
     bool StepWalk();
     bool SeekFrom(int64_t rowid, bool inclusive);
@@ -150,6 +155,7 @@ private:
     std::string path_;
     std::string table_;
     std::string connectedPath_;
+    std::optional<std::pair<uint64_t, uint64_t>> connectedFile_; // its device and inode
     DbPtr db_;
     StmtPtr walk_;           // streams the rows of the table from the first one
     StmtPtr seek_;           // streams the rows after a given rowid (after Release or a write)

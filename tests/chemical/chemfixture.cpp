@@ -1,5 +1,7 @@
 #include "tests/chemical/chemfixture.h"
 
+#include "tests/support/modal.h"
+
 #include "app/frmMain.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
@@ -7,9 +9,12 @@
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
+#include "platform/qtext.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <fstream>
 #include <sstream>
@@ -68,7 +73,7 @@ frmChemProp* ChemWindowTest::Open()
 
 void ChemWindowTest::Pick(const std::string& name)
 {
-    const int i = w->cboChemName->findText(QString::fromStdString(name), Qt::MatchExactly);
+    const int i = w->cboChemName->findText(Q(name), Qt::MatchExactly);
     ASSERT_GE(i, 0) << name;
     w->cboChemName->setCurrentIndex(i);
     w->cboChemName_Click();
@@ -81,4 +86,15 @@ std::vector<std::string> ChemWindowTest::TakeTitles()
         t.push_back(m.title);
     MsgBoxLog::Clear();
     return t;
+}
+
+void SaveAsChange(frmChemProp* w, bool confirm)
+{
+    WhenModalOf<frmDBMessage>([confirm](frmDBMessage* d) {
+        d->optSave[0]->click();
+        WhenModalOf<frmConfirmChem>(
+            [confirm](frmConfirmChem* c) { (confirm ? c->cmdDB_OK : c->cmdDB_Canc)->click(); });
+        d->cmdOK->click();
+    });
+    w->cmdSave_Click();
 }

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+// Save on the window, CHANGE in the save-to-database dialog, then Change (or Cancel when not
+// `confirm`) in the confirmation window.
+void SaveAsChange(frmChemProp* w, bool confirm = true);
+
 class ChemWindowTest : public ::testing::Test
 {
 protected:

@@ -312,14 +312,14 @@ TEST_F(ChemProp, ComparisonReadsBoxesAsNumbers)
         w->CompareFields();
         EXPECT_EQ(w->SameAsDatabase, c.same) << c.mw;
     }
-    // A column without a value equals nothing, so the row is never taken as saved.
+    // A column without a value (null) counts as equal to any box.
     w->txtMolMass->setText("78.11");
     Exec("UPDATE Chemicals SET VP = NULL WHERE ChemName = 'Benzene';");
     for (const char* vp : {"1", ""}) {
         w->txtChemT1Data[2]->setText(vp);
         w->Search_ChemDB();
         w->CompareFields();
-        EXPECT_FALSE(w->SameAsDatabase) << vp;
+        EXPECT_TRUE(w->SameAsDatabase) << vp;
     }
 }
 

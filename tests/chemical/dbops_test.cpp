@@ -84,6 +84,16 @@ void FillNewChemical(frmChemProp* w, const char* name)
     w->txtChemT1Data[3]->setText("89");
 }
 
+// A new chemical "Fresh" saved and confirmed with Add; the message log holds what it showed.
+void SaveFreshChemical(frmChemProp* w)
+{
+    FillNewChemical(w, "Fresh");
+    Shown seen;
+    AnswerConfirm(seen, true);
+    MsgBoxLog::Clear();
+    w->cmdSave_Click();
+}
+
 // The three writes, each started from a picked chemical: add a new name, delete the shown row,
 // and change its molar mass; the change is confirmed with OK when `confirmChange`, else Cancel.
 struct WriteCase {
@@ -99,16 +109,7 @@ std::vector<WriteCase> WriteCases(bool confirmChange)
          [](frmChemProp* f) { f->cmdSave_Click(); }},
         {"delete", [](frmChemProp*) {}, [](frmChemProp* f) { f->cmdDBDel_Click(); }},
         {"change", [](frmChemProp* f) { f->txtMolMass->setText("79"); },
-         [confirmChange](frmChemProp* f) {
-             WhenModalOf<frmDBMessage>([confirmChange](frmDBMessage* d) {
-                 d->optSave[0]->click();
-                 WhenModalOf<frmConfirmChem>([confirmChange](frmConfirmChem* c) {
-                     (confirmChange ? c->cmdDB_OK : c->cmdDB_Canc)->click();
-                 });
-                 d->cmdOK->click();
-             });
-             f->cmdSave_Click();
-         }},
+         [confirmChange](frmChemProp* f) { SaveAsChange(f, confirmChange); }},
     };
 }
 
@@ -402,11 +403,7 @@ TEST_F(DBOps, RefusedWritesAreReportedAndChangeNothing)
     Exec("DROP TRIGGER no_add;");
     std::filesystem::permissions(dbPath_, std::filesystem::perms::owner_read);
     if (!std::ofstream(dbPath_, std::ios::app)) {
-        FillNewChemical(w, "Fresh");
-        Shown seen;
-        AnswerConfirm(seen, true);
-        MsgBoxLog::Clear();
-        w->cmdSave_Click();
+        SaveFreshChemical(w);
         ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
         EXPECT_NE(MsgBoxLog::Shown()[0].text.find("readonly"), std::string::npos);
     }
@@ -480,6 +477,70 @@ TEST_F(DBOps, HelpGreysTheConfirmationStripUntilTheViewerCloses)
     EXPECT_TRUE(greyWhileOpen);
     EXPECT_TRUE(normalAfter);
     EXPECT_EQ(okCaption, "&Add");
+}
+
+TEST_F(DBOps, AnAddTheTableIgnoresIsReportedAsRefused)
+{
+    Open();
+    Exec("CREATE TRIGGER skip BEFORE INSERT ON Chemicals BEGIN SELECT RAISE(IGNORE); END;");
+    const std::string before = Bytes();
+    SaveFreshChemical(w);
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Database Error");
+    EXPECT_EQ(MsgBoxLog::Shown()[0].text,
+              "The chemical database " + dbPath_ +
+                  " could not be changed; it is left as it was:\r\n"
+                  "table Chemicals did not take the new row; nothing was stored");
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(BoxText(w->cboChemName), "Fresh") << "the window keeps its values";
+    EXPECT_EQ(S(w->txtMolMass), "318");
+}
+
+TEST_F(DBOps, AStoredNullCountsAsEqualSoDeleteRemovesTheRow)
+{
+    Exec("UPDATE Chemicals SET MP = NULL WHERE ChemName = 'Benzene'");
+    Open();
+    ASSERT_EQ(S(w->txtChemT1Data[3]), "");
+    Shown seen;
+    AnswerConfirm(seen, true);
+    w->cmdDBDel_Click();
+    EXPECT_EQ(seen.title, "Database Deletion");
+    EXPECT_EQ(Rows().size(), 11u);
+    EXPECT_EQ(Rows().front().rfind("Benzene|", 0), std::string::npos);
+}
+
+// The database file replaced by another one, then deleted, while the window is open: the window
+// reads and writes the file the path names now, and reports it missing once it is gone.
+TEST_F(DBOps, AFileReplacedUnderTheWindowIsReadAnewAndADeletedOneReported)
+{
+    Open();
+    const std::string other = dir_.filePath("other.db").toStdString();
+    MakeScratchDb(other, "TnChemDB");
+    ExecSql(other, "UPDATE Chemicals SET MW = 1000 WHERE ChemName = 'Toluene';"
+                   "INSERT INTO Chemicals (ChemName, Type, MW) VALUES ('Newcomer', 1, 5);");
+    std::filesystem::rename(other, dbPath_);
+
+    Pick("Toluene");
+    EXPECT_EQ(S(w->txtMolMass), "1000");
+    w->cboChemName->setEditText("Newcomer");
+    w->Search_ChemDB();
+    EXPECT_TRUE(w->ChemNameFound);
+    Pick("Toluene");
+    w->txtMolMass->setText("1001");
+    MsgBoxLog::Clear();
+    SaveAsChange(w);
+    EXPECT_TRUE(MsgBoxLog::Shown().empty()) << MsgBoxLog::Shown()[0].text;
+    EXPECT_EQ(Rows()[1], "Toluene|1|1001.0");
+
+    std::filesystem::remove(dbPath_);
+    w->txtMolMass->setText("1002");
+    w->cmdSave_Click();
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].text.rfind(
+                  "The chemical database " + dbPath_ + " could not be read:\r\n", 0),
+              0u)
+        << MsgBoxLog::Shown()[0].text;
+    EXPECT_FALSE(std::filesystem::exists(dbPath_));
 }
 
 } // namespace

@@ -4,15 +4,19 @@
 #include "chemical/frmDBMessage.h"
 #include "common/savetarget.h"
 #include "platform/forms.h"
+#include "platform/qtext.h"
 #include "tests/chemical/chemfixture.h"
 #include "tests/support/ink.h"
 #include "tests/support/modal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -91,5 +95,74 @@ TEST_F(Names, ConfirmationShowsTheNameAsPlainText)
     frmConfirmChem* c = Form<frmConfirmChem>::Get();
     EXPECT_EQ(c->lblChemName->textFormat(), Qt::PlainText);
 }
+
+// A name that starts with U+FEFF (left by an import from a text file) beside the same name
+// without it: two rows, each shown, compared and written as stored. Run once with an index on
+// the name column and once with none, another program reading the file while the window loads.
+class MarkedName : public ChemWindowTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        ChemWindowTest::SetUp();
+        Exec("CREATE TEMP TABLE Seed AS SELECT * FROM Chemicals;"
+             "DELETE FROM Chemicals;"
+             "INSERT INTO Chemicals SELECT * FROM Seed WHERE ChemName = 'Benzene';"
+             "UPDATE Chemicals SET ChemName = char(65279) || 'Benzene', MW = 99;"
+             "INSERT INTO Chemicals SELECT * FROM Seed WHERE ChemName = 'Benzene';"
+             "INSERT INTO Chemicals SELECT * FROM Seed WHERE ChemName = 'Toluene';");
+        if (GetParam()) {
+            Exec("CREATE INDEX ByName ON Chemicals (ChemName);");
+            Open();
+        } else {
+            ReadLock reader(dbPath_);
+            Open();
+        }
+    }
+
+    // Types a name into the name box and leaves it with Tab.
+    void TypeName(const char* name)
+    {
+        QApplication::setActiveWindow(w);
+        w->cboChemName->setFocus();
+        w->cboChemName->setEditText(name);
+        QTest::keyClick(w->cboChemName->lineEdit(), Qt::Key_Tab);
+    }
+
+    const std::string marked = "\xEF\xBB\xBF"
+                               "Benzene";
+};
+
+TEST_P(MarkedName, ChangeWritesTheRowWhoseValuesAreShown)
+{
+    EXPECT_EQ(w->cboChemName->currentText(), Q(marked)) << "the first row under its own name";
+    EXPECT_EQ(BoxText(w->txtMolMass), "99");
+    w->txtMolMass->setText("100");
+    SaveAsChange(w);
+    EXPECT_EQ(Rows("ChemName, MW"),
+              (std::vector<std::string>{marked + "|100.0", "Benzene|78.11", "Toluene|92.14"}));
+    EXPECT_EQ(w->cboChemName->currentText(), Q(marked)) << "reloaded under its own name";
+
+    TypeName("Toluene");
+    TypeName("Benzene");
+    ASSERT_EQ(BoxText(w->txtMolMass), "78.11");
+    w->txtMolMass->setText("80");
+    SaveAsChange(w);
+    EXPECT_EQ(Rows("ChemName, MW"),
+              (std::vector<std::string>{marked + "|100.0", "Benzene|80.0", "Toluene|92.14"}));
+    EXPECT_TRUE(TakeTitles().empty());
+}
+
+TEST_P(MarkedName, PickingEitherNameLoadsItsOwnRow)
+{
+    Pick("Toluene");
+    Pick(marked);
+    EXPECT_EQ(w->cboChemName->currentText(), Q(marked));
+    EXPECT_EQ(BoxText(w->txtMolMass), "99");
+    Pick("Benzene");
+    EXPECT_EQ(BoxText(w->txtMolMass), "78.11");
+}
+
+INSTANTIATE_TEST_SUITE_P(NameIndex, MarkedName, ::testing::Bool());
 
 } // namespace

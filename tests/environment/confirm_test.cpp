@@ -8,10 +8,12 @@
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
+#include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "tests/support/ink.h"
 #include "tests/support/modal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <filesystem>
 
 namespace
 {
@@ -274,13 +278,20 @@ TEST_F(ConfirmTest, RefusedWriteIsReportedAndChangesNothing)
     struct Case {
         const char* code;
         const char* trigger;
+        const char* raise;
+        const char* reason;
     };
+    const char* const refused = "cannot write table Env: disk says no";
     const Case cases[] = {
-        {"EnvADD", "INSERT"}, {"EnvCHANGE", "UPDATE"}, {"EnvDELETE_DB", "DELETE"}};
+        {"EnvADD", "INSERT", "ABORT, 'disk says no'", refused},
+        {"EnvCHANGE", "UPDATE", "ABORT, 'disk says no'", refused},
+        {"EnvDELETE_DB", "DELETE", "ABORT, 'disk says no'", refused},
+        // A table that ignores the insert stores nothing: the add is refused, not done.
+        {"EnvADD", "INSERT", "IGNORE", "table Env did not take the new row; nothing was stored"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(std::string(c.code) + " " + c.raise);
         Exec(std::string("CREATE TRIGGER refuse BEFORE ") + c.trigger +
-             " ON Env BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+             " ON Env BEGIN SELECT RAISE(" + c.raise + "); END");
         OpenEnv();
         MsgBoxLog::Clear();
         env->txtVol[0]->setText(QStringLiteral("1E+14"));
@@ -293,7 +304,7 @@ TEST_F(ConfirmTest, RefusedWriteIsReportedAndChangesNothing)
         // The same form as the chemical database's message.
         EXPECT_EQ(Shown()[0].text, "The environment database " + dbPath +
                                        " could not be changed; it is left as it was:\r\n" +
-                                       "cannot write table Env: disk says no");
+                                       c.reason);
         EXPECT_EQ(rows(), (std::vector<std::string>{Stored, Small}));
         EXPECT_EQ(BoxTexts(env), boxes);
         EXPECT_EQ(ListNames(), "Evaluative Environment|Evaluative Environment (1 km2)");
@@ -431,4 +442,79 @@ TEST_F(ConfirmTest, NameOfFortyCharactersShowsWholeAndAsTyped)
         ASSERT_FALSE(look.isNull());
         EXPECT_FALSE(InkOnEdge(look, look.rect())) << "the name is cut";
     }
+}
+
+// A name that starts with U+FEFF (left by an import from a text file) beside the same name
+// without it: each is its own row, shown, compared and written as stored.
+TEST_F(ConfirmTest, ChangeWritesTheRowWhoseValuesAreShownWhenANameStartsWithAMark)
+{
+    const std::string marked = "\xEF\xBB\xBF"
+                               "Evaluative Environment";
+    Exec("INSERT INTO Env SELECT * FROM Env WHERE rowid = 1;"
+         "UPDATE Env SET Name = char(65279) || Name WHERE rowid = 1;");
+    OpenEnv();
+    EXPECT_EQ(env->cboEnvName->currentText(), Q(marked));
+    EXPECT_EQ(env->cboEnvName->itemText(0), Q(marked));
+    env->txtVol[0]->setText(QStringLiteral("5E+13"));
+    Seen seen;
+    Answer(seen);
+    OpenFromSaveDialog("EnvCHANGE");
+    const std::string changedMarked = marked + "|50000000000000.0|100.0";
+    EXPECT_EQ(rows(), (std::vector<std::string>{changedMarked, Small, Stored}));
+    EXPECT_EQ(env->cboEnvName->currentText(), Q(marked)) << "reloaded under its own name";
+
+    // The name without the mark, typed: its own row is loaded and changed.
+    QApplication::setActiveWindow(env);
+    env->cboEnvName->setFocus();
+    env->cboEnvName->setEditText(QStringLiteral("Evaluative Environment"));
+    env->txtVol[0]->setFocus();
+    ASSERT_EQ(env->txtVol[0]->text(), "1E+14");
+    env->txtVol[0]->setText(QStringLiteral("6E+13"));
+    Answer(seen);
+    OpenFromSaveDialog("EnvCHANGE");
+    EXPECT_EQ(rows(), (std::vector<std::string>{changedMarked, Small,
+                                                "Evaluative Environment|60000000000000.0|100.0"}));
+}
+
+TEST_F(ConfirmTest, AStoredNullCountsAsEqualSoDeleteRemovesTheRow)
+{
+    Exec("UPDATE Env SET AirT = NULL WHERE rowid = 1");
+    OpenEnv();
+    ASSERT_EQ(env->txtResTime[0]->text(), "");
+    Seen seen;
+    Answer(seen);
+    env->cmdEPDelete_Click();
+    EXPECT_EQ(seen.title, "Database Deletion");
+    EXPECT_EQ(rows(), std::vector<std::string>{Small});
+}
+
+// The database file replaced by another one, then deleted, while the window is open: the window
+// reads the file the path names now, and reports it missing once it is gone.
+TEST_F(ConfirmTest, AFileReplacedUnderTheWindowIsReadAnewAndADeletedOneReported)
+{
+    OpenEnv();
+    const std::string other = dir.filePath(QStringLiteral("other.db")).toStdString();
+    MakeScratchDb(other, "TnEnvDB");
+    ExecSql(other, "UPDATE Env SET AirV = 7E+13 WHERE rowid = 2;");
+    std::filesystem::rename(other, dbPath);
+
+    env->cboEnvName->setCurrentIndex(1);
+    emit env->cboEnvName->activated(1);
+    EXPECT_EQ(env->txtVol[0]->text(), "7E+13");
+    env->txtVol[0]->setText(QStringLiteral("8E+13"));
+    Seen seen;
+    Answer(seen);
+    OpenFromSaveDialog("EnvCHANGE");
+    EXPECT_EQ(rows()[1], "Evaluative Environment (1 km2)|80000000000000.0|100.0");
+
+    std::filesystem::remove(dbPath);
+    MsgBoxLog::Clear();
+    env->txtVol[0]->setText(QStringLiteral("9E+13"));
+    env->cmdEPSave->click();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(
+        Shown()[0].text.rfind("The environment database " + dbPath + " could not be read:\r\n", 0),
+        0u)
+        << Shown()[0].text;
+    EXPECT_FALSE(std::filesystem::exists(dbPath));
 }

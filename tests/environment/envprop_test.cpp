@@ -563,7 +563,7 @@ TEST_F(EnvTest, EmptyOrMissingCellsEmptyTheirBoxesAndAreReported)
         << Shown()[0].text;
     env->Search_EnvDB();
     env->CompareFields();
-    EXPECT_FALSE(env->SameAsDB) << "an empty cell is not the stored row";
+    EXPECT_TRUE(env->SameAsDB) << "a stored null counts as equal to its empty box";
 
     // A table without a column: reported when a row is read, never equal to the boxes.
     Form<frmEnvProp>::Unload();

@@ -257,3 +257,71 @@ TEST_F(RecordSetTest, ReleasedWalkKeepsItsRowAndLetsOthersWrite)
 }
 
 } // namespace
+
+// The path names another file (replaced) or none (deleted) after the record set read it: the
+// next Refresh reads the file the path names now, or fails; a write through the old connection
+// is refused and the file the path names is left as it is.
+TEST_F(RecordSetTest, AFileReplacedOrDeletedUnderTheRecordSetIsNeverReadOrWrittenThroughIt)
+{
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(path_, "T"));
+    ASSERT_EQ(*rs.Field(0)->Text(), "first");
+
+    const std::string other = dir_.filePath("other.db").toStdString();
+    const std::string kept = path_;
+    path_ = other;
+    Exec("CREATE TABLE T (Name TEXT, Kind INTEGER, A REAL, B REAL) STRICT;"
+         "INSERT INTO T VALUES ('newcomer', 9, 9, 9);");
+    path_ = kept;
+    std::filesystem::rename(other, path_);
+    const std::string replaced = Bytes();
+
+    // A write begun on the old file's row is refused.
+    ASSERT_TRUE(rs.Edit());
+    ASSERT_TRUE(rs.SetField("A", "7"));
+    EXPECT_FALSE(rs.Update());
+    EXPECT_NE(rs.LastError().find("replaced or deleted"), std::string::npos) << rs.LastError();
+    EXPECT_FALSE(rs.Delete());
+    EXPECT_EQ(Bytes(), replaced);
+
+    // The next Refresh reads the new file, and writes land in it.
+    ASSERT_TRUE(rs.Refresh()) << rs.LastError();
+    EXPECT_EQ(*rs.Field(0)->Text(), "newcomer");
+    ASSERT_TRUE(rs.Edit());
+    ASSERT_TRUE(rs.SetField("A", "7"));
+    ASSERT_TRUE(rs.Update()) << rs.LastError();
+    EXPECT_EQ(Rows(), std::vector<std::string>{"newcomer|9.000000|7.000000|9.000000"});
+
+    // Deleted: the Refresh fails and no file is made.
+    std::filesystem::remove(path_);
+    ASSERT_TRUE(rs.Edit());
+    ASSERT_TRUE(rs.SetField("A", "8"));
+    EXPECT_FALSE(rs.Update());
+    EXPECT_FALSE(rs.Refresh());
+    EXPECT_NE(rs.LastError().find("unable to open"), std::string::npos) << rs.LastError();
+    EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+// A table made by another tool may ignore an insert: the add is refused, not reported as done.
+TEST_F(RecordSetTest, AnInsertTheTableIgnoresIsRefused)
+{
+    const char* ignoring[] = {
+        "DROP TABLE T; CREATE TABLE T (Name TEXT UNIQUE ON CONFLICT IGNORE, Kind INTEGER);"
+        "INSERT INTO T VALUES ('first', 1);",
+        "DROP TABLE T; CREATE TABLE T (Name TEXT, Kind INTEGER);"
+        "CREATE TRIGGER skip BEFORE INSERT ON T BEGIN SELECT RAISE(IGNORE); END;",
+    };
+    for (const char* sql : ignoring) {
+        Exec(sql);
+        const std::string before = Bytes();
+        RecordSet rs;
+        ASSERT_TRUE(rs.Open(path_, "T"));
+        ASSERT_TRUE(rs.AddNew());
+        ASSERT_TRUE(rs.SetField("Name", "first"));
+        ASSERT_TRUE(rs.SetField("Kind", "2"));
+        EXPECT_FALSE(rs.Update()) << sql;
+        EXPECT_NE(rs.LastError().find("did not take the new row"), std::string::npos)
+            << rs.LastError();
+        EXPECT_EQ(Bytes(), before) << sql;
+    }
+}

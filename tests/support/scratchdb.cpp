@@ -62,14 +62,14 @@ void DamageLastPage(const std::string& path)
     EXPECT_TRUE(f.good()) << path;
 }
 
-ExclusiveLock::ExclusiveLock(const std::string& path)
+HeldTransaction::HeldTransaction(const std::string& path, const char* begin)
 {
     EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK) << path;
-    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+    EXPECT_EQ(sqlite3_exec(db_, begin, nullptr, nullptr, nullptr), SQLITE_OK)
         << sqlite3_errmsg(db_);
 }
 
-ExclusiveLock::~ExclusiveLock()
+HeldTransaction::~HeldTransaction()
 {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db_);

@@ -15,18 +15,39 @@ std::vector<std::string> TableRows(const std::string& path, const std::string& t
 // Overwrites the last page (4096 bytes) of the database file at `path` with garbage: the rows
 // stored there can no longer be read.
 void DamageLastPage(const std::string& path);
-// While one lives, a connection of its own holds an exclusive lock on the database at `path`
-// (as another program might), so the program's reads fail with "database is locked".
-class ExclusiveLock
+// While one lives, a connection of its own holds the transaction that `begin` starts on the
+// database at `path`; it is rolled back at the end.
+class HeldTransaction
 {
 public:
-    explicit ExclusiveLock(const std::string& path);
-    ~ExclusiveLock();
-    ExclusiveLock(const ExclusiveLock&) = delete;
-    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+    HeldTransaction(const HeldTransaction&) = delete;
+    HeldTransaction& operator=(const HeldTransaction&) = delete;
+
+protected:
+    HeldTransaction(const std::string& path, const char* begin);
+    ~HeldTransaction();
 
 private:
     struct sqlite3* db_ = nullptr;
+};
+
+// An exclusive lock (as another program might hold one): the program's reads fail with
+// "database is locked".
+class ExclusiveLock : public HeldTransaction
+{
+public:
+    explicit ExclusiveLock(const std::string& path) : HeldTransaction(path, "BEGIN EXCLUSIVE") {}
+};
+
+// A read transaction (as another program reading the file might hold one): others read, but
+// nothing can be committed.
+class ReadLock : public HeldTransaction
+{
+public:
+    explicit ReadLock(const std::string& path)
+        : HeldTransaction(path, "BEGIN; SELECT count(*) FROM sqlite_schema;")
+    {
+    }
 };
 
 // Runs the deletions that Form<T>::Unload() and deleteLater() have queued.
