@@ -18,6 +18,7 @@
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/keepshown.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "report/csvexport.h"
@@ -486,6 +487,7 @@ void frmMain::cmdFile_Click()
     dialog.setDirectory(folder);
     dialog.selectFile(QStringLiteral("Sim") +
                       QString::fromStdString(std::to_string(WorkflowState.SimFileNo)));
+    KeepShownWhileWaiting(&dialog);
 
     QString fileName;
     if (saveNameSource())
