@@ -1,6 +1,7 @@
 #include "app/frmCalcs.h"
 
 #include "app/frmMain.h"
+#include "model/messages.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -8,13 +9,13 @@
 #include "platform/rtf.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
+#include "report/printerseam.h"
 #include "widgets/wrapbutton.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -55,7 +56,7 @@ frmCalcs::frmCalcs()
     RestorePointer();
 }
 
-bool frmCalcs::PrintTo(QPrinter& printer)
+bool frmCalcs::PrintTo(QPrinter& printer, QString* error)
 {
     const QTextCursor selection = RichTextBox1->textCursor();
     if (selection.hasSelection()) {
@@ -66,24 +67,29 @@ bool frmCalcs::PrintTo(QPrinter& printer)
     } else {
         RichTextBox1->document()->print(&printer);
     }
-    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+        if (error)
+            *error = QStringLiteral("The printer could not complete the print job.");
+        return false;
+    }
+    return true;
 }
 
 void frmCalcs::cmdPrint_Click()
 {
     SetHourglass();
-    bool printed = false;
-    const bool havePrinter = !QPrinterInfo::defaultPrinter().isNull();
-    if (havePrinter) {
-        QPrinter printer(QPrinterInfo::defaultPrinter());
-        printed = PrintTo(printer);
-    }
+    // The job goes the way of every print of the program: its queue is asked first and the job
+    // is checked once sent.
+    QString reason;
+    const std::unique_ptr<QPrinter> printer = PrinterForJob(PrintPart::Calculations, &reason);
+    const auto draw = [this](QPrinter& p, QString* error) { return PrintTo(p, error); };
+    const bool printed =
+        printer &&
+        SendJob(*printer, JobTitle(PrintPart::Calculations, std::string()), draw, &reason);
     RestorePointer();
-    if (!havePrinter)
-        MsgBox("No printer is available. The calculation text was not printed.", 48, "Print");
-    else if (!printed)
-        MsgBox("The printer reported an error. The calculation text may not have been printed.", 48,
-               "Print");
+    if (!printed)
+        MsgBox("The calculation text could not be printed:\r\n" + reason.toStdString(),
+               MessageTable.StyleExclamation, MessageTable.TtlPrintError);
     cmdClose->setFocus();
 }
 

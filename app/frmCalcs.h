@@ -4,6 +4,7 @@
 #include "platform/dialogbase.h"
 
 class QPrinter;
+class QString;
 class QPushButton;
 class QTextEdit;
 class TitleStrip;
@@ -14,13 +15,14 @@ class frmCalcs : public DialogBase
 public:
     frmCalcs();
 
-    // Prints on the system's default printer; with no printer a message says so.
+    // Prints as one job titled "Tarnel - Calculations" on the printer of the print jobs; a job
+    // that is refused or fails is reported with the printer and the reason.
     void cmdPrint_Click();
     void cmdClose_Click();
 
     // Prints the selected text, or all of it when nothing is selected, on `printer`. Returns
-    // false when the print job failed.
-    bool PrintTo(QPrinter& printer);
+    // false, with the reason in `error`, when the printer reported an error.
+    bool PrintTo(QPrinter& printer, QString* error = nullptr);
 
     TitleStrip* Label1;
     QTextEdit* RichTextBox1;

@@ -18,6 +18,7 @@
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/keepshown.h"
 #include "platform/msgbox.h"
 #include "platform/twips.h"
 #include "report/csvexport.h"
@@ -38,6 +39,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -238,6 +241,27 @@ void frmMain::ShowAtStart()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     showMaximized();
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Restored from maximised, the window manager gives back the size the window had before,
+    // the whole work area, with the title bar above the screen: the window takes its design
+    // size at the top left instead, title bar included. Placed once the window manager's own
+    // change has arrived; the frame's corner is placed, as the frame of the restored window
+    // differs from the maximised one's.
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if ((before & Qt::WindowMaximized) && windowState() == Qt::WindowNoState) {
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() != Qt::WindowNoState || !windowHandle())
+                return;
+            resize(TwipsToPixels(DesignWidth), TwipsToPixels(DesignHeight));
+            windowHandle()->setFramePosition(QPoint(0, 0));
+        });
+    }
 }
 
 void frmMain::SetStartState()
@@ -463,6 +487,7 @@ void frmMain::cmdFile_Click()
     dialog.setDirectory(folder);
     dialog.selectFile(QStringLiteral("Sim") +
                       QString::fromStdString(std::to_string(WorkflowState.SimFileNo)));
+    KeepShownWhileWaiting(&dialog);
 
     QString fileName;
     if (saveNameSource())

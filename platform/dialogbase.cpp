@@ -2,6 +2,7 @@
 
 #include "platform/accesskeys.h"
 #include "platform/hourglass.h"
+#include "platform/keepshown.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,7 @@ DialogBase::DialogBase(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
 {
     setModal(true);
     InstallAccessKeys();
+    KeepShownWhileWaiting(this);
 }
 
 void DialogBase::SetSizeTwips(int width, int height)

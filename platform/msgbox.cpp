@@ -1,6 +1,7 @@
 #include "platform/msgbox.h"
 
 #include "platform/hourglass.h"
+#include "platform/keepshown.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -51,6 +52,7 @@ int ShowBox(const std::string& text, int style, const std::string& title)
         cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : ok);
+    KeepShownWhileWaiting(&box);
     box.exec();
     return (cancel && box.clickedButton() == cancel) ? 2 : 1;
 }

@@ -13,15 +13,17 @@
 namespace
 {
 
-std::unique_ptr<QPrinter> DefaultPrinter(PrintPart, QString* error)
+std::unique_ptr<QPrinter> DefaultPrinter(PrintPart part, QString* error)
 {
     if (QPrinterInfo::defaultPrinter().isNull()) {
         if (error)
             *error = QStringLiteral("No default printer is installed.");
         return nullptr;
     }
-    // The default printer with its own paper, orientation and margins.
-    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The default printer with its own paper, orientation and margins. The calculation text is
+    // laid out at the screen's resolution, as its text box lays it out.
+    return std::make_unique<QPrinter>(part == PrintPart::Calculations ? QPrinter::ScreenResolution
+                                                                      : QPrinter::HighResolution);
 }
 
 PrinterSource& Source()
@@ -207,7 +209,7 @@ bool SendJob(QPrinter& printer, const QString& title, const JobDrawing& draw, QS
 
 QString JobTitle(PrintPart part, const std::string& simName)
 {
-    static const char* const parts[] = {"Report", "Diagram", "Charts"};
+    static const char* const parts[] = {"Report", "Diagram", "Charts", "Calculations"};
     QString title = QStringLiteral("Tarnel - ") + QLatin1String(parts[int(part)]);
     // Letters, digits and a few marks; anything else (a slash, a quote) becomes a blank.
     QString name;

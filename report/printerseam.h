@@ -11,8 +11,9 @@
 
 class QPrinter;
 
-// The parts of a simulation that print, each as a job of its own, in this order.
-enum class PrintPart { Report, Diagram, Charts };
+// What prints, each as a job of its own: the parts of a simulation, in this order, and the
+// calculation text.
+enum class PrintPart { Report, Diagram, Charts, Calculations };
 
 // A printer for the next job, or nullptr with the reason in `error` when there is none.
 using PrinterSource = std::function<std::unique_ptr<QPrinter>(PrintPart part, QString* error)>;

@@ -11,17 +11,20 @@
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "report/frmPrint.h"
+#include "report/printerseam.h"
 #include "tests/app/mainfixture.h"
+#include "tests/support/fakeprintsystem.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -208,16 +211,32 @@ TEST_F(Dialogs, CalculationTextClosesToNewSimulationOrAbout)
     }
 }
 
+QString PdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// One field of the PDF's information, e.g. "Title".
+QString PdfInfo(const QString& pdf, const QString& field)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(30000);
+    return QRegularExpression("(?m)^" + field + ":\\s+(.*)$")
+        .match(QString::fromUtf8(p.readAllStandardOutput()))
+        .captured(1);
+}
+
 QString PrintedText(frmCalcs* c, const QString& pdf)
 {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     EXPECT_TRUE(c->PrintTo(printer));
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return PdfText(pdf);
 }
 
 TEST_F(Dialogs, CalculationTextPrintsAllOrTheSelection)
@@ -239,17 +258,95 @@ TEST_F(Dialogs, CalculationTextPrintsAllOrTheSelection)
     EXPECT_FALSE(part.contains("Residence"));
 }
 
-TEST_F(Dialogs, PrintingWithoutAPrinterSaysSo)
+// The calculation text prints through the print jobs' printer and print system: the queue is
+// asked first, the job is checked once sent, and a job that is refused or fails is reported.
+TEST_F(Dialogs, CalculationTextPrintsAsAJobOfItsOwn)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "a printer is installed here";
+    QTemporaryDir dir;
+    QString file;
+    bool noPrinter = false;
+    FakePrintSystem* fake = nullptr;
+    SetPrinterSource([&](PrintPart part, QString* error) -> std::unique_ptr<QPrinter> {
+        EXPECT_EQ(part, PrintPart::Calculations);
+        if (noPrinter) {
+            *error = "No default printer is installed.";
+            return nullptr;
+        }
+        auto printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        fake->printer = printer.get();
+        return printer;
+    });
+    struct Case {
+        const char* what;
+        QueueState state;
+        bool takesJobs;
+        bool noPrinter;
+        bool writable;      // the job's file can be written
+        const char* reason; // nullptr when printed
+    };
+    const Case cases[] = {
+        {"printed", {true, true, false, {}}, true, false, true, nullptr},
+        {"refused",
+         {true, false, false, "Rejecting Jobs"},
+         true,
+         false,
+         true,
+         "The printer \"Office\" does not accept jobs: Rejecting Jobs."},
+        {"stopped",
+         {true, true, true, {}},
+         true,
+         false,
+         true,
+         "The printer \"Office\" is stopped."},
+        {"lost",
+         {true, true, false, {}},
+         false,
+         false,
+         true,
+         "The print system did not take the job for the printer \"Office\"."},
+        {"no printer", {}, true, true, true, "No default printer is installed."},
+        {"unwritable",
+         {true, true, false, {}},
+         true,
+         false,
+         false,
+         "The printer could not complete the print job."},
+    };
     frmCalcs* c = Form<frmCalcs>::Get();
-    c->cmdPrint_Click();
-    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
-    EXPECT_EQ(MsgBoxLog::Shown()[0].style, 48);
-    EXPECT_NE(MsgBoxLog::Shown()[0].text.find("No printer"), std::string::npos);
-    EXPECT_FALSE(HourglassShown());
-    EXPECT_EQ(c->focusWidget(), c->cmdClose);
+    c->show();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto system = std::make_unique<FakePrintSystem>();
+        fake = system.get();
+        fake->state = k.state;
+        fake->takesJobs = k.takesJobs;
+        SetPrintSystem(std::move(system));
+        noPrinter = k.noPrinter;
+        file = dir.filePath(k.writable ? QString(k.what) + ".pdf" : "missing/job.pdf");
+        MsgBoxLog::Clear();
+        c->cmdPrint->setFocus();
+        c->cmdPrint_Click();
+        if (k.reason) {
+            ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+            EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Print Error");
+            EXPECT_EQ(MsgBoxLog::Shown()[0].style, 48);
+            EXPECT_EQ(MsgBoxLog::Shown()[0].text,
+                      "The calculation text could not be printed:\r\n" + std::string(k.reason));
+        } else {
+            EXPECT_TRUE(MsgBoxLog::Shown().empty());
+            EXPECT_EQ(PdfInfo(file, "Title"), "Tarnel - Calculations");
+            EXPECT_TRUE(PdfText(file).contains("How Tarnel computes the steady state"));
+        }
+        // A queue that refuses the job gets nothing drawn.
+        EXPECT_EQ(QFile::exists(file),
+                  !k.noPrinter && k.writable && k.state.accepting && !k.state.stopped);
+        EXPECT_FALSE(HourglassShown());
+        EXPECT_EQ(c->focusWidget(), c->cmdClose);
+    }
+    SetPrinterSource(nullptr);
+    SetPrintSystem(nullptr);
 }
 
 } // namespace

@@ -182,6 +182,27 @@ void AcceptIdentity(const QString& name, const QString& comments)
     });
 }
 
+// Restored from maximised by the window manager, the window takes its design size with its
+// frame at the top left of the screen.
+TEST_F(MainWindow, RestoredFromMaximisedTakesTheDesignSizeOnTheScreen)
+{
+    // A window that was never shown, as at start.
+    Form<frmMain>::Unload();
+    FlushDeletes();
+    main = Form<frmMain>::Get();
+    main->ShowAtStart();
+    ASSERT_TRUE(main->windowState() & Qt::WindowMaximized);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time == 0 ? "first restore" : "restored again");
+        main->setWindowState(Qt::WindowNoState);
+        QTest::qWait(20);
+        EXPECT_EQ(main->size(), QSize(TwipsToPixels(9660), TwipsToPixels(6390)));
+        EXPECT_EQ(main->frameGeometry().topLeft(), QPoint(0, 0));
+        main->setWindowState(Qt::WindowMaximized);
+        QTest::qWait(20);
+    }
+}
+
 TEST_F(MainWindow, StepSequenceEnablesAndMovesTheFocus)
 {
     AcceptedSimulation();

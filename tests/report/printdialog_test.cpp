@@ -8,6 +8,7 @@
 #include "report/frmPrint.h"
 #include "report/printerseam.h"
 #include "tests/report/fixture.h"
+#include "tests/support/fakeprintsystem.h"
 #include "tests/support/scratchdb.h"
 #include "widgets/OrlaCheckBox.h"
 
@@ -35,40 +36,6 @@ QString Output(const QString& program, const QStringList& args)
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
-
-// A print system whose queue "Office" is in the state a test sets; it holds a job for each job
-// file that was written, titled as the printer's document.
-class FakePrintSystem : public PrintSystem
-{
-public:
-    QString QueueOf(const QPrinter&) const override { return QStringLiteral("Office"); }
-    bool State(const QString& queue, QueueState* state, QString* error) override
-    {
-        EXPECT_EQ(queue, "Office");
-        if (!reachable)
-            *error = "Connection refused";
-        *state = this->state;
-        return reachable;
-    }
-    QueueJob NewestJob(const QString&) override
-    {
-        const QString file = printer ? printer->outputFileName() : QString();
-        if (takesJobs && file != lastFile && QFile::exists(file)) {
-            newest = {newest.id + 1, printer->docName()};
-            lastFile = file;
-        }
-        return newest;
-    }
-
-    QueueState state{true, true, false, {}};
-    bool reachable = true;
-    bool takesJobs = true;
-    QPrinter* printer = nullptr; // the job's printer
-
-private:
-    QueueJob newest{7, "Earlier job"};
-    QString lastFile;
-};
 
 class PrintDialog : public ::testing::Test
 {
