@@ -7,8 +7,10 @@
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
+#include "tests/support/ink.h"
 #include "tests/support/modal.h"
 #include "tests/support/textfit.h"
+#include "tests/support/widest.h"
 #include "tests/views/computed.h"
 #include "widgets/controls.h"
 
@@ -253,4 +255,33 @@ TEST_F(DiagramWindow, EnterClosesItAndFocusesCharts)
     EXPECT_TRUE(opened);
     EXPECT_FALSE(Form<frmDiagram>::Loaded());
     EXPECT_EQ(main->focusWidget(), main->cmdCharts);
+}
+
+// No line or letter of the drawing runs into a label's text, nor under an opaque label: for the
+// seed chemicals, and for the widest values and names.
+TEST_F(DiagramWindow, PictureKeepsClearOfTheLabels)
+{
+    const struct {
+        float type;
+        const char *chemical, *environment;
+        bool widest;
+    } cases[] = {
+        {1, "Benzene", "Evaluative Environment", false},
+        {2, "Example Type 2 Chemical", "Evaluative Environment (1 km2)", false},
+        {1, FortyCharacterNames[0], FortyCharacterNames[1], true},
+        {2, FortyCharacterNames[2], FortyCharacterNames[0], true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(ComputeBenzene(), ComputeStatus::Ok);
+        ProgramSetup.MicroSign = "\u00B5";
+        ProgramSetup.VersionText = "Version 3.00";
+        if (c.widest)
+            FillWidestResults();
+        ChemParams.ChemType = c.type;
+        ChemParams.ChemName = c.chemical;
+        Form<frmEnvProp>::Get()->cboEnvName->setEditText(QString::fromLatin1(c.environment));
+        EXPECT_EQ(LabelsOverPictureInk(Form<frmDiagram>::Get()).join(" | ").toStdString(), "")
+            << c.chemical;
+        Unload();
+    }
 }
