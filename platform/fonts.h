@@ -24,6 +24,8 @@ inline QFont SansBoldItalicFont(double pointSize)
 // The smallest size a name is shrunk to so that it fits its label; below it a name is hard to
 // read, and is cut with an ellipsis instead.
 constexpr double SmallestNamePoints = 7;
+// On paper a name on two lines may be smaller still and read well.
+constexpr double SmallestPrintedNamePoints = 6;
 
 // The serif font of the charts and printed pages.
 inline QFont SerifFont(double pointSize, bool bold = false)

@@ -53,16 +53,17 @@ frmDiagPrt::frmDiagPrt(bool withDate, const QDateTime& now) : QWidget(nullptr)
         controls::MakeFitWrapLabel(this, 360, 960, 3855, 855, normal, Qt::AlignLeft, false, true);
     lblPrint = identification;
     Label7 = controls::MakeWrapLabel(this, 2280, 240, 1575, 375, SansFont(13.5));
-    // The names stand on one line, smaller where they are wider than their labels.
+    // The names stand on one line, smaller where they are wider than their labels, and on two
+    // lines where they are wider still.
     FitLabel* chemName = controls::MakeFitWrapLabel(
         this, 3960, 240, 2895, 375, SansBoldItalicFont(12), Qt::AlignLeft, false, false);
-    chemName->SetSmallestPoints(SmallestNamePoints);
+    chemName->SetSmallestPoints(SmallestNamePoints, SmallestPrintedNamePoints);
     Label1 = chemName;
     Label9 =
         controls::MakeWrapLabel(this, 2280, 600, 1815, 375, SansFont(13.5), Qt::AlignLeft, true);
     FitLabel* envName = controls::MakeFitWrapLabel(
         this, 4200, 600, 2535, 375, SansBoldItalicFont(12), Qt::AlignLeft, true, false);
-    envName->SetSmallestPoints(SmallestNamePoints);
+    envName->SetSmallestPoints(SmallestNamePoints, SmallestPrintedNamePoints);
     Label20 = envName;
     lblInflowRateAir = controls::MakeWrapLabel(this, 2640, 1440, 1335, 270, normal, Centre);
     identification->SetTakenCorner(

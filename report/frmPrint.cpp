@@ -31,9 +31,11 @@
 namespace
 {
 
+// A name in a smaller font where it is wider than the label, never below a readable size.
 QLabel* NameLabel(QWidget* parent, int top)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new FitLabel(parent);
+    label->SetSmallestPoints(SmallestNamePoints);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(SansFont(9.75, true));

@@ -12,20 +12,24 @@ namespace
 {
 
 // The seven columns of both loss tables.
-constexpr int LossColumns[7] = {28, 42, 53, 68, 83, 98, 112};
+using Columns = std::array<int, 7>;
+constexpr Columns LossColumns = {28, 42, 53, 68, 83, 98, 112};
+// The advection table's captions: "Flow Rate" one column right of its values, so that it stands
+// clear of the "Res. Time" before it.
+constexpr Columns AdvectionCaptionColumns = {28, 42, 54, 68, 83, 98, 112};
 
 // One line of a loss table: its name at the margin (the caption lines have none), then a text
 // in each column; the first column is the table's input value and prints in italics where
 // `firstIsInput`.
 void LossLine(ReportPrinter& p, const QString& name, const std::array<QString, 7>& cells,
-              bool firstIsInput = false)
+              bool firstIsInput = false, const Columns& columns = LossColumns)
 {
     if (!name.isEmpty()) {
         p.SetX(LeftMargin);
         p.Text(name);
     }
     for (size_t k = 0; k < cells.size(); ++k) {
-        p.Col(LossColumns[k]);
+        p.Col(columns[k]);
         const bool italic = firstIsInput && k == 0;
         if (italic)
             p.SetItalic(true);
@@ -50,11 +54,11 @@ void GridLossLine(ReportPrinter& p, const GridTexts& first, const GridTexts& sec
 
 // The head of a loss table: the sub-head, a blank line and the two caption lines.
 void LossHead(ReportPrinter& p, const QString& title, const std::array<QString, 7>& captions,
-              const std::array<QString, 7>& units)
+              const std::array<QString, 7>& units, const Columns& captionColumns = LossColumns)
 {
     SubHead(p, title);
     Blank(p);
-    LossLine(p, QString(), captions);
+    LossLine(p, QString(), captions, false, captionColumns);
     LossLine(p, QString(), units);
 }
 
@@ -73,7 +77,8 @@ void Advection(ReportPrinter& p)
     const GridTexts days = AdvectionTexts({}, 1, 1);
     LossHead(p, "Advection",
              {"Res. Time", "Res. Time", "Flow Rate", "D Value", "Rate", "Rate", "% of Total"},
-             {"h", "d", "m" + Cubed() + "/h", Q(DValueUnit()), "kg/h", "mol/h", "Losses"});
+             {"h", "d", "m" + Cubed() + "/h", Q(DValueUnit()), "kg/h", "mol/h", "Losses"},
+             AdvectionCaptionColumns);
     // Soil, which no flow carries, prints dashes only and upright.
     for (size_t k = 0; k < CompartmentRows.size(); ++k)
         GridLossLine(p, hours, days, int(k) + 2, CompartmentRows[k].flow != 0);

@@ -114,7 +114,9 @@ void frmChemPara::LoadGrdChemProp_T1()
     Grid* g = grdChemProp;
     g->SetRows(15);
     g->SetCols(9);
-    SetColWidths(g, {1850, 850, 850, 750, 600, 100, 1500, 850, 850});
+    // The half-lives' captions are a little wider than the rest, so the indented "Susp.
+    // Particles" ends short of the column line; the right-aligned hours keep their places.
+    SetColWidths(g, {1850, 850, 850, 750, 600, 100, 1530, 820, 850});
     g->SetWidthTwips(8200);
     g->SetHeightTwips(g->RowHeightTwips(0) * 15);
     g->SetColRight(7);

@@ -48,7 +48,8 @@ frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
     Label7 =
         controls::MakeWrapLabel(this, 2280, 0, 1335, 375, SansFont(13.5), Qt::AlignLeft, White);
     Label7->setText(QStringLiteral("Chemical:"));
-    // The names stand on one line, smaller where they are wider than their labels.
+    // The names stand on one line, smaller where they are wider than their labels, and on two
+    // lines where they are wider still.
     FitLabel* chemName = controls::MakeFitWrapLabel(
         this, 3720, 0, 3255, 345, SansBoldItalicFont(12), Qt::AlignLeft, Clear, false);
     chemName->SetSmallestPoints(SmallestNamePoints);

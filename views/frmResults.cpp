@@ -99,7 +99,7 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
     Frame1 = MakeFrame(this, QString(), 240, 360, 3015, 615);
     lblChemName = MakeNameLabel(Frame1, 120, 240, 2775, 255, 9.75);
     Frame7 = MakeFrame(this, QString(), 3480, 360, 2775, 615);
-    lblFugacity = MakeNameLabel(Frame7, 0, 240, 2760, 255, 8.25);
+    lblFugacity = MakeLineLabel(Frame7, 0, 240, 2760, 255, 8.25);
     lblFugacity->setAutoFillBackground(false);
     Frame2 = MakeFrame(this, QString(), 6480, 360, 3015, 615);
     lblEnvName = MakeNameLabel(Frame2, 120, 240, 2775, 255, 9.75);
@@ -135,7 +135,7 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
     // Phase properties.
     pane = pages[1]->Canvas();
     grdPPC = MakeGrid(pane, 120, 840);
-    Label2 = MakeNameLabel(pane, 120, 3240, 3255, 255, 8.25);
+    Label2 = MakeLineLabel(pane, 120, 3240, 3255, 255, 8.25);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fmUnitsCA = MakeFrame(pane, QStringLiteral("Units for Conc. && Amt."), 6960, 3720, 2175, 855);
     optUnitConcAmt = MakeOptions(fmUnitsCA, QStringLiteral("g/m³, kg"), {120, 240, 1215, 255},

@@ -2,14 +2,16 @@
 
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "widgets/controls.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 namespace
 {
-class NameLabel : public QLabel
+class LineLabel : public QLabel
 {
 public:
     using QLabel::QLabel;
@@ -24,14 +26,30 @@ protected:
                               foregroundRole());
     }
 };
-} // namespace
 
-QLabel* MakeNameLabel(QWidget* parent, int left, int top, int width, int height, double points)
+template <class Label>
+Label* Placed(Label* l, int left, int top, int width, int height, double points)
 {
-    auto* l = new NameLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(SansFont(points, true));
     PlaceTwips(l, left, top, width, height);
     return l;
+}
+} // namespace
+
+QLabel* MakeNameLabel(QWidget* parent, int left, int top, int width, int height, double points)
+{
+    auto* l = Placed(new FitLabel(parent), left, top, width, height, points);
+    l->SetSmallestPoints(SmallestNamePoints);
+    // Grown by the same amount above and below, so a centred line stays where it was.
+    const int twoLines = FitLabel::HeightOfLines(SansFont(SmallestNamePoints, true), 2);
+    const int grow = (std::max(0, twoLines - l->height()) + 1) / 2;
+    l->setGeometry(l->geometry().adjusted(0, -grow, 0, grow));
+    return l;
+}
+
+QLabel* MakeLineLabel(QWidget* parent, int left, int top, int width, int height, double points)
+{
+    return Placed(new LineLabel(parent), left, top, width, height, points);
 }

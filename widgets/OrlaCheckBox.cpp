@@ -151,9 +151,9 @@ void OrlaCheckBox::paintEvent(QPaintEvent*)
             }
         }
     } else if (enabled_ && focused_) {
-        // No caption to frame: the focus shows along the edge of the box's square, where the
-        // check mark never reaches.
-        DottedRect(p, 2, 2, 10, 10, BgrColour(foreColor_));
+        // No caption to frame: the focus shows on the box's outer edge, a clear pixel ring
+        // away from the check mark.
+        DottedRect(p, 0, 0, 12, 12, BgrColour(foreColor_));
     }
 }
 

@@ -2,7 +2,7 @@
 // drawn pixel by pixel. Value is 0 (unticked) or 1 (ticked); other values are kept as set and
 // drawn without a mark. Click is raised only after a user's click has toggled Value; setting
 // Value from code raises nothing. Space toggles the box as a click does. While the box has the
-// focus it shows a dotted frame: around the caption, or inside the box when it has none.
+// focus it shows a dotted frame: around the caption, or on the box's edge when it has none.
 // Colours are &H00BBGGRR values.
 #pragma once
 

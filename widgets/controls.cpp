@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 
 namespace controls
 {
@@ -195,9 +196,10 @@ qreal LayOutLines(QTextLayout& layout, const QString& text, int width, const QRe
 }
 } // namespace
 
-void FitLabel::SetSmallestPoints(double points)
+void FitLabel::SetSmallestPoints(double points, double onLines)
 {
     smallest_ = points;
+    smallestOnLines_ = onLines > 0 ? onLines : points;
     update();
 }
 
@@ -212,39 +214,90 @@ bool FitLabel::Fits(const QFont& f) const
     const QRect room = contentsRect();
     if (!wordWrap())
         return QFontMetrics(f).horizontalAdvance(text()) <= room.width();
+    return FitsOnLines(f);
+}
+
+bool FitLabel::FitsOnLines(const QFont& f) const
+{
+    const QRect room = contentsRect();
     QTextLayout layout(QString(), f, this);
     return LayOutLines(layout, text(), room.width(), taken_, alignment()) <= room.height();
 }
 
+int FitLabel::HeightOfLines(const QFont& font, int lines)
+{
+    QTextLayout layout(QString(), font);
+    const QString text = QStringList(lines, QStringLiteral("W")).join(QLatin1Char('\n'));
+    return int(std::ceil(LayOutLines(layout, text, 1 << 20, QRect(), Qt::AlignLeft)));
+}
+
+FitLabel::Shown FitLabel::Choose() const
+{
+    const auto shrunk = [this](double smallest, bool (FitLabel::*fits)(const QFont&) const) {
+        QFont f = font();
+        while (f.pointSizeF() > smallest && !(this->*fits)(f))
+            f.setPointSizeF(std::max(smallest, f.pointSizeF() - 0.25));
+        return f;
+    };
+    const QFont oneLine = shrunk(smallest_, &FitLabel::Fits);
+    if (wordWrap() || Fits(oneLine))
+        return {oneLine, wordWrap()};
+    // Too wide for one line even in the smallest font: on further lines where the label's
+    // height holds them, and cut only where it does not.
+    const QFont lines = shrunk(smallestOnLines_, &FitLabel::FitsOnLines);
+    if (FitsOnLines(lines))
+        return {lines, true};
+    return {oneLine, false};
+}
+
 QFont FitLabel::ShownFont() const
 {
-    QFont f = font();
-    while (f.pointSizeF() > smallest_ && !Fits(f))
-        f.setPointSizeF(std::max(smallest_, f.pointSizeF() - 0.25));
-    return f;
+    return Choose().font;
 }
 
 QString FitLabel::ShownText() const
 {
-    const QFont f = ShownFont();
-    if (wordWrap() || Fits(f))
+    const Shown shown = Choose();
+    if (shown.onLines || Fits(shown.font))
         return text();
-    return QFontMetrics(f).elidedText(text(), Qt::ElideRight, contentsRect().width());
+    return QFontMetrics(shown.font).elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+QRect FitLabel::ShownRect() const
+{
+    const Shown shown = Choose();
+    if (!shown.onLines)
+        return QFontMetrics(shown.font).boundingRect(contentsRect(), int(alignment()), ShownText());
+    QTextLayout layout(QString(), shown.font, this);
+    const QRect room = contentsRect();
+    const qreal height = LayOutLines(layout, text(), room.width(), taken_, alignment());
+    return layout.boundingRect().toAlignedRect().translated(LinesOrigin(height));
+}
+
+QPoint FitLabel::LinesOrigin(qreal height) const
+{
+    const QRect room = contentsRect();
+    int top = room.top();
+    if (!wordWrap() && (alignment() & Qt::AlignVCenter))
+        top += int((room.height() - height) / 2);
+    else if (!wordWrap() && (alignment() & Qt::AlignBottom))
+        top += int(room.height() - height);
+    return QPoint(room.left(), top);
 }
 
 void FitLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QFont f = ShownFont();
-    painter.setFont(f);
-    if (!wordWrap()) {
+    const Shown shown = Choose();
+    painter.setFont(shown.font);
+    if (!shown.onLines) {
         style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
                               ShownText(), foregroundRole());
         return;
     }
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    QTextLayout layout(QString(), f, this);
-    LayOutLines(layout, text(), contentsRect().width(), taken_, alignment());
-    layout.draw(&painter, contentsRect().topLeft());
+    QTextLayout layout(QString(), shown.font, this);
+    const qreal height = LayOutLines(layout, text(), contentsRect().width(), taken_, alignment());
+    layout.draw(&painter, LinesOrigin(height));
 }

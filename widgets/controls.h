@@ -46,15 +46,18 @@ QPushButton* MakeWrapButton(QWidget* parent, const QString& caption, bool bold, 
 
 // A label that always shows its whole text, as plain text: when the text is wider than the label
 // (or, with word wrap on, its lines are taller) it is drawn in a smaller font, never cut off.
-// Wrapped lines break between words, and inside a word that is longer than a line.
+// A one-line text still too wide in the smallest font goes on further lines where the label's
+// height holds them. Wrapped lines break between words, and inside a word that is longer than a
+// line.
 class FitLabel : public QLabel
 {
     Q_OBJECT
 public:
     using QLabel::QLabel;
     // The smallest size, in points, the font shrinks to (4 unless set). A one-line text that
-    // does not fit even then is shown from its start, ending in an ellipsis.
-    void SetSmallestPoints(double points);
+    // fits neither on one line nor on the lines the label's height holds is shown from its
+    // start, ending in an ellipsis. Lines may shrink further, to `onLines` where it is set.
+    void SetSmallestPoints(double points, double onLines = 0);
     // For a wrapping label: the part at its lower right, in its own coordinates, where another
     // label stands. Lines that come beside that part end at its left edge.
     void SetTakenCorner(const QRect& corner);
@@ -62,13 +65,26 @@ public:
     QFont ShownFont() const;
     // The text as it is drawn: the whole text, or its start and an ellipsis.
     QString ShownText() const;
+    // Where the shown text is drawn, in the label's own coordinates.
+    QRect ShownRect() const;
+    // The height that `lines` lines of text in `font` take in a label.
+    static int HeightOfLines(const QFont& font, int lines);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Shown {
+        QFont font;
+        bool onLines; // laid out in lines (wrapped) rather than drawn as one line
+    };
+    Shown Choose() const;
     bool Fits(const QFont& font) const;
+    bool FitsOnLines(const QFont& font) const;
+    // The top left of the laid-out lines: a one-line label's vertical alignment places them.
+    QPoint LinesOrigin(qreal height) const;
 
     double smallest_ = 4;
+    double smallestOnLines_ = 4;
     QRect taken_;
 };

@@ -381,3 +381,30 @@ TEST(ReportPrinterFrame, APrinterFailingMidJobFailsTheReport)
 }
 
 } // namespace
+
+// On the loss tables' page, texts that stand side by side on a line keep at least a blank of
+// the report's columns (its average character) between them.
+TEST_F(ReportLayout, LossTablesKeepABlankBetweenTexts)
+{
+    const double blank = ColX(2);
+    for (float type : {1.0f, 2.0f}) {
+        FillSimulation(type);
+        Print();
+        std::vector<Drawn> items;
+        for (const Drawn& d : device->Items())
+            if (d.page == 3 && !d.text.trimmed().isEmpty())
+                items.push_back(d);
+        for (const Drawn& a : items)
+            for (const Drawn& b : items) {
+                if (a.baseline != b.baseline || b.left <= a.left)
+                    continue;
+                const QString leading = b.text.left(b.text.size() - b.text.trimmed().size());
+                // The font is sized in twips.
+                const double start =
+                    b.left +
+                    QFontMetricsF(ReportPrinter::ReportFont(10)).horizontalAdvance(leading);
+                EXPECT_GE(start - a.right, blank)
+                    << a.text.toStdString() << " / " << b.text.toStdString();
+            }
+    }
+}

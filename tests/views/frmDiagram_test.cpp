@@ -7,7 +7,10 @@
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
+#include "tests/support/ink.h"
 #include "tests/support/modal.h"
+#include "tests/support/textfit.h"
+#include "tests/support/widest.h"
 #include "tests/views/computed.h"
 #include "widgets/controls.h"
 
@@ -156,15 +159,14 @@ TEST_F(DiagramWindow, UnreadablePictureLeavesTheLabelsOnWhite)
     EXPECT_EQ(white.pixel(onFrame), qRgb(255, 255, 255));
 }
 
-// The chemical and environment names stand on one line of their labels: in a smaller font where
-// the name is wider than the label, down to a readable size, and beyond that cut with an ending
-// ellipsis.
-TEST_F(DiagramWindow, NamesStandWholeOnOneLine)
+// The chemical and environment names stand on one line of their labels, in a smaller font where
+// the name is wider than the label, down to a readable size, and beyond that on two lines.
+TEST_F(DiagramWindow, NamesStandWholeOnOneLineOrTwo)
 {
     const std::string forty = "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww";
     const struct {
         std::string chemical, environment;
-        bool whole;
+        bool oneLine;
     } cases[] = {
         {"Benzene", "Evaluative Environment", true},
         {"Example Type 2 Chemical", "Evaluative Environment (1 km2)", true},
@@ -176,22 +178,15 @@ TEST_F(DiagramWindow, NamesStandWholeOnOneLine)
         frmDiagram* w = Form<frmDiagram>::Get();
         for (QLabel* label : {w->Label1, w->Label20}) {
             auto* fit = qobject_cast<FitLabel*>(label);
-            const QFont font = fit ? fit->ShownFont() : label->font();
-            const QString shown = fit ? fit->ShownText() : label->text();
-            const QFontMetrics metrics(font);
-            const QRect area = label->contentsRect();
+            ASSERT_TRUE(fit);
+            const QFont font = fit->ShownFont();
             const std::string what = label->text().toStdString();
-            EXPECT_LE(metrics.horizontalAdvance(shown), area.width()) << what;
-            EXPECT_LE(metrics.height(), area.height()) << what;
+            EXPECT_EQ(NotShownWhole(label), "");
             EXPECT_GE(font.pointSizeF(), 7.0) << what;
-            if (c.whole) {
-                EXPECT_EQ(shown, label->text());
-                if (label->text().size() < 10) {
-                    EXPECT_EQ(font, label->font()) << what << ": a name that fits keeps its font";
-                }
-            } else {
-                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-                EXPECT_TRUE(label->text().startsWith(shown.chopped(1))) << shown.toStdString();
+            EXPECT_EQ(fit->ShownRect().height() < 2 * QFontMetrics(font).height(), c.oneLine)
+                << what;
+            if (label->text().size() < 10) {
+                EXPECT_EQ(font, label->font()) << what << ": a name that fits keeps its font";
             }
         }
         Form<frmDiagram>::Unload();
@@ -260,4 +255,33 @@ TEST_F(DiagramWindow, EnterClosesItAndFocusesCharts)
     EXPECT_TRUE(opened);
     EXPECT_FALSE(Form<frmDiagram>::Loaded());
     EXPECT_EQ(main->focusWidget(), main->cmdCharts);
+}
+
+// No line or letter of the drawing runs into a label's text, nor under an opaque label: for the
+// seed chemicals, and for the widest values and names.
+TEST_F(DiagramWindow, PictureKeepsClearOfTheLabels)
+{
+    const struct {
+        float type;
+        const char *chemical, *environment;
+        bool widest;
+    } cases[] = {
+        {1, "Benzene", "Evaluative Environment", false},
+        {2, "Example Type 2 Chemical", "Evaluative Environment (1 km2)", false},
+        {1, FortyCharacterNames[0], FortyCharacterNames[1], true},
+        {2, FortyCharacterNames[2], FortyCharacterNames[0], true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(ComputeBenzene(), ComputeStatus::Ok);
+        ProgramSetup.MicroSign = "\u00B5";
+        ProgramSetup.VersionText = "Version 3.00";
+        if (c.widest)
+            FillWidestResults();
+        ChemParams.ChemType = c.type;
+        ChemParams.ChemName = c.chemical;
+        Form<frmEnvProp>::Get()->cboEnvName->setEditText(QString::fromLatin1(c.environment));
+        EXPECT_EQ(LabelsOverPictureInk(Form<frmDiagram>::Get()).join(" | ").toStdString(), "")
+            << c.chemical;
+        Unload();
+    }
 }

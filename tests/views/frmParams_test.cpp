@@ -19,8 +19,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -156,4 +158,45 @@ TEST(EnvParaWindow, OpensFromMainShowsTheEnvironmentHelpAndOkFocusesResults)
     EXPECT_FALSE(Form<frmEnvPara>::Loaded());
     EXPECT_EQ(main->focusWidget(), main->cmdResults);
     UnloadAll();
+}
+
+// Every text of the chemical's grids ends short of its column line, and texts side by side in a
+// row stand at least a blank's width apart, for each chemical type.
+TEST(ChemParaWindow, GridTextsKeepClearOfLinesAndOfEachOther)
+{
+    for (float type : {1.0f, 2.0f, 3.0f}) {
+        ASSERT_EQ(ComputeBenzene(), ComputeStatus::Ok);
+        ProgramSetup.DegreeSign = "°";
+        ChemParams.ChemType = type;
+        frmChemPara* w = Form<frmChemPara>::Get();
+        for (Grid* g : {w->grdChemProp, w->grdPartCoef}) {
+            const QFontMetrics metrics(g->font());
+            const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+            for (int r = 0; r < g->rowCount(); ++r) {
+                int previousEnd = -1; // where the text before in the row ends
+                for (int c = 0; c < g->columnCount(); ++c) {
+                    const QString text = g->Text(r, c);
+                    if (text.trimmed().isEmpty())
+                        continue;
+                    // Drawn 2 pixels in from the cell's left side, or from its right side when
+                    // right-aligned; the column line is the cell's last pixel.
+                    const int left = g->columnViewportPosition(c);
+                    const int line = left + g->columnWidth(c) - 1;
+                    const int width = metrics.horizontalAdvance(text);
+                    const bool right = g->item(r, c)->textAlignment() & Qt::AlignRight;
+                    const int start = right ? line - 1 - width : left + 2;
+                    const int leading =
+                        text.size() - QString(text).remove(QRegularExpression("^ +")).size();
+                    const std::string what =
+                        "type " + std::to_string(int(type)) + ": " + text.toStdString();
+                    EXPECT_LT(start + width, line) << what;
+                    if (previousEnd >= 0) {
+                        EXPECT_GE(start + leading * blank - previousEnd, blank) << what;
+                    }
+                    previousEnd = start + width;
+                }
+            }
+        }
+        UnloadAll();
+    }
 }

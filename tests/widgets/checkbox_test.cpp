@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
@@ -128,11 +130,12 @@ TEST_F(CheckBoxTest, FlatBoxHasOneBlackFrameAndOtherAppearancesNone)
 }
 
 // The dotted frame along the edge of the box's square, shown by a focused box without caption.
+// Every other pixel of the box's outer edge.
 Pixels SquareDots()
 {
     Pixels dots;
-    for (int i = 2; i <= 10; i += 2)
-        for (auto p : {std::pair{i, 2}, std::pair{i, 10}, std::pair{2, i}, std::pair{10, i}})
+    for (int i = 0; i <= 12; i += 2)
+        for (auto p : {std::pair{i, 0}, std::pair{i, 12}, std::pair{0, i}, std::pair{12, i}})
             dots.insert(p);
     return dots;
 }
@@ -141,6 +144,10 @@ TEST_F(CheckBoxTest, FocusWithoutCaptionShowsDotsAroundTheSquareClearOfTheMark)
 {
     Focus(box, true);
     EXPECT_EQ(PixelsOf(Paint(box), Red), SquareDots());
+    // At least one pixel between the dots and the mark, diagonals included.
+    for (const auto& [x, y] : Mark())
+        for (const auto& [dx, dy] : SquareDots())
+            EXPECT_GT(std::max(std::abs(x - dx), std::abs(y - dy)), 1) << x << "," << y;
 
     box.setValue(1);
     Pixels both = SquareDots();

@@ -1,0 +1,33 @@
+// Names of up to 40 characters stand whole in the print dialog and on the printed diagram page.
+#include "environment/frmEnvProp.h"
+#include "platform/forms.h"
+#include "report/frmDiagPrt.h"
+#include "report/frmPrint.h"
+#include "tests/report/fixture.h"
+#include "tests/support/textfit.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+TEST(NameLabels, FortyCharacterNamesStandWhole)
+{
+    for (const char* name : FortyCharacterNames) {
+        FillSimulation(1);
+        ProgramSetup.EnvDBPath = TARNEL_BIN_DIR "/DataFile/TnEnvDB.db";
+        ChemParams.ChemName = EnvParams.EnvName = name;
+        Form<frmEnvProp>::Get()->cboEnvName->setEditText(QString::fromLatin1(name));
+        frmPrint* dialog = Form<frmPrint>::Get();
+        const frmDiagPrt page(false, QDateTime::currentDateTime());
+        for (const QLabel* label :
+             {dialog->lblChemName, dialog->lblEnvName, page.Label1, page.Label20}) {
+            ASSERT_EQ(label->text(), QString::fromLatin1(name));
+            EXPECT_EQ(NotShownWhole(label), "");
+        }
+        Form<frmPrint>::Unload();
+        Form<frmEnvProp>::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
