@@ -946,14 +946,14 @@ bool frmChemProp::KeyDown(QWidget* box, int keyCode)
         target = up ? static_cast<QWidget*>(cmdSave) : cmdCPOK;
     } else {
         auto group = [&](const auto& boxes) {
-            const int i = indexIn(boxes);
-            if (i < 0)
+            const int at = indexIn(boxes);
+            if (at < 0)
                 return false;
             const int last = int(boxes.size()) - 1;
             if (up)
-                target = i == 0 ? static_cast<QWidget*>(txtHL[6]) : boxes[size_t(i - 1)];
+                target = at == 0 ? static_cast<QWidget*>(txtHL[6]) : boxes[size_t(at - 1)];
             else
-                target = i == last ? static_cast<QWidget*>(cmdSave) : boxes[size_t(i + 1)];
+                target = at == last ? static_cast<QWidget*>(cmdSave) : boxes[size_t(at + 1)];
             return true;
         };
         if (!group(txtChemT1Data) && !group(txtChemT2Data) && !group(txtChemT3Data))
