@@ -1,6 +1,8 @@
 #include "app/frmCalcs.h"
 
 #include "app/frmMain.h"
+#include "help/helpviewers.h"
+#include "model/messages.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -10,7 +12,6 @@
 #include "platform/twips.h"
 #include "widgets/wrapbutton.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPrinter>
@@ -46,8 +47,7 @@ frmCalcs::frmCalcs()
     connect(cmdPrint, &QPushButton::clicked, this, &frmCalcs::cmdPrint_Click);
 
     CentreOnScreen();
-    LoadRtfFile(QCoreApplication::applicationDirPath() + QStringLiteral("/HelpFile/Calcs2.rtf"),
-                *RichTextBox1->document());
+    LoadRtfFile(HelpFolder() + QStringLiteral("/Calcs2.rtf"), *RichTextBox1->document());
     RichTextBox1->moveCursor(QTextCursor::Start);
     QPalette p = RichTextBox1->palette();
     p.setColor(QPalette::Base, palette().color(QPalette::Base));
@@ -80,10 +80,11 @@ void frmCalcs::cmdPrint_Click()
     }
     RestorePointer();
     if (!havePrinter)
-        MsgBox("No printer is available. The calculation text was not printed.", 48, "Print");
+        MsgBox("No printer is available. The calculation text was not printed.",
+               MessageTable.StyleExclamation, "Print");
     else if (!printed)
-        MsgBox("The printer reported an error. The calculation text may not have been printed.", 48,
-               "Print");
+        MsgBox("The printer reported an error. The calculation text may not have been printed.",
+               MessageTable.StyleExclamation, "Print");
     cmdClose->setFocus();
 }
 
