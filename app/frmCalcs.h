@@ -22,8 +22,8 @@ public:
     // false when the print job failed.
     bool PrintTo(QPrinter& printer);
 
-    TitleStrip* Label1;
-    QTextEdit* RichTextBox1;
-    QPushButton* cmdClose;
-    QPushButton* cmdPrint;
+    TitleStrip* Label1 = nullptr;
+    QTextEdit* RichTextBox1 = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdPrint = nullptr;
 };
