@@ -29,23 +29,22 @@ void StepCancelled(frmMain* main, QLabel* marker, QPushButton* next)
         next->setFocus();
 }
 
+// The main window's answer to a window's event; nothing when the main window is not loaded.
 void OnWindowEvent(WindowEvent event)
 {
-    if (event == WindowEvent::ChemAccepted || event == WindowEvent::EnvAccepted ||
-        event == WindowEvent::EmisAccepted) {
-        frmMain* main = Form<frmMain>::Get();
-        if (event == WindowEvent::ChemAccepted)
-            StepAccepted(main->Image2, main->cmdEnvP);
-        else if (event == WindowEvent::EnvAccepted)
-            StepAccepted(main->Image3, main->cmdEmis);
-        else
-            StepAccepted(main->Image4, main->cmdRunSm);
+    frmMain* main = Form<frmMain>::IfLoaded();
+    if (!main)
         return;
-    }
-    if (!Form<frmMain>::Loaded())
-        return;
-    frmMain* main = Form<frmMain>::Get();
     switch (event) {
+    case WindowEvent::ChemAccepted:
+        StepAccepted(main->Image2, main->cmdEnvP);
+        break;
+    case WindowEvent::EnvAccepted:
+        StepAccepted(main->Image3, main->cmdEmis);
+        break;
+    case WindowEvent::EmisAccepted:
+        StepAccepted(main->Image4, main->cmdRunSm);
+        break;
     case WindowEvent::ChemCancelled:
         StepCancelled(main, main->Image2, main->cmdEnvP);
         break;
@@ -73,8 +72,6 @@ void OnWindowEvent(WindowEvent event)
     case WindowEvent::ChartsClosed:
         main->cmdCalcs->setFocus();
         break;
-    default:
-        break;
     }
 }
 
@@ -84,5 +81,10 @@ void ConnectWindows()
 {
     SetWindowEventHandler(OnWindowEvent);
     frmEnvProp::SaveDialog() = [](SaveTarget& target) { frmDBMessage::Open(target); };
-    SetShownEnvNameSource([] { return Form<frmEnvProp>::Get()->cboEnvName->currentText(); });
+    // The name box of the environment window when it is loaded; without that window (a new
+    // simulation unloads it) no environment is shown and the name is empty.
+    SetShownEnvNameSource([] {
+        const frmEnvProp* env = Form<frmEnvProp>::IfLoaded();
+        return env ? env->cboEnvName->currentText() : QString();
+    });
 }

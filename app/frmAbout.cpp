@@ -7,10 +7,10 @@
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/programfolder.h"
 #include "platform/twips.h"
 #include "widgets/wrapbutton.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -61,8 +61,7 @@ frmAbout::frmAbout()
     connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
 
     CentreOnScreen();
-    Image1->setPixmap(
-        QPixmap(QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Tarnel.ico")));
+    Image1->setPixmap(QPixmap(ImageFile(QStringLiteral("Tarnel.ico"))));
     Label3->setText(QString::fromUtf8(ProductTexts::TitleLine1) +
                     QStringLiteral("\nof One Chemical\nin Seven Environmental Compartments"));
     Label7->setText(QString::fromStdString(ProgramSetup.OwnerText) + QLatin1Char('\n') +

@@ -16,13 +16,13 @@ public:
     void cmdNew_Click();
     void Command1_Click();
 
-    QFrame* Frame1;
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label3;
-    QLabel* Label7;
-    QPushButton* cmdNew;
-    QLabel* Label4;
-    QLabel* Label5;
-    QPushButton* Command1;
+    QFrame* Frame1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* Command1 = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/frmCalcs.h"
 
 #include "app/frmMain.h"
+#include "help/helpviewers.h"
 #include "model/messages.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
@@ -12,7 +13,6 @@
 #include "report/printerseam.h"
 #include "widgets/wrapbutton.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPrinter>
@@ -47,8 +47,7 @@ frmCalcs::frmCalcs()
     connect(cmdPrint, &QPushButton::clicked, this, &frmCalcs::cmdPrint_Click);
 
     CentreOnScreen();
-    LoadRtfFile(QCoreApplication::applicationDirPath() + QStringLiteral("/HelpFile/Calcs2.rtf"),
-                *RichTextBox1->document());
+    LoadRtfFile(HelpFolder() + QStringLiteral("/Calcs2.rtf"), *RichTextBox1->document());
     RichTextBox1->moveCursor(QTextCursor::Start);
     QPalette p = RichTextBox1->palette();
     p.setColor(QPalette::Base, palette().color(QPalette::Base));

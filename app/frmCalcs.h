@@ -24,8 +24,8 @@ public:
     // false, with the reason in `error`, when the printer reported an error.
     bool PrintTo(QPrinter& printer, QString* error = nullptr);
 
-    TitleStrip* Label1;
-    QTextEdit* RichTextBox1;
-    QPushButton* cmdClose;
-    QPushButton* cmdPrint;
+    TitleStrip* Label1 = nullptr;
+    QTextEdit* RichTextBox1 = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdPrint = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "platform/hourglass.h"
 #include "platform/keepshown.h"
 #include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "platform/twips.h"
 #include "report/csvexport.h"
 #include "report/frmPrint.h"
@@ -81,11 +82,6 @@ frmMain::SaveNameSource& saveNameSource()
 {
     static frmMain::SaveNameSource source;
     return source;
-}
-
-QString ProgramFolder()
-{
-    return QCoreApplication::applicationDirPath();
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top, int width,
@@ -189,8 +185,8 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window)
 
     ResolutionDisplay();
     SetStartState();
-    Image6->setPixmap(QPixmap(ProgramFolder() + QStringLiteral("/Images/Check.ico")));
-    Image7->setPixmap(QPixmap(ProgramFolder() + QStringLiteral("/Images/Point.ico")));
+    Image6->setPixmap(QPixmap(ImageFile(QStringLiteral("Check.ico"))));
+    Image7->setPixmap(QPixmap(ImageFile(QStringLiteral("Point.ico"))));
     Image1->setPixmap(Image7->pixmap());
     Image2->setPixmap(Image6->pixmap());
     Image3->setPixmap(Image6->pixmap());
@@ -469,7 +465,7 @@ bool frmMain::SaveFile(const QString& fileName)
         const std::string text = "The simulation could not be saved to the file\r\n\"" +
                                  QDir::toNativeSeparators(fileName).toStdString() + "\":\r\n" +
                                  reason.toStdString();
-        MsgBox(text, 48, "Save To File");
+        MsgBox(text, MessageTable.StyleExclamation, "Save To File");
     }
     return written;
 }

@@ -67,34 +67,34 @@ public:
     using SaveNameSource = std::function<QString(QFileDialog&)>;
     static void SetSaveNameSource(SaveNameSource source);
 
-    QGroupBox* fmInputs;
-    QPushButton* cmdUseID;
-    QPushButton* cmdChemP;
-    QPushButton* cmdEnvP;
-    QPushButton* cmdEmis;
-    QLabel* Image1;
-    QLabel* Image2;
-    QLabel* Image3;
-    QLabel* Image4;
-    QLabel* Image6; // hidden: holds the check picture
-    QLabel* Image7; // hidden: holds the point picture
-    QPushButton* cmdRunSm;
-    QGroupBox* fmOutpt;
-    QPushButton* cmdChemParam;
-    QPushButton* cmdSimParam;
-    QPushButton* cmdResults;
-    QPushButton* cmdDiag;
-    QPushButton* cmdCharts;
-    QGroupBox* fmCalc;
-    QPushButton* cmdCalcs;
-    QGroupBox* Frame3;
-    QPushButton* cmdNewSm;
-    QPushButton* cmdPrint;
-    QPushButton* cmdFile;
-    QGroupBox* Frame2;
-    QPushButton* cmdAbout;
-    QPushButton* cmdHelp;
-    QPushButton* cmdQuit;
+    QGroupBox* fmInputs = nullptr;
+    QPushButton* cmdUseID = nullptr;
+    QPushButton* cmdChemP = nullptr;
+    QPushButton* cmdEnvP = nullptr;
+    QPushButton* cmdEmis = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QLabel* Image6 = nullptr; // hidden: holds the check picture
+    QLabel* Image7 = nullptr; // hidden: holds the point picture
+    QPushButton* cmdRunSm = nullptr;
+    QGroupBox* fmOutpt = nullptr;
+    QPushButton* cmdChemParam = nullptr;
+    QPushButton* cmdSimParam = nullptr;
+    QPushButton* cmdResults = nullptr;
+    QPushButton* cmdDiag = nullptr;
+    QPushButton* cmdCharts = nullptr;
+    QGroupBox* fmCalc = nullptr;
+    QPushButton* cmdCalcs = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QPushButton* cmdNewSm = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdFile = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QPushButton* cmdAbout = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdQuit = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -18,13 +18,13 @@ public:
     void cmdSimOK_Click();
     void cmdSimHelp_Click();
 
-    TitleStrip* lblUseID;
-    QLabel* lblSimID;
-    QLineEdit* txtSimName;
-    QLabel* lblAddComments;
-    QLineEdit* txtComments;
-    QPushButton* cmdSimOK;
-    QPushButton* cmdSimHelp;
+    TitleStrip* lblUseID = nullptr;
+    QLabel* lblSimID = nullptr;
+    QLineEdit* txtSimName = nullptr;
+    QLabel* lblAddComments = nullptr;
+    QLineEdit* txtComments = nullptr;
+    QPushButton* cmdSimOK = nullptr;
+    QPushButton* cmdSimHelp = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

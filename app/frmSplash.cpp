@@ -5,9 +5,9 @@
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/programfolder.h"
 #include "platform/twips.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -58,10 +58,9 @@ frmSplash::frmSplash() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowH
     Label4 = MakeLabel(Frame1, QString::fromUtf8(ProductTexts::MakerName), 120, 2640, 4575, 255,
                        SansFont(9.75, true), true);
 
-    const QIcon icon(QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Tarnel.ico"));
+    const QIcon icon(ImageFile(QStringLiteral("Tarnel.ico")));
     setWindowIcon(icon);
-    Image1->setPixmap(
-        QPixmap(QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Tarnel.ico")));
+    Image1->setPixmap(QPixmap(ImageFile(QStringLiteral("Tarnel.ico"))));
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();

@@ -24,11 +24,11 @@ public:
     // The timer's tick: shows the main window maximised, unloads the splash, normal pointer.
     void SplashTimer_Timer();
 
-    QFrame* Frame1;
-    QLabel* Label1;
-    QLabel* Image1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QTimer* SplashTimer;
+    QFrame* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QTimer* SplashTimer = nullptr;
 };

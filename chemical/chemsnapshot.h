@@ -1,4 +1,4 @@
-// The chemical window's snapshot (see platform/snapshot.h): the fields of the shown chemical,
+// The chemical window's snapshot (see common/snapshot.h): the fields of the shown chemical,
 // stored before the window opens again and written back on Cancel.
 #pragma once
 

@@ -38,11 +38,19 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
 
 constexpr double NegligibleHalfLife = 1e11;
+
+// The type as a whole number for choosing its boxes; a stored type beyond int (1E30) is none of
+// the three types, and converting it would be undefined.
+int WholeType(float type)
+{
+    return std::fabs(type) < 2147483648.0f ? int(type) : 0;
+}
 
 // Releases the record set's read lock when a command ends, whichever way it ends.
 class ReleaseGuard
@@ -910,7 +918,7 @@ void frmChemProp::chkHL_Click(int index)
         txtHL[i]->setText(Q(FormatPattern(NegligibleHalfLife, "Scientific")));
         if (index < 6) {
             txtHL[i + 1]->setFocus();
-        } else if (QWidget* next = FirstBoxOfType(int(CurrentType()))) {
+        } else if (QWidget* next = FirstBoxOfType(WholeType(CurrentType()))) {
             next->setFocus();
         }
     } else if (value == 0) {
@@ -939,19 +947,19 @@ bool frmChemProp::KeyDown(QWidget* box, int keyCode)
         if (up)
             target = i == 0 ? static_cast<QWidget*>(txtDataTemp) : txtHL[size_t(i - 1)];
         else
-            target = i < 6 ? txtHL[size_t(i + 1)] : FirstBoxOfType(int(CurrentType()));
+            target = i < 6 ? txtHL[size_t(i + 1)] : FirstBoxOfType(WholeType(CurrentType()));
     } else if (box == cmdDBDel) {
         target = up ? static_cast<QWidget*>(cmdSave) : cmdCPOK;
     } else {
         auto group = [&](const auto& boxes) {
-            const int i = indexIn(boxes);
-            if (i < 0)
+            const int at = indexIn(boxes);
+            if (at < 0)
                 return false;
             const int last = int(boxes.size()) - 1;
             if (up)
-                target = i == 0 ? static_cast<QWidget*>(txtHL[6]) : boxes[size_t(i - 1)];
+                target = at == 0 ? static_cast<QWidget*>(txtHL[6]) : boxes[size_t(at - 1)];
             else
-                target = i == last ? static_cast<QWidget*>(cmdSave) : boxes[size_t(i + 1)];
+                target = at == last ? static_cast<QWidget*>(cmdSave) : boxes[size_t(at + 1)];
             return true;
         };
         if (!group(txtChemT1Data) && !group(txtChemT2Data) && !group(txtChemT3Data))

@@ -14,13 +14,13 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "widgets/controls.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,7 +186,7 @@ void frmConfirmChem::FormSettings()
 {
     HourglassGuard busy;
     // A missing picture leaves the place empty; the window works without it.
-    Image1->setPixmap(QPixmap(QCoreApplication::applicationDirPath() + "/Images/W95Info.ico")
+    Image1->setPixmap(QPixmap(ImageFile(QStringLiteral("W95Info.ico")))
                           .scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     const std::string& code = WorkflowState.DBOperation;
     const QString pleaseDelete = "Please check your entries, then select " + DQ + "Delete" + DQ +

@@ -1,7 +1,6 @@
 #include "chemical/frmDBMessage.h"
 
 #include "common/inputboxes.h"
-#include "common/namescan.h"
 #include "help/helpviewers.h"
 #include "model/dbops.h"
 #include "model/messages.h"
@@ -10,7 +9,6 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
-#include "platform/recordset.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "widgets/plaintext.h"
@@ -21,39 +19,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-
-void WrapRadioButton::paintEvent(QPaintEvent*)
-{
-    QStylePainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    const QString text = opt.text;
-    opt.text.clear();
-    const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
-    opt.rect = QRect(indicator.left(), (height() - indicator.height()) / 2, indicator.width(),
-                     indicator.height());
-    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, opt);
-    // The caption may hold the user's name: drawn as it stands, wrapped to show it whole.
-    const QRect textRect(indicator.right() + 6, 0, width() - indicator.right() - 6, height());
-    p.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    DrawWrappedText(p, textRect.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignVCenter, text);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = textRect;
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
-}
-
-bool WrapRadioButton::hitButton(const QPoint& pos) const
-{
-    return rect().contains(pos);
-}
 
 frmDBMessage::frmDBMessage()
 {
@@ -72,10 +39,14 @@ frmDBMessage::frmDBMessage()
 
 void frmDBMessage::Open(SaveTarget& target)
 {
-    frmDBMessage* dialog = Form<frmDBMessage>::Get();
+    const QPointer<frmDBMessage> dialog = Form<frmDBMessage>::Get();
     dialog->target_ = &target;
     dialog->LoadTexts();
     dialog->ShowModal();
+    // The target lives no longer than this call: the dialog, closed but perhaps not yet
+    // deleted, must not keep it.
+    if (dialog)
+        dialog->target_ = nullptr;
 }
 
 void frmDBMessage::BuildControls()

@@ -6,8 +6,8 @@
 
 #include "common/savetarget.h"
 #include "platform/dialogbase.h"
+#include "widgets/wrapbutton.h"
 
-#include <QRadioButton>
 #include <array>
 #include <string>
 
@@ -15,20 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class RecordSet;
 class TitleStrip;
-
-// An option button whose caption wraps within its width.
-class WrapRadioButton : public QRadioButton
-{
-    Q_OBJECT
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool hitButton(const QPoint& pos) const override;
-};
 
 class frmDBMessage : public DialogBase
 {

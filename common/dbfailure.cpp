@@ -1,5 +1,6 @@
 #include "common/dbfailure.h"
 
+#include "model/messages.h"
 #include "platform/msgbox.h"
 #include "platform/recordset.h"
 
@@ -26,7 +27,7 @@ void ReportDatabaseFailure(const std::string& database, const std::string& path,
                 : afterWrite ? " was changed, but could not be read again:\r\n"
                              : " could not be read:\r\n") +
                reason,
-           48, "Database Error");
+           MessageTable.StyleExclamation, "Database Error");
 }
 
 std::optional<double> RowCells::Number(const char* column)
@@ -68,6 +69,6 @@ void RowCells::Report(const std::string& database, const std::string& path,
     if (!missing_.empty())
         text += (noNumber_.empty() ? " has no value in " : ", and no value in ") + list(missing_) +
                 ": the table has no such column" + (missing_.size() > 1 ? "s" : "");
-    MsgBox(text + ".\r\nThose boxes are left empty; please enter their values.", 48,
-           "Database Error");
+    MsgBox(text + ".\r\nThose boxes are left empty; please enter their values.",
+           MessageTable.StyleExclamation, "Database Error");
 }

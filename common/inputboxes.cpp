@@ -56,10 +56,9 @@ float ReadSingle(const QString& text)
     // Beyond the single range the number is held as an infinity, without an out-of-range
     // conversion.
     const double v = ReadDouble(text);
-    if (std::fabs(v) > double(std::numeric_limits<float>::max()))
-        return v > 0 ? std::numeric_limits<float>::infinity()
-                     : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
+    if (const std::optional<float> f = ToSingle(v))
+        return *f;
+    return v < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
 }
 
 bool ReadFails(const QString& text)

@@ -1,20 +1,17 @@
 #include "common/snapshot.h"
 
+#include "common/inputboxes.h"
 #include "model/convert.h"
 #include "platform/qtext.h"
 
 #include <QComboBox>
-#include <limits>
 
 namespace snapshot
 {
 
 float Single(const QString& text)
 {
-    const double v = NumericValue(text.toStdString());
-    if (const std::optional<float> f = ToSingle(v))
-        return *f;
-    return v < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return ReadSingle(text);
 }
 
 QString Text(float value)

@@ -1,4 +1,4 @@
-// The environment and emissions windows' snapshots (see platform/snapshot.h): their fields,
+// The environment and emissions windows' snapshots (see common/snapshot.h): their fields,
 // stored before a window opens again and written back on Cancel.
 #pragma once
 

@@ -16,11 +16,11 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/qtext.h"
+#include "platform/programfolder.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,8 +124,7 @@ void frmConfirmEnv::Form_Load()
     frmEnvProp* env = EnvWindow();
     Label14->setText(env->Label14->text());
     Label15->setText(env->Label15->text());
-    const QPixmap icon(QCoreApplication::applicationDirPath() +
-                       QStringLiteral("/Images/W95Info.ico"));
+    const QPixmap icon(ImageFile(QStringLiteral("W95Info.ico")));
     if (!icon.isNull())
         Image1->setPixmap(
             icon.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -224,7 +223,7 @@ bool frmConfirmEnv::FindStoredRow()
         MsgBox("No environment named \"" + lblEnvName->text().toStdString() +
                    "\" is stored in the environment database " + ProgramSetup.EnvDBPath +
                    "; nothing was changed.",
-               48, "Database Error");
+               MessageTable.StyleExclamation, "Database Error");
     return false;
 }
 

@@ -8,12 +8,12 @@
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
+#include "platform/programfolder.h"
 #include "platform/rtf.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFile>
 #include <QPalette>
 #include <QPointer>
@@ -161,7 +161,7 @@ QString HelpFolder()
 {
     if (!helpFolderOverride().isEmpty())
         return helpFolderOverride();
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/HelpFile");
+    return ProgramFolder() + QStringLiteral("/HelpFile");
 }
 
 void SetHelpFolder(const QString& folder)

@@ -56,8 +56,9 @@ enum class DiagramLabel {
     Label18,
     InflowRateAir,
     InflowRateWat,
+    Count // not a label: the number of labels above
 };
-inline constexpr size_t DiagramLabelCount = 18;
+inline constexpr size_t DiagramLabelCount = size_t(DiagramLabel::Count);
 
 struct DiagramLabelText {
     DiagramLabel label;

@@ -45,10 +45,19 @@ bool IsSolid(const ChemParamsRec& chem)
     return chem.MeltPoint > chem.DataTemp;
 }
 
+std::string FugacityRatioText(const ChemParamsRec& chem, std::string (*format)(float))
+{
+    return IsSolid(chem) ? format(chem.FugacityRatio) : "1";
+}
+
+float SubCooledLiquidVP(const ChemParamsRec& chem)
+{
+    return IsSolid(chem) ? chem.SubCooledVP : chem.VapPress;
+}
+
 GridTexts ChemPropTextsT1(const ResultRecords& r)
 {
     const ChemParamsRec& c = r.chem;
-    const bool solid = IsSolid(c);
     GridTexts t(15, 9);
     SetLines(
         t, 0,
@@ -67,10 +76,8 @@ GridTexts ChemPropTextsT1(const ResultRecords& r)
             {9,
              {"    Melting Point", PlainText(c.MeltPoint), Celsius(r), PlainText(c.MeltPointK),
               "K"}},
-            {10, {"    Fugacity Ratio", solid ? FormatValue(c.FugacityRatio) : "1"}},
-            {11,
-             {"    Sub-cooled Liquid VP",
-              solid ? FormatValue(c.SubCooledVP) : FormatValue(c.VapPress), "Pa"}},
+            {10, {"    Fugacity Ratio", FugacityRatioText(c, FormatValue)}},
+            {11, {"    Sub-cooled Liquid VP", FormatValue(SubCooledLiquidVP(c)), "Pa"}},
         });
     SetLines(t, 6, {{3, {"Half-Lives", "h", "d"}}});
     for (size_t k = 0; k < CompartmentRows.size(); ++k) {

@@ -22,6 +22,12 @@ GridTexts PartCoefTextsT3(const ResultRecords& r = {});
 // strictly above it.
 bool IsSolid(const ChemParamsRec& chem);
 
+// The fugacity ratio and the sub-cooled liquid vapour pressure every output shows: a solid's
+// stored values; a liquid's ratio is "1" (in every number form) and its sub-cooled vapour
+// pressure its own vapour pressure. `format` writes a stored ratio in the output's number form.
+std::string FugacityRatioText(const ChemParamsRec& chem, std::string (*format)(float));
+float SubCooledLiquidVP(const ChemParamsRec& chem);
+
 // log Kow with two decimals.
 std::string LogKowText(const ChemParamsRec& chem);
 

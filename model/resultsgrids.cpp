@@ -65,8 +65,7 @@ std::array<GridTexts, 3> MassBalanceTexts(const ResultRecords& r, int unit)
     GridTexts& tot = t[2];
     tot.Set(0, 0, "Total of VZ Products");
     tot.Set(0, 1, FormatValue(m.TotalVZ));
-    // Only the types with a fugacity (1 and 3) give the total in mol/Pa; any other type in m3.
-    tot.Set(0, 2, r.chem.ChemType == 1 || r.chem.ChemType == 3 ? VZUnit(r) : CubicMetres(r));
+    tot.Set(0, 2, VZUnit(r));
 
     if (!IsChoice(unit))
         return t;

@@ -1,7 +1,8 @@
 // Windows that exist once, as the program's forms do: touching one loads it (constructs it),
-// Unload deletes it, and Loaded tells whether it exists. Hiding keeps the object and its contents.
-// Unload may be called from the window's own handler while it is shown modally: it hides the
-// window (which ends its exec()) and deletes it once control is back in the event loop.
+// Unload deletes it, and Loaded tells whether it exists; IfLoaded gives it only when it exists
+// (null otherwise), for a reader that must not load a window. Hiding keeps the object and its
+// contents. Unload may be called from the window's own handler while it is shown modally: it hides
+// the window (which ends its exec()) and deletes it once control is back in the event loop.
 #pragma once
 
 #include <QPointer>
@@ -17,6 +18,7 @@ public:
         return instance();
     }
     static bool Loaded() { return !instance().isNull(); }
+    static T* IfLoaded() { return instance(); }
     static void Unload()
     {
         if (T* w = instance()) {

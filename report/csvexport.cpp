@@ -112,7 +112,6 @@ void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& 
     out.Add("Data Temperature," + S(c.DataTemp) + "," + deg + "C," + S(c.DataTempK) + ",K");
     out.Empty();
     if (c.ChemType == 1) {
-        const bool solid = IsSolid(c);
         out.Add("Henry's Law Constant," + S(c.HenryConst) + ",Pa.m" + cub + "/mol");
         out.Empty();
         out.Add("log Kow," + S(c.LogKow) + ",");
@@ -122,8 +121,8 @@ void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& 
         out.Empty();
         out.Add("Vapour Pressure," + S(c.VapPress) + ",Pa");
         out.Add("    Melting Point," + S(c.MeltPoint) + "," + deg + "C," + S(c.MeltPointK) + ",K");
-        out.Add("   Fugacity Ratio ," + (solid ? S(c.FugacityRatio) : std::string("1")) + ",");
-        out.Add("   Sub-cooled Liquid VP ," + S(solid ? c.SubCooledVP : c.VapPress) + ",");
+        out.Add("   Fugacity Ratio ," + FugacityRatioText(c, S) + ",");
+        out.Add("   Sub-cooled Liquid VP ," + S(SubCooledLiquidVP(c)) + ",");
     }
     out.Empty();
     out.Add("Half-Lives");

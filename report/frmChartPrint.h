@@ -18,7 +18,7 @@ public:
 
     QLabel* Label19[2];
     QLabel* lblPrint[2];
-    QLabel* lblDate;
-    QLabel* Label1;
+    QLabel* lblDate = nullptr;
+    QLabel* Label1 = nullptr;
     QChartView* ChartTn[3];
 };

@@ -7,11 +7,11 @@
 #include "model/diagramtext.h"
 #include "model/model.h"
 #include "platform/fonts.h"
+#include "platform/programfolder.h"
 #include "platform/qtext.h"
 #include "platform/twips.h"
 #include "widgets/controls.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QPainter>
@@ -24,7 +24,7 @@ namespace
 
 QString PicturePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Images/TndiagP.svg");
+    return DrawingFolder() + QStringLiteral("/TndiagP.svg");
 }
 
 QString Identification(const SimulationIdRec& sim)

@@ -20,34 +20,34 @@ public:
     // False when the drawing could not be read; the page would then print its labels alone.
     bool PictureLoaded() const;
 
-    QLabel* Label19;
-    QLabel* Label6;
-    QLabel* lblPrint;
-    QLabel* Label7;
-    QLabel* Label1;
-    QLabel* Label9;
-    QLabel* Label20;
-    QLabel* lblInflowRateAir;
-    QLabel* Label3;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label15;
-    QLabel* Label5;
-    QLabel* Label4;
-    QLabel* Label13; // advection from water
-    QLabel* Label12; // reaction in water
-    QLabel* Label14;
-    QLabel* lblInflowRateWat;
-    QLabel* Label8;
-    QLabel* Label2;
-    QLabel* Label16;
-    QLabel* Label17;
-    QLabel* Label18;
-    QLabel* lblDate;
+    QLabel* Label19 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* lblPrint = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* lblInflowRateAir = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label13 = nullptr; // advection from water
+    QLabel* Label12 = nullptr; // reaction in water
+    QLabel* Label14 = nullptr;
+    QLabel* lblInflowRateWat = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* lblDate = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer* picture_;
+    QSvgRenderer* picture_ = nullptr;
 };

@@ -32,24 +32,24 @@ public:
     bool PrintDiag(QPrinter& printer, QString* error);
     bool PrintCharts(QPrinter& printer, QString* error);
 
-    TitleStrip* lblTitle;
-    QLabel* lblChemName;
-    QLabel* lblEnvName;
-    QGroupBox* Frame3;
-    std::array<QLabel*, 2> Label1;
-    QLineEdit* txtSimID;
-    QLineEdit* txtComments;
-    OrlaCheckBox* chkDate;
-    QLabel* Label2;
-    QLabel* lblDateTime;
-    QGroupBox* Frame2;
-    std::array<OrlaCheckBox*, 3> chkPrint;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QPushButton* cmdPS_Print;
-    QPushButton* cmdPS_Canc;
-    QPushButton* cmdPS_Help;
+    TitleStrip* lblTitle = nullptr;
+    QLabel* lblChemName = nullptr;
+    QLabel* lblEnvName = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    std::array<QLabel*, 2> Label1{};
+    QLineEdit* txtSimID = nullptr;
+    QLineEdit* txtComments = nullptr;
+    OrlaCheckBox* chkDate = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblDateTime = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    std::array<OrlaCheckBox*, 3> chkPrint{};
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* cmdPS_Print = nullptr;
+    QPushButton* cmdPS_Canc = nullptr;
+    QPushButton* cmdPS_Help = nullptr;
 
 private:
     bool DateTicked() const;

@@ -34,8 +34,8 @@ void Type1Block(ReportPrinter& p)
     Line(p, {{solid ? 10 : Margin, "Melting Point"},
              {39, melting, true},
              {61, F(c.MeltPointK) + " K"}});
-    Line(p, {{10, "Fugacity Ratio"}, {39, solid ? F(c.FugacityRatio) : QStringLiteral("1")}});
-    Line(p, {{10, "Sub-cooled Liquid VP"}, {39, F(solid ? c.SubCooledVP : c.VapPress) + " Pa"}});
+    Line(p, {{10, "Fugacity Ratio"}, {39, Q(FugacityRatioText(c, FormatValue))}});
+    Line(p, {{10, "Sub-cooled Liquid VP"}, {39, F(SubCooledLiquidVP(c)) + " Pa"}});
 }
 
 // The partition coefficient cells the user enters, printed in italics: for type 1 log Kow, for

@@ -70,10 +70,10 @@ void frmCharts::optResult_Click(int index)
     const bool pie = index == 2;
     ChartTn[0]->setVisible(!pie);
     ChartTn[1]->setVisible(pie);
-    const ChartData data = index == 0   ? ChartData::Concentration
-                           : index == 1 ? ChartData::Amount
-                                        : ChartData::Percent;
-    FillChart(ChartTn[pie ? 1 : 0]->chart(), data);
+    const ChartData shown = index == 0   ? ChartData::Concentration
+                            : index == 1 ? ChartData::Amount
+                                         : ChartData::Percent;
+    FillChart(ChartTn[pie ? 1 : 0]->chart(), shown);
 }
 
 void frmCharts::cmd_Help_Click()

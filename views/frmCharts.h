@@ -24,10 +24,10 @@ public:
     void cmd_Help_Click();
     void cmd_OK_Click();
 
-    TitleStrip* lblTitle;
-    QGroupBox* Frame1;
-    std::array<QRadioButton*, 3> optResult;
-    std::array<QChartView*, 2> ChartTn; // 0 the bar chart, 1 the pie
-    QPushButton* cmd_OK;
-    QPushButton* cmd_Help;
+    TitleStrip* lblTitle = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QRadioButton*, 3> optResult{};
+    std::array<QChartView*, 2> ChartTn{}; // 0 the bar chart, 1 the pie
+    QPushButton* cmd_OK = nullptr;
+    QPushButton* cmd_Help = nullptr;
 };

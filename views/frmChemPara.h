@@ -29,12 +29,12 @@ public:
 
     void Activate() override;
 
-    TitleStrip* lblTitle;
-    QGroupBox* Frame1;
-    QLabel* lblChemName;
-    QTabWidget* SSTab1;
-    Grid* grdChemProp;
-    Grid* grdPartCoef;
-    QPushButton* cmdCP_OK;
-    QPushButton* cmdCP_Help;
+    TitleStrip* lblTitle = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* lblChemName = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    Grid* grdChemProp = nullptr;
+    Grid* grdPartCoef = nullptr;
+    QPushButton* cmdCP_OK = nullptr;
+    QPushButton* cmdCP_Help = nullptr;
 };

@@ -4,16 +4,17 @@
 #include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/diagramtext.h"
+#include "model/messages.h"
 #include "model/model.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "platform/qtext.h"
 #include "platform/twips.h"
 #include "widgets/controls.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -25,7 +26,7 @@ namespace
 {
 QString PicturePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Tarnel_diag.svg");
+    return DrawingFolder() + QStringLiteral("/Tarnel_diag.svg");
 }
 
 } // namespace
@@ -132,7 +133,8 @@ void frmDiagram::Activate()
     if (picture->isValid() || pictureReported_)
         return;
     pictureReported_ = true;
-    MsgBox(UnreadablePictureText(PicturePath().toStdString()), 48, "Diagram");
+    MsgBox(UnreadablePictureText(PicturePath().toStdString()), MessageTable.StyleExclamation,
+           "Diagram");
 }
 
 void frmDiagram::cmdDiag_OK_Click()

@@ -20,32 +20,32 @@ public:
     void Activate() override;
 
     // The drawing behind the labels; one that cannot be read leaves the labels on white.
-    QSvgRenderer* picture;
+    QSvgRenderer* picture = nullptr;
 
-    QLabel* Label19;
-    QLabel* lblVersionNumber;
-    QLabel* Label7;
-    QLabel* Label1;
-    QLabel* Label9;
-    QLabel* Label20;
-    QLabel* lblInflowRateAir;
-    QLabel* Label3;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label15;
-    QLabel* Label5;
-    QLabel* Label4;
-    QLabel* Label12;
-    QLabel* Label13;
-    QLabel* Label14;
-    QLabel* lblInflowRateWat;
-    QLabel* Label8;
-    QLabel* Label2;
-    QLabel* Label16;
-    QLabel* Label17;
-    QLabel* Label18;
-    QPushButton* cmdDiag_OK;
-    QPushButton* cmdDiag_Help;
+    QLabel* Label19 = nullptr;
+    QLabel* lblVersionNumber = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* lblInflowRateAir = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* lblInflowRateWat = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QPushButton* cmdDiag_OK = nullptr;
+    QPushButton* cmdDiag_Help = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -24,10 +24,10 @@ public:
 
     void Activate() override;
 
-    TitleStrip* lblTitle;
-    QGroupBox* Frame1;
-    QLabel* Label3;
-    Grid* grdEnvProp;
-    QPushButton* cmdSP_OK;
-    QPushButton* cmdSP_Help;
+    TitleStrip* lblTitle = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label3 = nullptr;
+    Grid* grdEnvProp = nullptr;
+    QPushButton* cmdSP_OK = nullptr;
+    QPushButton* cmdSP_Help = nullptr;
 };

@@ -41,37 +41,37 @@ public:
 
     void Activate() override;
 
-    TitleStrip* Label1;
-    QGroupBox* Frame1;
-    QLabel* lblChemName;
-    QGroupBox* Frame7;
-    QLabel* lblFugacity;
-    QGroupBox* Frame2;
-    QLabel* lblEnvName;
-    QTabWidget* SSTab1;
-    QPushButton* cmdRE_OK;
-    QPushButton* cmdRE_Help;
+    TitleStrip* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* lblChemName = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QLabel* lblFugacity = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* lblEnvName = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QPushButton* cmdRE_OK = nullptr;
+    QPushButton* cmdRE_Help = nullptr;
 
-    std::array<Grid*, 3> grdEmiss;
-    QGroupBox* fmUnitsEmis;
-    std::array<QRadioButton*, 2> optUnits;
+    std::array<Grid*, 3> grdEmiss{};
+    QGroupBox* fmUnitsEmis = nullptr;
+    std::array<QRadioButton*, 2> optUnits{};
 
-    Grid* grdPPC;
-    QLabel* Label2;
-    QGroupBox* fmUnitsCA;
-    std::array<QRadioButton*, 2> optUnitConcAmt;
+    Grid* grdPPC = nullptr;
+    QLabel* Label2 = nullptr;
+    QGroupBox* fmUnitsCA = nullptr;
+    std::array<QRadioButton*, 2> optUnitConcAmt{};
 
-    Grid* grdAdvection;
-    QGroupBox* Frame3;
-    std::array<QRadioButton*, 2> optUnitAdvResTime;
-    QGroupBox* Frame4;
-    std::array<QRadioButton*, 2> optUnitAdvRate;
+    Grid* grdAdvection = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    std::array<QRadioButton*, 2> optUnitAdvResTime{};
+    QGroupBox* Frame4 = nullptr;
+    std::array<QRadioButton*, 2> optUnitAdvRate{};
 
-    Grid* grdReaction;
-    QGroupBox* Frame5;
-    std::array<QRadioButton*, 2> optUnitReactHalfLife;
-    QGroupBox* Frame6;
-    std::array<QRadioButton*, 2> optUnitReactRate;
+    Grid* grdReaction = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    std::array<QRadioButton*, 2> optUnitReactHalfLife{};
+    QGroupBox* Frame6 = nullptr;
+    std::array<QRadioButton*, 2> optUnitReactRate{};
 
 private:
     void SetGridBackground(Grid* grid);

@@ -22,6 +22,6 @@ protected:
 private:
     void Align();
 
-    QTabWidget* pane_;
-    QWidget* canvas_;
+    QTabWidget* pane_ = nullptr;
+    QWidget* canvas_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "widgets/wrapbutton.h"
 
+#include "widgets/plaintext.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -29,4 +31,33 @@ void WrapButton::paintEvent(QPaintEvent*)
         focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+void WrapRadioButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    opt.rect = QRect(indicator.left(), (height() - indicator.height()) / 2, indicator.width(),
+                     indicator.height());
+    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, opt);
+    // The caption may hold the user's name: drawn as it stands, wrapped to show it whole.
+    const QRect textRect(indicator.right() + 6, 0, width() - indicator.right() - 6, height());
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    DrawWrappedText(p, textRect.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignVCenter, text);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = textRect;
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool WrapRadioButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
 }

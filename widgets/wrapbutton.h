@@ -1,9 +1,11 @@
-// A push button whose caption wraps onto further lines when it does not fit on one, as the
-// layouts' narrow buttons expect ("Comp&ute       -->" shows "Compute" over "-->").
+// Buttons whose captions wrap onto further lines when they do not fit on one.
 #pragma once
 
 #include <QPushButton>
+#include <QRadioButton>
 
+// A push button, as the layouts' narrow buttons expect ("Comp&ute       -->" shows "Compute" over
+// "-->").
 class WrapButton : public QPushButton
 {
     Q_OBJECT
@@ -12,4 +14,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// An option button whose caption wraps within its width, drawn without reading access keys (it
+// may show a user's name); a click anywhere on it selects it.
+class WrapRadioButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 };

@@ -695,6 +695,37 @@ TEST_F(ChemProp, ATypeOtherThanOneToThreeIsNeverAccepted)
     EXPECT_EQ(WorkflowState.DBOperation, "");
 }
 
+// A picked type that is none of 1, 2 and 3 has no boxes to move to: Down from the last half-life
+// and ticking its Negligible box leave the focus where it was, a type beyond int's range
+// included.
+TEST_F(ChemProp, ATypeWithoutBoxesMovesNowhereFromTheLastHalfLife)
+{
+    const struct {
+        const char* name;
+        const char* type;
+    } rows[] = {{"Toluene", "4"}, {"Naphthalene", "1E30"}, {"Pyrene", "-1E30"}};
+    // A table made without STRICT, as another tool may make it: its type column takes any number.
+    Exec("CREATE TABLE Loose AS SELECT * FROM Chemicals; DROP TABLE Chemicals;"
+         "ALTER TABLE Loose RENAME TO Chemicals;");
+    for (const auto& row : rows)
+        Exec(std::string("UPDATE Chemicals SET Type = ") + row.type + " WHERE ChemName = '" +
+             row.name + "';");
+    Open();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Pick(row.name);
+        ASSERT_TRUE(w->lblChemType->isVisibleTo(w));
+        w->txtHL[6]->setFocus();
+        QTest::keyClick(w->txtHL[6], Qt::Key_Down);
+        EXPECT_TRUE(HasFocus(w, w->txtHL[6]));
+        w->chkHL[6]->setFocus();
+        QTest::mouseClick(w->chkHL[6], Qt::LeftButton);
+        EXPECT_EQ(Text(w->txtHL[6]), "1.00E+11");
+        EXPECT_EQ(w->focusWidget(), w->chkHL[6]);
+        QTest::mouseClick(w->chkHL[6], Qt::LeftButton);
+    }
+}
+
 TEST_F(ChemProp, SaveOfAnUnchangedChemicalSaysItExists)
 {
     Open();

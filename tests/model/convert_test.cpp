@@ -28,8 +28,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Locales, Convert, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "DecimalComma" : "C";
+                         [](const ::testing::TestParamInfo<bool>& locale) {
+                             return locale.param ? "DecimalComma" : "C";
                          });
 } // namespace
 

@@ -119,6 +119,6 @@ TEST_P(NameLookup, AFailedReadIsReportedNeverTakenAsNotFound)
 }
 
 INSTANTIATE_TEST_SUITE_P(WalkedAndIndexed, NameLookup, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Indexed" : "Walked"; });
+                         [](const auto& indexed) { return indexed.param ? "Indexed" : "Walked"; });
 
 } // namespace

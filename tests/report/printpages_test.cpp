@@ -3,6 +3,7 @@
 #include "environment/frmEnvProp.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
+#include "platform/programfolder.h"
 #include "report/frmChartPrint.h"
 #include "report/printpages.h"
 #include "tests/report/fixture.h"
@@ -59,6 +60,7 @@ protected:
     }
     void TearDown() override
     {
+        SetDrawingFolder(QString());
         Form<frmEnvProp>::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ResetModelState();
@@ -327,15 +329,13 @@ TEST_F(PrintedPage, DiagramPageAtDesignSizeOrShrunkToFit)
 // A drawing that cannot be read fails the diagram job instead of printing the labels alone.
 TEST_F(PrintedPage, DiagramWithoutItsDrawingIsReported)
 {
-    const QString drawing = QCoreApplication::applicationDirPath() + "/Images/TndiagP.svg";
-    const QString aside = drawing + ".aside";
-    ASSERT_TRUE(QFile::rename(drawing, aside));
+    const QTemporaryDir noDrawings;
+    SetDrawingFolder(noDrawings.path());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Pdf());
     QString error;
     const bool printed = PrintDiagramPage(printer, true, &error);
-    QFile::rename(aside, drawing);
     EXPECT_FALSE(printed);
     EXPECT_TRUE(error.contains(QStringLiteral("TndiagP.svg"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(Pdf()));

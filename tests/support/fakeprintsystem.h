@@ -12,12 +12,12 @@ class FakePrintSystem : public PrintSystem
 {
 public:
     QString QueueOf(const QPrinter&) const override { return QStringLiteral("Office"); }
-    bool State(const QString& queue, QueueState* state, QString* error) override
+    bool State(const QString& queue, QueueState* shown, QString* error) override
     {
         EXPECT_EQ(queue, "Office");
         if (!reachable)
             *error = "Connection refused";
-        *state = this->state;
+        *shown = state;
         return reachable;
     }
     QueueJob NewestJob(const QString&) override

@@ -7,6 +7,7 @@
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "tests/support/ink.h"
 #include "tests/support/modal.h"
 #include "tests/support/textfit.h"
@@ -16,12 +17,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -51,7 +52,11 @@ protected:
         ChemParams.ChemName = "A & <b>B</b>";
         Form<frmEnvProp>::Get()->cboEnvName->setEditText(QStringLiteral("Lake && <i>Shore</i>"));
     }
-    void TearDown() override { Unload(); }
+    void TearDown() override
+    {
+        SetDrawingFolder(QString());
+        Unload();
+    }
 };
 
 bool Opaque(QLabel* l)
@@ -197,9 +202,9 @@ TEST_F(DiagramWindow, NamesStandWholeOnOneLineOrTwo)
 // A missing drawing is reported once, naming the file, and the labels are shown all the same.
 TEST_F(DiagramWindow, MissingPictureIsReportedOnce)
 {
-    const QString drawing = QCoreApplication::applicationDirPath() + "/Images/Tarnel_diag.svg";
-    const QString aside = drawing + ".aside";
-    ASSERT_TRUE(QFile::rename(drawing, aside));
+    const QTemporaryDir noDrawings;
+    SetDrawingFolder(noDrawings.path());
+    const QString drawing = noDrawings.path() + "/Tarnel_diag.svg";
     MsgBoxLog::StartScript();
     frmMain* main = Form<frmMain>::Get();
     main->SetOutputsEnabled(true);
@@ -214,7 +219,6 @@ TEST_F(DiagramWindow, MissingPictureIsReportedOnce)
         });
     });
     main->cmdDiag->click();
-    QFile::rename(aside, drawing);
     const std::vector<ShownMessage> shown = MsgBoxLog::Shown();
     MsgBoxLog::StopScript();
     EXPECT_EQ(shownValue.toStdString(), MakeDiagramTexts(DiagramSpacing::Screen).airBox);

@@ -79,10 +79,10 @@ struct LaidOutChart {
         std::vector<std::pair<double, QString>> found;
         for (QGraphicsItem* item : view.scene()->items()) {
             QString text;
-            if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
-                text = t->toPlainText();
-            else if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-                text = t->text();
+            if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+                text = rich->toPlainText();
+            else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                text = simple->text();
             bool number = false;
             text.toDouble(&number);
             if (item->isVisible() && number)
