@@ -323,7 +323,6 @@ void frmChemProp::Form_Load()
     // A database that cannot be read is reported once; the window then opens empty.
     readFailureReported_ = true;
     if (OpenChemDB(dBChemData)) {
-        dBChemData.IndexNames();
         readFailureReported_ = false;
         std::string firstName;
         if (auto name = ColumnText(dBChemData, 0))

@@ -96,7 +96,7 @@ RecordSet::~RecordSet()
     walk_.reset();
     seek_.reset();
     row_.reset();
-    find_.reset();
+    version_.reset();
     db_.reset();
 }
 
@@ -133,9 +133,10 @@ bool RecordSet::Connect()
     walk_.reset();
     seek_.reset();
     row_.reset();
-    find_.reset();
+    version_.reset();
     db_.reset();
     connectedPath_.clear();
+    ++connection_;
     if (path_.empty())
         return Fail("no database file named");
     sqlite3* raw = nullptr;
@@ -174,6 +175,7 @@ bool RecordSet::ReadColumns()
 bool RecordSet::StepWalk()
 {
     afterDelete_ = false;
+    onFirstRow_ = false;
     const int rc = sqlite3_step(cur_);
     if (rc == SQLITE_ROW) {
         hasRow_ = true;
@@ -216,89 +218,69 @@ void RecordSet::NoCurrentRow()
 bool RecordSet::ReadNames(std::vector<FieldValue>& names)
 {
     names.clear();
+    // From the first row to the end in the walk's one read of the file, the names are the
+    // table's as of the file's version read meanwhile.
+    KeptNames kept;
+    kept.kept = onFirstRow_ && cur_ == walk_.get();
+    if (kept.kept) {
+        const auto version = FileVersion();
+        kept.kept = version.has_value();
+        kept.version = version.value_or(kept.version);
+    }
     while (!EndOfTable()) {
         names.push_back(Field(0).value_or(FieldValue{}));
+        if (const std::string* text = names.back().Text(); kept.kept && text) {
+            kept.bytes += *text;
+            kept.ends.push_back(kept.bytes.size());
+            kept.rows.push_back(rowid_);
+        }
         if (!MoveNext())
             return false;
+    }
+    if (kept.kept) {
+        kept.connection = connection_;
+        kept.table = table_;
+        names_ = std::move(kept);
     }
     return true;
 }
 
-// The index holds the first column with the one non-ASCII letter that lower-cases to an ASCII
-// one (the Kelvin sign, to "k") replaced, compared without regard to ASCII letter case. Every
-// row that matches a name exactly, or ignoring case when the name lower-cases to ASCII, is among
-// the rows the index gives for that name; each of them is then compared by the rule itself.
-namespace
+std::optional<std::pair<int64_t, int64_t>> RecordSet::FileVersion()
 {
-
-std::string IndexedExpression(const std::string& column)
-{
-    return "replace(" + QuotedName(column) + ", char(8490), 'k')";
-}
-
-} // namespace
-
-std::string RecordSet::IndexName() const
-{
-    return QuotedName(table_ + "_NameLookup");
-}
-
-void RecordSet::IndexNames()
-{
-    if (!db_ || columns_.empty())
-        return;
-    Release();
-    // Another program's lock is not waited for: the seeks walk meanwhile.
-    sqlite3_busy_timeout(db_.get(), 0);
-    const std::string sql = "CREATE INDEX IF NOT EXISTS " + IndexName() + " ON " + QuotedTable() +
-                            " (" + IndexedExpression(columns_[0].name) + " COLLATE NOCASE)";
-    const bool created =
-        sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_busy_timeout(db_.get(), 2000);
-    if (created)
-        PrepareIndexedSeek();
-}
-
-void RecordSet::PrepareIndexedSeek()
-{
-    const std::string sql = "SELECT rowid, " + QuotedName(columns_[0].name) + " FROM " +
-                            QuotedTable() + " INDEXED BY " + IndexName() + " WHERE " +
-                            IndexedExpression(columns_[0].name) +
-                            " = replace(?1, char(8490), 'k') COLLATE NOCASE ORDER BY rowid";
-    sqlite3_stmt* raw = nullptr;
-    sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
-    find_.reset(raw); // none when the table has no name index
-}
-
-std::optional<SeekResult> RecordSet::SeekIndexed(std::string_view name, NameMatch rule)
-{
-    if (!find_ || (rule == NameMatch::IgnoreCase && !LowersToAscii(name)))
+    if (!db_)
         return std::nullopt;
-    sqlite3_stmt* st = find_.get();
+    if (!version_) {
+        sqlite3_stmt* raw = nullptr;
+        sqlite3_prepare_v2(db_.get(), "PRAGMA data_version", -1, &raw, nullptr);
+        version_.reset(raw);
+        if (!version_)
+            return std::nullopt;
+    }
+    sqlite3_stmt* st = version_.get();
+    std::optional<std::pair<int64_t, int64_t>> version;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        version.emplace(sqlite3_column_int64(st, 0), sqlite3_total_changes64(db_.get()));
     sqlite3_reset(st);
-    sqlite3_bind_text(st, 1, name.data(), int(name.size()), SQLITE_TRANSIENT);
-    std::optional<SeekResult> result;
-    while (!result) {
-        const int rc = sqlite3_step(st);
-        if (rc == SQLITE_DONE) {
-            result = SeekResult::NotFound;
-        } else if (rc != SQLITE_ROW) {
-            FailRead("cannot read table " + table_);
-            result = SeekResult::Failed;
-        } else if (const int type = sqlite3_column_type(st, 1);
-                   type == SQLITE_TEXT || type == SQLITE_BLOB) {
-            // Read as the walk reads the first column: a text (or blob) only.
-            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-            const std::string_view stored(p ? p : "", size_t(sqlite3_column_bytes(st, 1)));
-            if (NameMatches(stored, name, rule)) {
-                hasRow_ = true;
-                rowid_ = sqlite3_column_int64(st, 0);
-                result = SeekResult::Found;
-            }
+    return version;
+}
+
+std::optional<SeekResult> RecordSet::SeekKeptNames(std::string_view name, NameMatch rule)
+{
+    if (!names_.kept || names_.connection != connection_ || names_.table != table_ ||
+        FileVersion() != names_.version)
+        return std::nullopt;
+    size_t begin = 0;
+    for (size_t i = 0; i < names_.rows.size(); ++i) {
+        const std::string_view stored(names_.bytes.data() + begin, names_.ends[i] - begin);
+        begin = names_.ends[i];
+        if (NameMatches(stored, name, rule)) {
+            hasRow_ = true;
+            rowid_ = names_.rows[i];
+            return SeekResult::Found;
         }
     }
-    sqlite3_reset(st);
-    return result;
+    readFailed_ = false; // as a walk that reached the end of the table
+    return SeekResult::NotFound;
 }
 
 SeekResult RecordSet::SeekWalking(std::string_view name, NameMatch rule)
@@ -322,7 +304,7 @@ SeekResult RecordSet::SeekName(std::string_view name, NameMatch rule)
         return SeekResult::Failed;
     }
     NoCurrentRow();
-    std::optional<SeekResult> result = SeekIndexed(name, rule);
+    std::optional<SeekResult> result = SeekKeptNames(name, rule);
     if (!result)
         result = SeekWalking(name, rule);
     if (*result != SeekResult::Found)
@@ -350,7 +332,6 @@ bool RecordSet::Refresh()
     walk_.reset();
     seek_.reset();
     row_.reset();
-    find_.reset();
     if (table_.empty())
         return Fail("no table named");
     if (!Connect())
@@ -371,9 +352,7 @@ bool RecordSet::Refresh()
     cur_ = walk_.get();
     if (!StepWalk())
         return false;
-    // Prepared while the walk holds its read lock, so that a missing index is found out at once
-    // even when another program holds the file.
-    PrepareIndexedSeek();
+    onFirstRow_ = hasRow_;
     return true;
 }
 
@@ -385,7 +364,10 @@ bool RecordSet::MoveFirst()
         sqlite3_reset(cur_);
     sqlite3_reset(walk_.get());
     cur_ = walk_.get();
-    return StepWalk();
+    if (!StepWalk())
+        return false;
+    onFirstRow_ = hasRow_;
+    return true;
 }
 
 bool RecordSet::SeekFrom(int64_t rowid, bool inclusive)

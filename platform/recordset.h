@@ -11,8 +11,11 @@
 // - Refresh reads the table anew from the file and makes the first row current. The walk streams
 //   rows from the file; Release() ends an unfinished walk's read lock while keeping the current
 //   row, and a later MoveNext goes on after it.
-// - SeekName finds the first row of a name in table order; with the name index (IndexNames) it
-//   reads only the rows of that name, without it it walks the table from the first row.
+// - SeekName finds the first row of a name in table order. It walks the table from the first
+//   row, or compares the names that ReadNames read from the first row to the end, by the same
+//   rule and in the same order, as long as SQLite reports the file unchanged since then (PRAGMA
+//   data_version, on the same connection, and no write through it). Nothing is ever written
+//   to the file for a lookup.
 #pragma once
 
 #include <cstdint>
@@ -108,11 +111,8 @@ public:
     SeekResult SeekName(std::string_view name, NameMatch rule);
     // The first column of every row from the current one to the end of the table, in table
     // order. False when a row could not be read; `names` then holds the rows read before it.
+    // Read in one go from the first row, the names are kept for SeekName.
     bool ReadNames(std::vector<FieldValue>& names);
-    // Creates the index on the first column that SeekName answers from, when it is missing. It
-    // adds no row and changes none, and the file stays readable and writable without it. A file
-    // that cannot take it (read-only, locked, damaged) is left as it is, and SeekName walks.
-    void IndexNames();
 
 private:
     struct Column {
@@ -139,11 +139,12 @@ private:
     bool SeekFrom(int64_t rowid, bool inclusive);
     bool ReadColumns();
     std::string QuotedTable() const;
-    std::string IndexName() const;
-    // SeekName from the index: nothing when the index cannot answer (missing, or a name whose
-    // lower-cased form it does not hold), so that the walk answers instead.
-    std::optional<SeekResult> SeekIndexed(std::string_view name, NameMatch rule);
-    void PrepareIndexedSeek();
+    // What tells whether the file changed: SQLite's data version of the file and the rows this
+    // connection has written; nothing when it cannot be read.
+    std::optional<std::pair<int64_t, int64_t>> FileVersion();
+    // SeekName from the names kept by ReadNames: nothing when they may differ from the table's,
+    // so that the walk answers instead.
+    std::optional<SeekResult> SeekKeptNames(std::string_view name, NameMatch rule);
     SeekResult SeekWalking(std::string_view name, NameMatch rule);
     void NoCurrentRow();
 
@@ -154,11 +155,12 @@ private:
     StmtPtr walk_;           // streams the rows of the table from the first one
     StmtPtr seek_;           // streams the rows after a given rowid (after Release or a write)
     StmtPtr row_;            // reads every column of one row by its rowid
-    StmtPtr find_;           // the rows of a name, from the name index (none without one)
+    StmtPtr version_;        // PRAGMA data_version
     bool rowLoaded_ = false; // row_ stands on rowLoadedId_
     int64_t rowLoadedId_ = 0;
     sqlite3_stmt* cur_ = nullptr; // the one of the two that stands on the current row
     bool hasRow_ = false;
+    bool onFirstRow_ = false; // the walk stands on the first row, read in its first step
     bool afterDelete_ = false; // a MoveNext goes on after the deleted row
     int64_t rowid_ = 0;
     std::vector<Column> columns_;
@@ -166,4 +168,18 @@ private:
     std::vector<std::pair<int, std::string>> values_;
     std::string error_;
     bool readFailed_ = false;
+    uint64_t connection_ = 0; // counts the connections made
+
+    // The text names of the whole table in table order, as ReadNames read them, and what they
+    // were read from.
+    struct KeptNames {
+        bool kept = false;
+        uint64_t connection = 0;
+        std::string table;
+        std::pair<int64_t, int64_t> version;
+        std::string bytes;         // the names one after another, exactly as stored
+        std::vector<size_t> ends;  // where each name ends in `bytes`
+        std::vector<int64_t> rows; // the rowid of each name
+    };
+    KeptNames names_;
 };

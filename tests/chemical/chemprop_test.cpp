@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,6 +227,23 @@ TEST_F(ChemProp, SearchIgnoresCasePickAndLeavingAreExact)
     w->cboChemName->setEditText("Toluene");
     w->cboChemName_LostFocus();
     EXPECT_EQ(Text(w->txtMolMass), "92.14");
+}
+
+TEST_F(ChemProp, ReadingTheTableLeavesItsFileAsItWas)
+{
+    const std::string before = Bytes();
+    Open();
+    for (const char* typed : {"toluene", "Not Stored", "Benzene"}) {
+        w->cboChemName->setEditText(typed);
+        w->Search_ChemDB();
+    }
+    Pick("Toluene");
+    w->cboChemName->setEditText("Atrazine");
+    w->cboChemName_LostFocus();
+    w->cdmCPCanc_Click();
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"TnChemDB.db"});
+    EXPECT_TRUE(Bytes() == before) << "the file was written by reading it";
 }
 
 TEST_F(ChemProp, LeavingTheNameBoxKeepsEditsUnlessTheNameChanged)
