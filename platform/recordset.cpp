@@ -215,33 +215,61 @@ void RecordSet::NoCurrentRow()
     afterDelete_ = false;
 }
 
-bool RecordSet::ReadNames(std::vector<FieldValue>& names)
+void NameColumn::Clear()
 {
-    names.clear();
+    texts_.clear();
+    ends_.clear();
+    isText_.clear();
+    others_.clear();
+    rows_.clear();
+}
+
+void NameColumn::Add(int64_t row, FieldValue value)
+{
+    rows_.push_back(row);
+    if (const std::string* text = value.Text()) {
+        texts_ += *text;
+        isText_.push_back(true);
+    } else {
+        isText_.push_back(false);
+        others_.emplace_back(ends_.size(), std::move(value));
+    }
+    ends_.push_back(texts_.size());
+}
+
+std::optional<std::string_view> NameColumn::Text(size_t i) const
+{
+    if (!isText_[i])
+        return std::nullopt;
+    const size_t begin = i ? ends_[i - 1] : 0;
+    return std::string_view(texts_).substr(begin, ends_[i] - begin);
+}
+
+FieldValue NameColumn::Value(size_t i) const
+{
+    if (const std::optional<std::string_view> text = Text(i))
+        return FieldValue{std::string(*text)};
+    const auto other = std::lower_bound(others_.begin(), others_.end(), i,
+                                        [](const auto& o, size_t at) { return o.first < at; });
+    return other->second;
+}
+
+bool RecordSet::ReadNames()
+{
     // From the first row to the end in the walk's one read of the file, the names are the
     // table's as of the file's version read meanwhile.
-    KeptNames kept;
-    kept.kept = onFirstRow_ && cur_ == walk_.get();
-    if (kept.kept) {
-        const auto version = FileVersion();
-        kept.kept = version.has_value();
-        kept.version = version.value_or(kept.version);
-    }
+    std::optional<std::pair<int64_t, int64_t>> version;
+    if (onFirstRow_ && cur_ == walk_.get())
+        version = FileVersion();
+    names_.Clear();
+    namesSource_ = NamesSource{};
     while (!EndOfTable()) {
-        names.push_back(Field(0).value_or(FieldValue{}));
-        if (const std::string* text = names.back().Text(); kept.kept && text) {
-            kept.bytes += *text;
-            kept.ends.push_back(kept.bytes.size());
-            kept.rows.push_back(rowid_);
-        }
+        names_.Add(rowid_, Field(0).value_or(FieldValue{}));
         if (!MoveNext())
             return false;
     }
-    if (kept.kept) {
-        kept.connection = connection_;
-        kept.table = table_;
-        names_ = std::move(kept);
-    }
+    if (version)
+        namesSource_ = NamesSource{true, connection_, table_, *version};
     return true;
 }
 
@@ -266,19 +294,17 @@ std::optional<std::pair<int64_t, int64_t>> RecordSet::FileVersion()
 
 std::optional<SeekResult> RecordSet::SeekKeptNames(std::string_view name, NameMatch rule)
 {
-    if (!names_.kept || names_.connection != connection_ || names_.table != table_ ||
-        FileVersion() != names_.version)
+    const NamesSource& from = namesSource_;
+    if (!from.wholeTable || from.connection != connection_ || from.table != table_ ||
+        FileVersion() != from.version)
         return std::nullopt;
-    size_t begin = 0;
-    for (size_t i = 0; i < names_.rows.size(); ++i) {
-        const std::string_view stored(names_.bytes.data() + begin, names_.ends[i] - begin);
-        begin = names_.ends[i];
-        if (NameMatches(stored, name, rule)) {
+    for (size_t i = 0; i < names_.Size(); ++i)
+        if (const std::optional<std::string_view> stored = names_.Text(i);
+            stored && NameMatches(*stored, name, rule)) {
             hasRow_ = true;
-            rowid_ = names_.rows[i];
+            rowid_ = names_.RowId(i);
             return SeekResult::Found;
         }
-    }
     readFailed_ = false; // as a walk that reached the end of the table
     return SeekResult::NotFound;
 }

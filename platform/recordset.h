@@ -51,6 +51,32 @@ struct FieldValue {
     const std::string* Text() const { return std::get_if<std::string>(&value); }
 };
 
+// The first column of a run of rows in table order, as RecordSet::ReadNames read it: the texts
+// exactly as stored, kept one after another, and the other values (numbers, nulls) beside them.
+class NameColumn
+{
+public:
+    size_t Size() const { return rows_.size(); }
+    int64_t RowId(size_t i) const { return rows_[i]; }
+    // The text of entry i; nothing for a null or a number.
+    std::optional<std::string_view> Text(size_t i) const;
+    // Entry i as the file holds it.
+    FieldValue Value(size_t i) const;
+    // The bytes of all texts together.
+    size_t TextBytes() const { return texts_.size(); }
+
+private:
+    friend class RecordSet;
+    void Clear();
+    void Add(int64_t row, FieldValue value);
+
+    std::string texts_;        // the texts one after another
+    std::vector<size_t> ends_; // where each entry's text ends in texts_ (none: where it begins)
+    std::vector<bool> isText_;
+    std::vector<std::pair<size_t, FieldValue>> others_; // the entries that are no text
+    std::vector<int64_t> rows_;
+};
+
 class RecordSet
 {
 public:
@@ -109,10 +135,11 @@ public:
     // answer was known (LastError says why): no row is current, and it never stands for "not
     // stored". No read lock is kept afterwards.
     SeekResult SeekName(std::string_view name, NameMatch rule);
-    // The first column of every row from the current one to the end of the table, in table
-    // order. False when a row could not be read; `names` then holds the rows read before it.
-    // Read in one go from the first row, the names are kept for SeekName.
-    bool ReadNames(std::vector<FieldValue>& names);
+    // Reads the first column of every row from the current one to the end of the table into
+    // Names(), in table order. False when a row could not be read; Names() then holds the rows
+    // read before it. Read in one go from the first row, the names also answer SeekName.
+    bool ReadNames();
+    const NameColumn& Names() const { return names_; }
 
 private:
     struct Column {
@@ -142,7 +169,7 @@ private:
     // What tells whether the file changed: SQLite's data version of the file and the rows this
     // connection has written; nothing when it cannot be read.
     std::optional<std::pair<int64_t, int64_t>> FileVersion();
-    // SeekName from the names kept by ReadNames: nothing when they may differ from the table's,
+    // SeekName from the names ReadNames read: nothing when they may differ from the table's,
     // so that the walk answers instead.
     std::optional<SeekResult> SeekKeptNames(std::string_view name, NameMatch rule);
     SeekResult SeekWalking(std::string_view name, NameMatch rule);
@@ -170,16 +197,13 @@ private:
     bool readFailed_ = false;
     uint64_t connection_ = 0; // counts the connections made
 
-    // The text names of the whole table in table order, as ReadNames read them, and what they
-    // were read from.
-    struct KeptNames {
-        bool kept = false;
+    NameColumn names_;
+    // Where the last ReadNames read from, when it read the whole table in one go.
+    struct NamesSource {
+        bool wholeTable = false;
         uint64_t connection = 0;
         std::string table;
         std::pair<int64_t, int64_t> version;
-        std::string bytes;         // the names one after another, exactly as stored
-        std::vector<size_t> ends;  // where each name ends in `bytes`
-        std::vector<int64_t> rows; // the rowid of each name
     };
-    KeptNames names_;
+    NamesSource namesSource_;
 };

@@ -36,10 +36,8 @@ protected:
     void Open(RecordSet& rs)
     {
         ASSERT_TRUE(rs.Open(path_, "T")) << rs.LastError();
-        if (GetParam()) {
-            std::vector<FieldValue> names;
-            rs.ReadNames(names);
-        }
+        if (GetParam())
+            rs.ReadNames();
     }
 
     QTemporaryDir dir_;
