@@ -184,7 +184,8 @@ int MeasureFirstTime(int argc, char** argv)
     };
     AfterFirstPaint listShown(
         [](QWidget* w) {
-            return w->window()->windowType() == Qt::Popup && IsChemicalWindow(w->window()->parentWidget());
+            return w->window()->windowType() == Qt::Popup &&
+                   IsChemicalWindow(w->window()->parentWidget());
         },
         stop);
     AfterFirstPaint windowShown(IsChemicalWindow, dropDown ? std::function<void()>(dropDownList)
@@ -276,8 +277,8 @@ BENCHMARK(BM_SearchChemDB)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && (std::strcmp(argv[1], FirstOpening) == 0 ||
-                      std::strcmp(argv[1], FirstDropDown) == 0))
+    if (argc == 3 &&
+        (std::strcmp(argv[1], FirstOpening) == 0 || std::strcmp(argv[1], FirstDropDown) == 0))
         return MeasureFirstTime(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

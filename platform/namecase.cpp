@@ -50,4 +50,3 @@ bool NameMatches(std::string_view stored, std::string_view name, NameMatch rule)
     }
     return false;
 }
-

@@ -187,7 +187,7 @@ private:
     int64_t rowLoadedId_ = 0;
     sqlite3_stmt* cur_ = nullptr; // the one of the two that stands on the current row
     bool hasRow_ = false;
-    bool onFirstRow_ = false; // the walk stands on the first row, read in its first step
+    bool onFirstRow_ = false;  // the walk stands on the first row, read in its first step
     bool afterDelete_ = false; // a MoveNext goes on after the deleted row
     int64_t rowid_ = 0;
     std::vector<Column> columns_;
