@@ -22,5 +22,3 @@ void BM_ComputeModel(benchmark::State& state)
 BENCHMARK(BM_ComputeModel);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -25,6 +25,7 @@
 #include "widgets/OrlaCheckBox.h"
 #include "widgets/comboenter.h"
 #include "widgets/controls.h"
+#include "widgets/namelist.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -153,6 +154,7 @@ void frmChemProp::BuildControls()
     cboChemName->setInsertPolicy(QComboBox::NoInsert);
     cboChemName->setCompleter(nullptr);
     cboChemName->setMaxVisibleItems(12);
+    nameList_ = UseNameList(cboChemName);
     PlaceTwips(cboChemName, 1560, 360, 2895, 330);
 
     Label3 = controls::MakeLabel(this, "Chemical Type", 120, 840, 1400, 255);
@@ -265,6 +267,7 @@ void frmChemProp::ConnectHandlers()
     cboChemName->installEventFilter(this);
     PressOnEnter(cboChemName, cmdCPOK);
     NoPickOnLeaving(cboChemName);
+    KeepEntryOnText(cboChemName);
 
     auto resetOnChange = [this](QLineEdit* box) {
         connect(box, &QLineEdit::textChanged, this, [box] { SetBoxNormal(box); });
@@ -331,7 +334,6 @@ void frmChemProp::Form_Load()
     // A database that cannot be read is reported once; the window then opens empty.
     readFailureReported_ = true;
     if (OpenChemDB(dBChemData)) {
-        dBChemData.IndexNames();
         readFailureReported_ = false;
         std::string firstName;
         if (auto name = ColumnText(dBChemData, 0))
@@ -409,24 +411,31 @@ void frmChemProp::optChemType_Click(int index)
 
 bool frmChemProp::FillNameList(const std::string& nameText)
 {
-    std::vector<FieldValue> stored;
-    const bool ok = dBChemData.ReadNames(stored);
+    const bool ok = dBChemData.ReadNames();
     if (!ok)
         ReportChemDBRead(dBChemData.LastError());
-    QStringList names;
-    for (const FieldValue& f : stored)
-        if (auto name = ValueText(f))
-            names.push_back(Q(*name));
-    // The list keeps itself sorted as people read, letter case ignored.
-    const QCollator collator = NameCollator();
-    std::stable_sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
-        return collator.compare(a, b) < 0;
-    });
+    // The names one after another (a null name is left out), sorted as people read, letter case
+    // ignored.
+    const NameColumn& stored = dBChemData.Names();
+    QString texts;
+    texts.reserve(qsizetype(stored.TextBytes()));
+    std::vector<qsizetype> ends;
+    ends.reserve(stored.Size());
+    for (size_t i = 0; i < stored.Size(); ++i) {
+        if (const std::optional<std::string_view> text = stored.Text(i))
+            texts += Q(std::string(*text));
+        else if (const std::optional<std::string> number = ValueText(stored.Value(i)))
+            texts += Q(*number);
+        else
+            continue;
+        ends.push_back(texts.size());
+    }
+    std::vector<int> order = NameOrder(texts, ends);
     const QSignalBlocker block(cboChemName);
-    cboChemName->clear();
-    cboChemName->addItems(names);
-    cboChemName->setCurrentIndex(-1);
-    cboChemName->setEditText(Q(nameText));
+    nameList_->SetNames(std::move(texts), std::move(ends), std::move(order));
+    const QString shown = Q(nameText);
+    cboChemName->setCurrentIndex(nameList_->RowOf(shown));
+    cboChemName->setEditText(shown);
     SetBoxNormal(cboChemName);
     return ok;
 }

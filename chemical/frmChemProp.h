@@ -12,6 +12,7 @@
 #include <string>
 
 struct ChemColumn;
+class NameListModel;
 class OrlaCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -150,6 +151,7 @@ private:
     bool CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read = nullptr);
     QWidget* FirstBoxOfType(int type) const;
 
+    NameListModel* nameList_ = nullptr; // the list of cboChemName
     bool loaded_ = false;
     bool readFailureReported_ = false; // a failed read was reported in this opening
     std::string loadedName_;           // name text when a row was last loaded into the window

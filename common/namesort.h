@@ -4,5 +4,12 @@
 #pragma once
 
 #include <QCollator>
+#include <QString>
+
+#include <vector>
 
 QCollator NameCollator();
+
+// The names held one after another in `texts`, name i ending where `ends[i]` says, in that
+// order: the positions of the names, sorted; names that compare equal keep their order.
+std::vector<int> NameOrder(const QString& texts, const std::vector<qsizetype>& ends);

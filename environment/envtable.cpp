@@ -45,10 +45,12 @@ bool ReadEnvNames(RecordSet& rs, QStringList& names)
     names.clear();
     if (!OpenEnvTable(rs))
         return false;
-    std::vector<FieldValue> stored;
-    bool ok = rs.ReadNames(stored);
-    for (const FieldValue& f : stored)
-        names.push_back(f.Text() ? Q(*f.Text()) : QString());
+    bool ok = rs.ReadNames();
+    const NameColumn& stored = rs.Names();
+    for (size_t i = 0; i < stored.Size(); ++i) {
+        const std::optional<std::string_view> text = stored.Text(i);
+        names.push_back(text ? Q(std::string(*text)) : QString());
+    }
     if (!ok)
         ReportEnvDBFailure(rs, false);
     if (ok && !rs.MoveFirst()) {

@@ -172,6 +172,7 @@ frmEnvProp::frmEnvProp()
     connect(cboEnvName, &QComboBox::activated, this, &frmEnvProp::cboEnvName_Click);
     PressOnEnter(cboEnvName, cmdEPOK);
     NoPickOnLeaving(cboEnvName);
+    KeepEntryOnText(cboEnvName);
     connect(cboEnvName, &QComboBox::editTextChanged, this, &frmEnvProp::cboEnvName_Change);
     cboEnvName->installEventFilter(this);
     for (int i = 0; i < 7; ++i) {

@@ -52,13 +52,3 @@ bool NameMatches(std::string_view stored, std::string_view name, NameMatch rule)
     }
     return false;
 }
-
-bool LowersToAscii(std::string_view name)
-{
-    if (IsAscii(name))
-        return true;
-    for (const QChar c : Lowered(name))
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}

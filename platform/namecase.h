@@ -9,5 +9,3 @@
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // Whether a stored name matches `name` by `rule`.
 bool NameMatches(std::string_view stored, std::string_view name, NameMatch rule);
-// Whether the lower-cased name holds ASCII characters only.
-bool LowersToAscii(std::string_view name);

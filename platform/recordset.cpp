@@ -107,7 +107,7 @@ RecordSet::~RecordSet()
     walk_.reset();
     seek_.reset();
     row_.reset();
-    find_.reset();
+    version_.reset();
     db_.reset();
 }
 
@@ -145,10 +145,11 @@ bool RecordSet::Connect()
     walk_.reset();
     seek_.reset();
     row_.reset();
-    find_.reset();
+    version_.reset();
     db_.reset();
     connectedPath_.clear();
     connectedFile_.reset();
+    ++connection_;
     if (path_.empty())
         return Fail("no database file named");
     sqlite3* raw = nullptr;
@@ -195,6 +196,7 @@ bool RecordSet::ReadColumns()
 bool RecordSet::StepWalk()
 {
     afterDelete_ = false;
+    onFirstRow_ = false;
     const int rc = sqlite3_step(cur_);
     if (rc == SQLITE_ROW) {
         hasRow_ = true;
@@ -234,93 +236,98 @@ void RecordSet::NoCurrentRow()
     afterDelete_ = false;
 }
 
-bool RecordSet::ReadNames(std::vector<FieldValue>& names)
+void NameColumn::Clear()
 {
-    names.clear();
+    texts_.clear();
+    ends_.clear();
+    isText_.clear();
+    others_.clear();
+    rows_.clear();
+}
+
+void NameColumn::Add(int64_t row, FieldValue value)
+{
+    rows_.push_back(row);
+    if (const std::string* text = value.Text()) {
+        texts_ += *text;
+        isText_.push_back(true);
+    } else {
+        isText_.push_back(false);
+        others_.emplace_back(ends_.size(), std::move(value));
+    }
+    ends_.push_back(texts_.size());
+}
+
+std::optional<std::string_view> NameColumn::Text(size_t i) const
+{
+    if (!isText_[i])
+        return std::nullopt;
+    const size_t begin = i ? ends_[i - 1] : 0;
+    return std::string_view(texts_).substr(begin, ends_[i] - begin);
+}
+
+FieldValue NameColumn::Value(size_t i) const
+{
+    if (const std::optional<std::string_view> text = Text(i))
+        return FieldValue{std::string(*text)};
+    const auto other = std::lower_bound(others_.begin(), others_.end(), i,
+                                        [](const auto& o, size_t at) { return o.first < at; });
+    return other->second;
+}
+
+bool RecordSet::ReadNames()
+{
+    // From the first row to the end in the walk's one read of the file, the names are the
+    // table's as of the file's version read meanwhile.
+    std::optional<std::pair<int64_t, int64_t>> version;
+    if (onFirstRow_ && cur_ == walk_.get())
+        version = FileVersion();
+    names_.Clear();
+    namesSource_ = NamesSource{};
     while (!EndOfTable()) {
-        names.push_back(Field(0).value_or(FieldValue{}));
+        names_.Add(rowid_, Field(0).value_or(FieldValue{}));
         if (!MoveNext())
             return false;
     }
+    if (version)
+        namesSource_ = NamesSource{true, connection_, table_, *version};
     return true;
 }
 
-// The index holds the first column with the one non-ASCII letter that lower-cases to an ASCII
-// one (the Kelvin sign, to "k") replaced, compared without regard to ASCII letter case. Every
-// row that matches a name exactly, or ignoring case when the name lower-cases to ASCII, is among
-// the rows the index gives for that name; each of them is then compared by the rule itself.
-namespace
+std::optional<std::pair<int64_t, int64_t>> RecordSet::FileVersion()
 {
-
-std::string IndexedExpression(const std::string& column)
-{
-    return "replace(" + QuotedName(column) + ", char(8490), 'k')";
-}
-
-} // namespace
-
-std::string RecordSet::IndexName() const
-{
-    return QuotedName(table_ + "_NameLookup");
-}
-
-void RecordSet::IndexNames()
-{
-    if (!db_ || columns_.empty())
-        return;
-    Release();
-    // Another program's lock is not waited for: the seeks walk meanwhile.
-    sqlite3_busy_timeout(db_.get(), 0);
-    const std::string sql = "CREATE INDEX IF NOT EXISTS " + IndexName() + " ON " + QuotedTable() +
-                            " (" + IndexedExpression(columns_[0].name) + " COLLATE NOCASE)";
-    const bool created =
-        sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_busy_timeout(db_.get(), 2000);
-    if (created)
-        PrepareIndexedSeek();
-}
-
-void RecordSet::PrepareIndexedSeek()
-{
-    const std::string sql = "SELECT rowid, " + QuotedName(columns_[0].name) + " FROM " +
-                            QuotedTable() + " INDEXED BY " + IndexName() + " WHERE " +
-                            IndexedExpression(columns_[0].name) +
-                            " = replace(?1, char(8490), 'k') COLLATE NOCASE ORDER BY rowid";
-    sqlite3_stmt* raw = nullptr;
-    sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
-    find_.reset(raw); // none when the table has no name index
-}
-
-std::optional<SeekResult> RecordSet::SeekIndexed(std::string_view name, NameMatch rule)
-{
-    if (!find_ || (rule == NameMatch::IgnoreCase && !LowersToAscii(name)))
+    if (!db_)
         return std::nullopt;
-    sqlite3_stmt* st = find_.get();
-    sqlite3_reset(st);
-    if (sqlite3_bind_text(st, 1, name.data(), int(name.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-        return std::nullopt; // the walk answers
-    std::optional<SeekResult> result;
-    while (!result) {
-        const int rc = sqlite3_step(st);
-        if (rc == SQLITE_DONE) {
-            result = SeekResult::NotFound;
-        } else if (rc != SQLITE_ROW) {
-            FailRead("cannot read table " + table_);
-            result = SeekResult::Failed;
-        } else if (const int type = sqlite3_column_type(st, 1);
-                   type == SQLITE_TEXT || type == SQLITE_BLOB) {
-            // Read as the walk reads the first column: a text (or blob) only.
-            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-            const std::string_view stored(p ? p : "", size_t(sqlite3_column_bytes(st, 1)));
-            if (NameMatches(stored, name, rule)) {
-                hasRow_ = true;
-                rowid_ = sqlite3_column_int64(st, 0);
-                result = SeekResult::Found;
-            }
-        }
+    if (!version_) {
+        sqlite3_stmt* raw = nullptr;
+        sqlite3_prepare_v2(db_.get(), "PRAGMA data_version", -1, &raw, nullptr);
+        version_.reset(raw);
+        if (!version_)
+            return std::nullopt;
     }
+    sqlite3_stmt* st = version_.get();
+    std::optional<std::pair<int64_t, int64_t>> version;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        version.emplace(sqlite3_column_int64(st, 0), sqlite3_total_changes64(db_.get()));
     sqlite3_reset(st);
-    return result;
+    return version;
+}
+
+std::optional<SeekResult> RecordSet::SeekKeptNames(std::string_view name, NameMatch rule)
+{
+    const NamesSource& from = namesSource_;
+    if (!from.wholeTable || from.connection != connection_ || from.table != table_ ||
+        FileVersion() != from.version)
+        return std::nullopt;
+    for (size_t i = 0; i < names_.Size(); ++i)
+        if (const std::optional<std::string_view> stored = names_.Text(i);
+            stored && NameMatches(*stored, name, rule)) {
+            hasRow_ = true;
+            rowid_ = names_.RowId(i);
+            return SeekResult::Found;
+        }
+    readFailed_ = false; // as a walk that reached the end of the table
+    return SeekResult::NotFound;
 }
 
 SeekResult RecordSet::SeekWalking(std::string_view name, NameMatch rule)
@@ -344,7 +351,7 @@ SeekResult RecordSet::SeekName(std::string_view name, NameMatch rule)
         return SeekResult::Failed;
     }
     NoCurrentRow();
-    std::optional<SeekResult> result = SeekIndexed(name, rule);
+    std::optional<SeekResult> result = SeekKeptNames(name, rule);
     if (!result)
         result = SeekWalking(name, rule);
     if (*result != SeekResult::Found)
@@ -372,7 +379,6 @@ bool RecordSet::Refresh()
     walk_.reset();
     seek_.reset();
     row_.reset();
-    find_.reset();
     if (table_.empty())
         return Fail("no table named");
     if (!Connect())
@@ -393,9 +399,7 @@ bool RecordSet::Refresh()
     cur_ = walk_.get();
     if (!StepWalk())
         return false;
-    // Prepared while the walk holds its read lock, so that a missing index is found out at once
-    // even when another program holds the file.
-    PrepareIndexedSeek();
+    onFirstRow_ = hasRow_;
     return true;
 }
 
@@ -407,7 +411,10 @@ bool RecordSet::MoveFirst()
         sqlite3_reset(cur_);
     sqlite3_reset(walk_.get());
     cur_ = walk_.get();
-    return StepWalk();
+    if (!StepWalk())
+        return false;
+    onFirstRow_ = hasRow_;
+    return true;
 }
 
 bool RecordSet::SeekFrom(int64_t rowid, bool inclusive)

@@ -14,8 +14,11 @@
 // - Refresh reads the table anew from the file and makes the first row current. The walk streams
 //   rows from the file; Release() ends an unfinished walk's read lock while keeping the current
 //   row, and a later MoveNext goes on after it.
-// - SeekName finds the first row of a name in table order; with the name index (IndexNames) it
-//   reads only the rows of that name, without it it walks the table from the first row.
+// - SeekName finds the first row of a name in table order. It walks the table from the first
+//   row, or compares the names that ReadNames read from the first row to the end, by the same
+//   rule and in the same order, as long as SQLite reports the file unchanged since then (PRAGMA
+//   data_version, on the same connection, and no write through it). Nothing is ever written
+//   to the file for a lookup.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +52,32 @@ struct FieldValue {
     std::optional<double> Number() const;
     // The text held; numbers give nothing (the window formats them itself); null nothing.
     const std::string* Text() const { return std::get_if<std::string>(&value); }
+};
+
+// The first column of a run of rows in table order, as RecordSet::ReadNames read it: the texts
+// exactly as stored, kept one after another, and the other values (numbers, nulls) beside them.
+class NameColumn
+{
+public:
+    size_t Size() const { return rows_.size(); }
+    int64_t RowId(size_t i) const { return rows_[i]; }
+    // The text of entry i; nothing for a null or a number.
+    std::optional<std::string_view> Text(size_t i) const;
+    // Entry i as the file holds it.
+    FieldValue Value(size_t i) const;
+    // The bytes of all texts together.
+    size_t TextBytes() const { return texts_.size(); }
+
+private:
+    friend class RecordSet;
+    void Clear();
+    void Add(int64_t row, FieldValue value);
+
+    std::string texts_;        // the texts one after another
+    std::vector<size_t> ends_; // where each entry's text ends in texts_ (none: where it begins)
+    std::vector<bool> isText_;
+    std::vector<std::pair<size_t, FieldValue>> others_; // the entries that are no text
+    std::vector<int64_t> rows_;
 };
 
 class RecordSet
@@ -109,13 +138,11 @@ public:
     // answer was known (LastError says why): no row is current, and it never stands for "not
     // stored". No read lock is kept afterwards.
     SeekResult SeekName(std::string_view name, NameMatch rule);
-    // The first column of every row from the current one to the end of the table, in table
-    // order. False when a row could not be read; `names` then holds the rows read before it.
-    bool ReadNames(std::vector<FieldValue>& names);
-    // Creates the index on the first column that SeekName answers from, when it is missing. It
-    // adds no row and changes none, and the file stays readable and writable without it. A file
-    // that cannot take it (read-only, locked, damaged) is left as it is, and SeekName walks.
-    void IndexNames();
+    // Reads the first column of every row from the current one to the end of the table into
+    // Names(), in table order. False when a row could not be read; Names() then holds the rows
+    // read before it. Read in one go from the first row, the names also answer SeekName.
+    bool ReadNames();
+    const NameColumn& Names() const { return names_; }
 
 private:
     struct Column {
@@ -144,11 +171,12 @@ private:
     bool SeekFrom(int64_t rowid, bool inclusive);
     bool ReadColumns();
     std::string QuotedTable() const;
-    std::string IndexName() const;
-    // SeekName from the index: nothing when the index cannot answer (missing, or a name whose
-    // lower-cased form it does not hold), so that the walk answers instead.
-    std::optional<SeekResult> SeekIndexed(std::string_view name, NameMatch rule);
-    void PrepareIndexedSeek();
+    // What tells whether the file changed: SQLite's data version of the file and the rows this
+    // connection has written; nothing when it cannot be read.
+    std::optional<std::pair<int64_t, int64_t>> FileVersion();
+    // SeekName from the names ReadNames read: nothing when they may differ from the table's,
+    // so that the walk answers instead.
+    std::optional<SeekResult> SeekKeptNames(std::string_view name, NameMatch rule);
     SeekResult SeekWalking(std::string_view name, NameMatch rule);
     void NoCurrentRow();
 
@@ -160,11 +188,12 @@ private:
     StmtPtr walk_;           // streams the rows of the table from the first one
     StmtPtr seek_;           // streams the rows after a given rowid (after Release or a write)
     StmtPtr row_;            // reads every column of one row by its rowid
-    StmtPtr find_;           // the rows of a name, from the name index (none without one)
+    StmtPtr version_;        // PRAGMA data_version
     bool rowLoaded_ = false; // row_ stands on rowLoadedId_
     int64_t rowLoadedId_ = 0;
     sqlite3_stmt* cur_ = nullptr; // the one of the two that stands on the current row
     bool hasRow_ = false;
+    bool onFirstRow_ = false;  // the walk stands on the first row, read in its first step
     bool afterDelete_ = false; // a MoveNext goes on after the deleted row
     int64_t rowid_ = 0;
     std::vector<Column> columns_;
@@ -172,4 +201,15 @@ private:
     std::vector<std::pair<int, std::string>> values_;
     std::string error_;
     bool readFailed_ = false;
+    uint64_t connection_ = 0; // counts the connections made
+
+    NameColumn names_;
+    // Where the last ReadNames read from, when it read the whole table in one go.
+    struct NamesSource {
+        bool wholeTable = false;
+        uint64_t connection = 0;
+        std::string table;
+        std::pair<int64_t, int64_t> version;
+    };
+    NamesSource namesSource_;
 };

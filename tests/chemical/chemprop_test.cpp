@@ -7,6 +7,7 @@
 #include "chemical/frmConfirmChem.h"
 #include "common/inputboxes.h"
 #include "help/frmHelp3.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"
@@ -16,8 +17,11 @@
 #include "tests/support/modal.h"
 #include "widgets/OrlaCheckBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,6 +230,74 @@ TEST_F(ChemProp, SearchIgnoresCasePickAndLeavingAreExact)
     w->cboChemName->setEditText("Toluene");
     w->cboChemName_LostFocus();
     EXPECT_EQ(Text(w->txtMolMass), "92.14");
+}
+
+TEST_F(ChemProp, ReadingTheTableLeavesItsFileAsItWas)
+{
+    const std::string before = Bytes();
+    Open();
+    for (const char* typed : {"toluene", "Not Stored", "Benzene"}) {
+        w->cboChemName->setEditText(typed);
+        w->Search_ChemDB();
+    }
+    Pick("Toluene");
+    w->cboChemName->setEditText("Atrazine");
+    w->cboChemName_LostFocus();
+    w->cdmCPCanc_Click();
+    EXPECT_TRUE(MsgBoxLog::Shown().empty());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"TnChemDB.db"});
+    EXPECT_TRUE(Bytes() == before) << "the file was written by reading it";
+}
+
+// However a name comes to be shown, the list's current entry is that name: the open list
+// highlights it and Down moves on from it.
+TEST_F(ChemProp, TheListsCurrentEntryIsTheShownName)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        const char* shown;
+    } cases[] = {
+        {"the load", [] {}, "Benzene"},
+        {"a pick that cannot be read",
+         [this] {
+             ExclusiveLock lock(dbPath_);
+             Pick("Toluene");
+         },
+         "Benzene"},
+        {"a name typed", [this] { w->cboChemName->setEditText("Lindane"); }, "Lindane"},
+        {"Cancel and the next opening",
+         [this] {
+             Pick("Toluene");
+             w->cdmCPCanc_Click();
+             w->show();
+             w->Activate();
+         },
+         "Benzene"},
+        {"the reload after a change",
+         [this] {
+             WorkflowState.DBOperation = dbop::ChemCHANGE;
+             UpdateChemProp("Pyrene");
+         },
+         "Pyrene"},
+    };
+    for (const Case& c : cases) {
+        Open();
+        QComboBox* box = w->cboChemName;
+        c.show();
+        MsgBoxLog::Clear();
+        ASSERT_EQ(BoxText(box), c.shown) << c.what;
+        const int row = box->currentIndex();
+        EXPECT_EQ(box->itemText(row).toStdString(), c.shown) << c.what;
+        box->showPopup();
+        EXPECT_EQ(box->view()->currentIndex().row(), row) << c.what;
+        box->hidePopup();
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_EQ(box->currentText(), box->itemText(row + 1)) << c.what;
+        TearDown();
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath_)));
+        SetUp();
+    }
 }
 
 TEST_F(ChemProp, LeavingTheNameBoxKeepsEditsUnlessTheNameChanged)

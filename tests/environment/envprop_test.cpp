@@ -2,9 +2,11 @@
 // Save's and Delete's choice of operation, and the arrow keys.
 #include "tests/environment/envfixture.h"
 
+#include "environment/UpdateEnvProp.h"
 #include "environment/frmConfirmEnv.h"
 
 #include "common/inputboxes.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"
@@ -12,7 +14,9 @@
 #include "platform/titlestrip.h"
 #include "tests/support/modal.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -430,6 +434,51 @@ TEST_F(EnvTest, PickAndLeavingTheNameBoxLoadTheExactName)
     env->cboEnvName->setEditText(QStringLiteral("Evaluative Environment"));
     env->txtVol[0]->setFocus();
     EXPECT_EQ(env->txtVol[0]->text(), "1E+14");
+}
+
+// However a name comes to be shown, the list's current entry is that name: the open list
+// highlights it and Down moves on from it.
+TEST_F(EnvTest, TheListsCurrentEntryIsTheShownName)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        const char* shown;
+    } cases[] = {
+        {"the load", [] {}, "Evaluative Environment"},
+        {"a pick that cannot be read",
+         [this] {
+             ExclusiveLock lock(dbPath);
+             env->cboEnvName->setCurrentIndex(1);
+             emit env->cboEnvName->activated(1);
+         },
+         "Evaluative Environment"},
+        {"the reload after a change",
+         [] {
+             WorkflowState.DBOperation = dbop::EnvCHANGE;
+             UpdateEnvProp(QStringLiteral("Evaluative Environment (1 km2)"));
+         },
+         "Evaluative Environment (1 km2)"},
+    };
+    for (const Case& c : cases) {
+        Exec("CREATE TEMP TABLE Copy AS SELECT * FROM Env WHERE rowid = 1;"
+             "UPDATE Copy SET Name = 'Lake'; INSERT INTO Env SELECT * FROM Copy;");
+        OpenEnv();
+        QComboBox* box = env->cboEnvName;
+        c.show();
+        MsgBoxLog::Clear();
+        ASSERT_EQ(box->currentText().toStdString(), c.shown) << c.what;
+        const int row = box->currentIndex();
+        EXPECT_EQ(box->itemText(row).toStdString(), c.shown) << c.what;
+        box->showPopup();
+        EXPECT_EQ(box->view()->currentIndex().row(), row) << c.what;
+        box->hidePopup();
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_EQ(box->currentText(), box->itemText(row + 1)) << c.what;
+        TearDown();
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath)));
+        SetUp();
+    }
 }
 
 TEST_F(EnvTest, APickThatCannotBeReadKeepsTheShownEnvironmentUnderItsName)

@@ -3,16 +3,21 @@
 
 #include "tests/support/scratchdb.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
 
 // A table whose first column holds names of every kind a lookup must tell apart; each seek is
-// run once walking the table and once answered from the name index, with the same answers.
+// run once walking the table and once answered from the names the record set read, with the
+// same answers.
 class NameLookup : public ::testing::TestWithParam<bool>
 {
 protected:
@@ -26,12 +31,13 @@ protected:
                                    " ('\u212Aelvin', 7), ('kelvin', 8), (5, 9);"));
     }
 
-    // Opens the table, with the name index when the test's parameter asks for it.
+    // Opens the table and, when the test's parameter asks for it, reads its names (as the
+    // windows fill their lists), so that the seeks may answer from them.
     void Open(RecordSet& rs)
     {
         ASSERT_TRUE(rs.Open(path_, "T")) << rs.LastError();
         if (GetParam())
-            rs.IndexNames();
+            rs.ReadNames();
     }
 
     QTemporaryDir dir_;
@@ -104,7 +110,7 @@ TEST_P(NameLookup, AFailedReadIsReportedNeverTakenAsNotFound)
     ASSERT_TRUE(ExecSql(path_, sql));
     DamageLastPage(path_);
     RecordSet rs;
-    ASSERT_TRUE(rs.Open(path_, "T"));
+    Open(rs);
     RecordSet whole;
     whole.SetDatabaseName(path_);
     whole.SetRecordSource("T");
@@ -118,7 +124,55 @@ TEST_P(NameLookup, AFailedReadIsReportedNeverTakenAsNotFound)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WalkedAndIndexed, NameLookup, ::testing::Bool(),
-                         [](const auto& indexed) { return indexed.param ? "Indexed" : "Walked"; });
+// Whatever changed the table since its names were read, a seek finds the rows as they are now:
+// a row renamed, added or deleted by another connection or through the record set itself.
+TEST_P(NameLookup, SeesEveryChangeMadeSinceTheNamesWereRead)
+{
+    struct Case {
+        const char* what;
+        std::function<void(RecordSet&)> change;
+        const char* name;
+        int64_t row; // 0: not found
+    } cases[] = {
+        {"renamed by another connection",
+         [this](RecordSet&) { ExecSql(path_, "UPDATE T SET Name = 'moved' WHERE B = 1;"); },
+         "first", 0},
+        {"added by another connection",
+         [this](RecordSet&) { ExecSql(path_, "INSERT INTO T VALUES ('added', 10);"); }, "added",
+         10},
+        {"deleted by another connection",
+         [this](RecordSet&) { ExecSql(path_, "DELETE FROM T WHERE B = 2;"); }, "SECOND", 3},
+        {"renamed through the record set",
+         [](RecordSet& rs) {
+             ASSERT_EQ(rs.SeekName("first", NameMatch::Exact), SeekResult::Found);
+             ASSERT_TRUE(rs.Edit());
+             ASSERT_TRUE(rs.SetField("Name", "moved"));
+             ASSERT_TRUE(rs.Update()) << rs.LastError();
+         },
+         "moved", 1},
+        {"deleted through the record set",
+         [](RecordSet& rs) {
+             ASSERT_EQ(rs.SeekName("Second", NameMatch::Exact), SeekResult::Found);
+             ASSERT_TRUE(rs.Delete()) << rs.LastError();
+         },
+         "second", 3},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(path_)));
+        SetUp();
+        RecordSet rs;
+        Open(rs);
+        rs.Release();
+        c.change(rs);
+        ASSERT_TRUE(rs.Refresh()) << c.what;
+        EXPECT_EQ(rs.SeekName(c.name, NameMatch::IgnoreCase),
+                  c.row ? SeekResult::Found : SeekResult::NotFound)
+            << c.what;
+        EXPECT_EQ(rs.RowId(), c.row ? std::optional<int64_t>(c.row) : std::nullopt) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WalkedAndKept, NameLookup, ::testing::Bool(),
+                         [](const auto& kept) { return kept.param ? "KeptNames" : "Walked"; });
 
 } // namespace
