@@ -15,8 +15,8 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
-#include "platform/qtext.h"
 #include "platform/programfolder.h"
+#include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 
