@@ -59,7 +59,11 @@ frmChartPrint::frmChartPrint(bool withDate, const QDateTime& now) : QWidget(null
     lblPrint[0] = controls::MakeWrapLabel(this, 240, 720, 9285, 255, SansFont(9.75));
     lblPrint[1] = controls::MakeWrapLabel(this, 240, 960, 9285, 255, SansFont());
     lblDate = controls::MakeWrapLabel(this, 240, 1200, 4335, 255, SansFont());
-    Label1 = controls::MakeWrapLabel(this, 240, 1680, 9255, 345, SansFont(9.75), Qt::AlignHCenter);
+    // The two names stand whole: smaller, and on two lines, where they are too wide for one.
+    FitLabel* names = controls::MakeFitWrapLabel(this, 240, 1680, 9255, 345, SansFont(9.75),
+                                                 Qt::AlignHCenter, false, true);
+    names->SetSmallestPoints(SmallestNamePoints, SmallestPrintedNamePoints);
+    Label1 = names;
     Label19[0]->setText(QStringLiteral("Tarnel"));
 
     const ResultRecords r;

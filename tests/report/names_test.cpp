@@ -1,6 +1,8 @@
-// Names of up to 40 characters stand whole in the print dialog and on the printed diagram page.
+// Names of up to 40 characters stand whole in the print dialog and on the printed diagram and
+// chart pages.
 #include "environment/frmEnvProp.h"
 #include "platform/forms.h"
+#include "report/frmChartPrint.h"
 #include "report/frmDiagPrt.h"
 #include "report/frmPrint.h"
 #include "tests/report/fixture.h"
@@ -29,5 +31,17 @@ TEST(NameLabels, FortyCharacterNamesStandWhole)
         Form<frmPrint>::Unload();
         Form<frmEnvProp>::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The chart page names the chemical and the environment in one label.
+TEST(NameLabels, FortyCharacterNamesStandWholeOnTheChartPage)
+{
+    for (const char* name : FortyCharacterNames) {
+        FillSimulation(1);
+        ChemParams.ChemName = EnvParams.EnvName = name;
+        const frmChartPrint page(false, QDateTime::currentDateTime());
+        ASSERT_EQ(page.Label1->text(), QString::fromLatin1(name) + "  in  " + name);
+        EXPECT_EQ(NotShownWhole(page.Label1), "");
     }
 }
