@@ -23,7 +23,11 @@ void UpdateChemProp(const std::string& confirmedName)
     w->cboChemName->setEditText(QString());
 
     bool onRow = false;
-    if (OpenChemDB(rs) && w->FillNameList(std::string()) && rs.MoveFirst()) {
+    // A table whose names were read but that cannot go back to its first row says so.
+    const bool listed = OpenChemDB(rs) && w->FillNameList(std::string());
+    if (listed && !rs.MoveFirst()) {
+        ReportChemDBRead(rs.LastError());
+    } else if (listed) {
         const std::string& code = WorkflowState.DBOperation;
         const bool exact =
             code == dbop::ChemADD || code == dbop::ChemADD_R || code == dbop::ChemCHANGE;
@@ -49,7 +53,8 @@ void UpdateChemProp(const std::string& confirmedName)
     if (type == 1 || type == 2 || type == 3)
         w->ShowTypeFrame(int(type));
     for (size_t i = 0; i < 7; ++i)
-        w->chkHL[i]->setValue(NumericValue(w->txtHL[i]->text().toStdString()) == 1e11 ? 1 : 0);
+        w->chkHL[i]->setValue(
+            IsNegligibleHalfLife(NumericValue(w->txtHL[i]->text().toStdString())) ? 1 : 0);
     w->NoteLoadedName();
     rs.Release();
 }

@@ -164,3 +164,11 @@ T* ControlOf(const ChemColumn& f, T* molMass, T* dataTemp, const std::array<T*, 
     }
     return nullptr;
 }
+
+// A half-life of 1E+11 h stands for no degradation: it is shown as 1.00E+11 with its "Negligible"
+// box ticked, and any value at or above it is taken as that one.
+constexpr double NegligibleHalfLife = 1e11;
+constexpr bool IsNegligibleHalfLife(double hours)
+{
+    return hours >= NegligibleHalfLife;
+}

@@ -46,7 +46,7 @@ void StoreChemProp(frmChemProp* w)
 // Puts the window's record set on the row whose name is exactly the stored one (letter case
 // counts, an empty name matches no row), or past the last row. A record set that cannot be read
 // simply ends the seek, without a message.
-void WalkToStoredName(RecordSet& rows, const std::string& name)
+void SeekStoredName(RecordSet& rows, const std::string& name)
 {
     rows.SeekName(name, NameMatch::ExactNotEmpty);
 }
@@ -54,7 +54,7 @@ void WalkToStoredName(RecordSet& rows, const std::string& name)
 void RestoreChemProp(frmChemProp* w)
 {
     ChemSnapshotRec& s = FormSnapshot;
-    WalkToStoredName(w->dBChemData, s.SnapChemName);
+    SeekStoredName(w->dBChemData, s.SnapChemName);
     SetName(w->cboChemName, s.SnapChemName);
     // The values written back belong to this name: leaving the name box unchanged keeps them.
     w->NoteLoadedName();

@@ -2,8 +2,6 @@
 // reading a column as the text a box shows, name comparison, and the database messages.
 #pragma once
 
-#include "common/namescan.h"
-
 #include <array>
 #include <optional>
 #include <string>

@@ -6,8 +6,10 @@
 #include "chemical/chemtable.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
+#include "common/compartmentcaptions.h"
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
+#include "common/namescan.h"
 #include "common/namesort.h"
 #include "common/windowevents.h"
 #include "help/helpviewers.h"
@@ -31,7 +33,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,8 +44,6 @@
 
 namespace
 {
-
-constexpr double NegligibleHalfLife = 1e11;
 
 // The type as a whole number for choosing its boxes; a stored type beyond int (1E30) is none of
 // the three types, and converting it would be undefined.
@@ -108,7 +107,7 @@ public:
     bool LookUpName(const std::string& name, bool& found) override
     {
         RecordSet& rows = Form<frmChemProp>::Get()->dBChemData;
-        const bool read = ScanForName(rows, ProgramSetup.ChemDBPath, ChemTable, name, found);
+        const bool read = SeekNameToSave(rows, ProgramSetup.ChemDBPath, ChemTable, name, found);
         if (!read)
             ReportChemDBRead(rows.LastError());
         rows.Release();
@@ -174,12 +173,11 @@ void frmChemProp::BuildControls()
     txtDataTemp = controls::MakeBox(Frame2, 3120, 780, 975, 315);
 
     Frame1 = controls::MakeFrame(this, "Reaction Half-Lives (h)", true, 120, 2520, 4215, 3780);
-    const char* hlCaptions[7] = {"Air",     "   Aerosol", "Water",   "   Susp. Particles",
-                                 "   Fish", "Soil",       "Sediment"};
+    const std::array<QString, 7>& hlCaptions = CompartmentCaptions();
     for (int i = 0; i < 7; ++i) {
         const int top = 330 + 480 * i;
         const size_t k = size_t(i);
-        lblHL[k] = controls::MakeLabel(Frame1, hlCaptions[i], 120, top, 1680, 315);
+        lblHL[k] = controls::MakeLabel(Frame1, hlCaptions[k], 120, top, 1680, 315);
         txtHL[k] = controls::MakeBox(Frame1, 1860, top, 960, 315);
         chkHL[k] = new OrlaCheckBox(Frame1);
         chkHL[k]->setBackColor(0xFFFFFF);
@@ -264,6 +262,8 @@ void frmChemProp::ConnectHandlers()
     connect(cmdDBDel, &QPushButton::clicked, this, &frmChemProp::cmdDBDel_Click);
     connect(cboChemName, &QComboBox::activated, this, [this](int) { cboChemName_Click(); });
     connect(cboChemName, &QComboBox::editTextChanged, this, [this] { SetBoxNormal(cboChemName); });
+    // The window's filter first: filters run latest first, so the name box's own rules act
+    // before the window handles leaving it.
     cboChemName->installEventFilter(this);
     PressOnEnter(cboChemName, cmdCPOK);
     NoPickOnLeaving(cboChemName);
@@ -308,12 +308,8 @@ bool frmChemProp::eventFilter(QObject* watched, QEvent* event)
             cboChemName_LostFocus();
         return false;
     }
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const int code = key->key() == Qt::Key_Up ? 38 : key->key() == Qt::Key_Down ? 40 : 0;
-        if (code && KeyDown(static_cast<QWidget*>(watched), code))
-            return true;
-    }
+    if (const int code = ArrowKeyCode(event); code && KeyDown(static_cast<QWidget*>(watched), code))
+        return true;
     return DialogBase::eventFilter(watched, event);
 }
 
@@ -491,7 +487,7 @@ void frmChemProp::SetFormValues()
     for (const ChemColumn& f : ChemColumns)
         if (f.group == ChemGroup::HalfLife)
             if (auto hl = ColumnNumber(dBChemData, f.column))
-                chkHL[size_t(f.index)]->setValue(*hl == NegligibleHalfLife ? 1 : 0);
+                chkHL[size_t(f.index)]->setValue(IsNegligibleHalfLife(*hl) ? 1 : 0);
     StoredChemicalMode();
 
     const std::optional<double> type = ColumnNumber(dBChemData, ChemTypeColumn);
@@ -519,7 +515,7 @@ void frmChemProp::SetFormValues()
     NoteLoadedName();
 }
 
-bool frmChemProp::WalkToExactName(const std::string& name, bool& readFailed)
+bool frmChemProp::SeekExactName(const std::string& name, bool& readFailed)
 {
     // A table that cannot be read is reported once while the window is open, not at every pick
     // or every leaving of the name box.
@@ -572,7 +568,7 @@ bool frmChemProp::ShowRowNamed(const std::string& name)
     if (dBChemData.RecordSource().empty())
         dBChemData.SetRecordSource(ChemTable);
     bool readFailed = false;
-    if (WalkToExactName(name, readFailed))
+    if (SeekExactName(name, readFailed))
         SetFormValues();
     return !readFailed;
 }
@@ -895,7 +891,7 @@ void frmChemProp::txtHL_Change(int index)
     const double v = NumericValue(BoxText(box));
     if (v > NegligibleHalfLife)
         KeptHalfLifeText[i].clear();
-    if (v >= NegligibleHalfLife) {
+    if (IsNegligibleHalfLife(v)) {
         chkHL[i]->setValue(1);
         box->setText(Q(FormatPattern(NegligibleHalfLife, "Scientific")));
     } else {
@@ -938,9 +934,9 @@ void frmChemProp::chkHL_Click(int index)
 
 bool frmChemProp::KeyDown(QWidget* box, int keyCode)
 {
-    if (keyCode != 38 && keyCode != 40)
+    if (keyCode != KeyCodeUp && keyCode != KeyCodeDown)
         return false;
-    const bool up = keyCode == 38;
+    const bool up = keyCode == KeyCodeUp;
     QWidget* target = nullptr;
     auto indexIn = [box](const auto& boxes) -> int {
         for (size_t i = 0; i < boxes.size(); ++i)

@@ -130,9 +130,9 @@ protected:
 private:
     void BuildControls();
     void ConnectHandlers();
-    // The exact-name walk of the pick and of leaving the name box; true on a matching row.
+    // The exact-name seek of the pick and of leaving the name box; true on a matching row.
     // `readFailed` tells whether the table could not be read (reported once per opening).
-    bool WalkToExactName(const std::string& name, bool& readFailed);
+    bool SeekExactName(const std::string& name, bool& readFailed);
     // Shows the stored row of that exact name, when there is one; false when the table could
     // not be read.
     bool ShowRowNamed(const std::string& name);

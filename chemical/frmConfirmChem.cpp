@@ -4,6 +4,7 @@
 #include "chemical/chemcolumns.h"
 #include "chemical/chemtable.h"
 #include "chemical/frmChemProp.h"
+#include "common/compartmentcaptions.h"
 #include "common/dbfailure.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
@@ -104,12 +105,11 @@ void frmConfirmChem::BuildControls()
     Label10 = Value(Frame5, 2520, 390);
 
     Frame6 = Frame(this, "Reaction Half-Lives   (h)", 240, 3150, 3975, 2625);
-    const char* hl[7] = {"Air",     "   Aerosol", "Water",   "   Susp. Particles",
-                         "   Fish", "Soil",       "Sediment"};
+    const std::array<QString, 7>& hl = CompartmentCaptions();
     std::array<QLabel**, 7> hlValues{&lblHLair,  &lblHLaero, &lblHLwater, &lblHLSuspSed,
                                      &lblHLfish, &lblHLsoil, &lblHLsed};
     for (int i = 0; i < 7; ++i) {
-        lblHLCaption[size_t(i)] = Caption(Frame6, hl[i], 120, 330 + 315 * i, 2280);
+        lblHLCaption[size_t(i)] = Caption(Frame6, hl[size_t(i)], 120, 330 + 315 * i, 2280);
         *hlValues[size_t(i)] = Value(Frame6, 2520, 330 + 315 * i);
     }
 
@@ -247,6 +247,9 @@ void frmConfirmChem::SetFrames_DEL()
 {
     RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
     if (!Search_ChemDB()) {
+        // Said at opening; the labels keep their design text.
+        ReportSearchFailure(false);
+        missingReported_ = rowMissing_;
         rs.Release();
         return;
     }
@@ -275,9 +278,18 @@ void frmConfirmChem::ShowTypeFrame(float type)
     }
 }
 
+void frmConfirmChem::ReportSearchFailure(bool writing) const
+{
+    if (!rowMissing_)
+        writing ? ReportChemDBWrite(searchError_) : ReportChemDBRead(searchError_);
+    else if (!missingReported_)
+        ReportNoSuchRow("chemical", ProgramSetup.ChemDBPath, S(lblChemName));
+}
+
 bool frmConfirmChem::Search_ChemDB()
 {
     searchError_.clear();
+    rowMissing_ = false;
     RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
     if (!rs.Open(ProgramSetup.ChemDBPath, ChemTable)) {
         searchError_ = rs.LastError();
@@ -288,7 +300,7 @@ bool frmConfirmChem::Search_ChemDB()
     case SeekResult::Found:
         return true;
     case SeekResult::NotFound:
-        searchError_ = "no chemical named \"" + name + "\" is stored";
+        rowMissing_ = true;
         break;
     case SeekResult::Failed:
         searchError_ = rs.LastError();
@@ -334,8 +346,13 @@ bool frmConfirmChem::AddRecord()
 bool frmConfirmChem::ChangeRecord()
 {
     RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
-    if (!Search_ChemDB() || !rs.Edit()) {
-        ReportChemDBWrite(searchError_.empty() ? rs.LastError() : searchError_);
+    if (!Search_ChemDB()) {
+        ReportSearchFailure(true);
+        rs.Release();
+        return false;
+    }
+    if (!rs.Edit()) {
+        ReportChemDBWrite(rs.LastError());
         rs.Release();
         return false;
     }
@@ -349,7 +366,7 @@ bool frmConfirmChem::DeleteRecord()
     RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
     bool ok = Search_ChemDB();
     if (!ok)
-        ReportChemDBWrite(searchError_);
+        ReportSearchFailure(true);
     else if (!(ok = rs.Delete()))
         ReportChemDBWrite(rs.LastError());
     rs.Release();

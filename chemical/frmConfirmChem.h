@@ -87,7 +87,7 @@ public:
     bool DeleteRecord();
     void FormSettings();
     // Puts the chemical window's record set on the row named as lblChemName, case ignored;
-    // false when no row matches or the table cannot be read.
+    // false when no row matches or the table cannot be read (nothing is reported here).
     bool Search_ChemDB();
     void SetFrames();
     void SetFrames_DEL();
@@ -104,5 +104,10 @@ private:
     // Back to the chemical window: its strip normal, stored-chemical mode, this window
     // unloaded and the pending operation cleared.
     void Close();
+    // A failed search: a table that cannot be read (as a read at opening, as a refused write
+    // when writing), or a row not stored (said once, at opening when the window shows a deletion).
+    void ReportSearchFailure(bool writing) const;
     std::string searchError_;
+    bool rowMissing_ = false;
+    bool missingReported_ = false;
 };

@@ -30,6 +30,13 @@ void ReportDatabaseFailure(const std::string& database, const std::string& path,
            MessageTable.StyleExclamation, "Database Error");
 }
 
+void ReportNoSuchRow(const std::string& kind, const std::string& path, const std::string& name)
+{
+    MsgBox("No " + kind + " named \"" + name + "\" is stored in the " + kind + " database " + path +
+               "; nothing was changed.",
+           MessageTable.StyleExclamation, "Database Error");
+}
+
 std::optional<double> RowCells::Number(const char* column)
 {
     if (rows_.ColumnIndex(column) < 0) {

@@ -12,6 +12,10 @@ class RecordSet;
 void ReportDatabaseFailure(const std::string& database, const std::string& path, bool writing,
                            const std::string& reason);
 
+// The message of a row to change or delete that is not stored under `name`: `kind` names the
+// entry and the database ("chemical", "environment").
+void ReportNoSuchRow(const std::string& kind, const std::string& path, const std::string& name);
+
 // The number cells of a row loaded into a window's boxes. A cell that is empty or holds no
 // number, and a column the table lacks, leaves its box empty; one message then names the row
 // and those columns.

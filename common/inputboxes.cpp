@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <cmath>
 #include <limits>
@@ -66,10 +67,19 @@ bool ReadFails(const QString& text)
     return !std::isfinite(ReadDouble(text));
 }
 
+bool AboveSingleBound(float value)
+{
+    return std::fabs(value) > 3E+38f;
+}
+
+bool BelowSingleBound(float value)
+{
+    return value != 0 && std::fabs(value) < 3E-38f;
+}
+
 bool OutsideBounds(float value)
 {
-    const float magnitude = std::fabs(value);
-    return value != 0 && (magnitude > 3E+38f || magnitude < 3E-38f);
+    return AboveSingleBound(value) || BelowSingleBound(value);
 }
 
 bool IsNumericText(const QString& text)
@@ -141,4 +151,12 @@ QString StoredValueText(double value)
     if (text.empty() || NumericValue(text) != value)
         text = ExactText(value);
     return QString::fromStdString(text);
+}
+
+int ArrowKeyCode(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return 0;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Up ? KeyCodeUp : key == Qt::Key_Down ? KeyCodeDown : 0;
 }

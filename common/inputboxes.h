@@ -5,8 +5,15 @@
 #include <QString>
 #include <string>
 
+class QEvent;
 class QLineEdit;
 class QWidget;
+
+// The codes of the Up and Down keys that step the focus between a window's boxes.
+constexpr int KeyCodeUp = 38;
+constexpr int KeyCodeDown = 40;
+// KeyCodeUp or KeyCodeDown for a press of the Up or Down key; 0 for any other event.
+int ArrowKeyCode(const QEvent* event);
 
 // Background of a box (the edit part of a combo box): the system colour for window backgrounds,
 // or the highlight of a refused box (FieldErrorColour).
@@ -21,7 +28,10 @@ double ReadDouble(const QString& text);
 float ReadSingle(const QString& text);
 // Reading fails when the text's number lies beyond the double range.
 bool ReadFails(const QString& text);
-// A value other than 0 whose magnitude is above 3E+38 or below 3E-38 (limits as singles).
+// The bounds of a value kept as a single: a magnitude above 3E+38, or one other than 0 below
+// 3E-38; OutsideBounds is either.
+bool AboveSingleBound(float value);
+bool BelowSingleBound(float value);
 bool OutsideBounds(float value);
 bool IsNumericText(const QString& text);
 

@@ -2,8 +2,8 @@
 
 #include "platform/recordset.h"
 
-bool ScanForName(RecordSet& rs, const std::string& path, const char* table, const std::string& name,
-                 bool& found)
+bool SeekNameToSave(RecordSet& rs, const std::string& path, const char* table,
+                    const std::string& name, bool& found)
 {
     found = false;
     if (!rs.Open(path, table))

@@ -13,16 +13,6 @@ void SetVolumeDensityTitles(QGroupBox* volumes, QGroupBox* densities)
     densities->setTitle(QStringLiteral("Densities (kg/m") + cubed + QStringLiteral(")"));
 }
 
-const std::array<QString, 7>& CompartmentRows()
-{
-    static const std::array<QString, 7> rows{
-        QStringLiteral("Air"),     QStringLiteral("   Aerosol"),
-        QStringLiteral("Water"),   QStringLiteral("   Susp. Particles"),
-        QStringLiteral("   Fish"), QStringLiteral("Soil"),
-        QStringLiteral("Sediment")};
-    return rows;
-}
-
 const std::array<QString, 3>& ResidenceRows()
 {
     static const std::array<QString, 3> rows{QStringLiteral("Air"), QStringLiteral("Water"),

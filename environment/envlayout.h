@@ -19,9 +19,9 @@ using controls::MakeLabel;
 // Titles the volume and density frames with the program's cubed sign in their units.
 void SetVolumeDensityTitles(QGroupBox* volumes, QGroupBox* densities);
 
-// Row captions of the volume and density frames (display order), of the residence-time frame and
-// of the organic-carbon frame, alike in the environment window and its confirmation window.
-const std::array<QString, 7>& CompartmentRows();
+// Row captions of the residence-time frame and of the organic-carbon frame, alike in the
+// environment window and its confirmation window (the volume and density frames take
+// CompartmentCaptions()).
 const std::array<QString, 3>& ResidenceRows();
 const std::array<QString, 4>& CarbonRows();
 // The density frame's rows that hold a value of the environment; rows 0 and 2 show the fixed air

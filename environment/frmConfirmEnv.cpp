@@ -1,5 +1,6 @@
 #include "environment/frmConfirmEnv.h"
 
+#include "common/compartmentcaptions.h"
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
 #include "environment/UpdateEnvProp.h"
@@ -85,7 +86,7 @@ frmConfirmEnv::frmConfirmEnv()
     Frame4 = envui::MakeFrame(this, QStringLiteral("Organic Carbon/Lipids (g/g)"), true, 3960, 4920,
                               3735, 1815);
 
-    const std::array<QString, 7>& rows = envui::CompartmentRows();
+    const std::array<QString, 7>& rows = CompartmentCaptions();
     for (int i = 0; i < 7; ++i) {
         RowCaption(Frame1, i, rows[size_t(i)]);
         lblVol[size_t(i)] = ValueLabel(Frame1, i);
@@ -195,8 +196,14 @@ void frmConfirmEnv::SetFrames()
 void frmConfirmEnv::SetFrames_DEL()
 {
     Search_EnvDB();
-    if (!WorkflowState.EnvNameFound)
-        return; // nothing stored under the name: the labels keep their design text
+    if (!WorkflowState.EnvNameFound) {
+        // Said at opening; the labels keep their design text. A read that failed is reported.
+        if (!readFailed_)
+            ReportNoSuchRow("environment", ProgramSetup.EnvDBPath,
+                            lblEnvName->text().toStdString());
+        missingReported_ = !readFailed_;
+        return;
+    }
     RecordSet& rs = EnvWindow()->dBEnvData;
     if (const std::optional<QString> name = CurrentEnvName(rs))
         lblEnvName->setText(*name);
@@ -219,11 +226,8 @@ bool frmConfirmEnv::FindStoredRow()
     Search_EnvDB();
     if (WorkflowState.EnvNameFound)
         return true;
-    if (!readFailed_)
-        MsgBox("No environment named \"" + lblEnvName->text().toStdString() +
-                   "\" is stored in the environment database " + ProgramSetup.EnvDBPath +
-                   "; nothing was changed.",
-               MessageTable.StyleExclamation, "Database Error");
+    if (!readFailed_ && !missingReported_)
+        ReportNoSuchRow("environment", ProgramSetup.EnvDBPath, lblEnvName->text().toStdString());
     return false;
 }
 

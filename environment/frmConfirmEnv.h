@@ -58,8 +58,10 @@ private:
     void Form_Load();
     QLabel* LabelOf(const EnvColumn& column) const;
     bool WriteValues();
-    // Makes the row named by lblEnvName current; a name not stored is reported.
+    // Makes the row named by lblEnvName current; a name not stored is reported once.
     bool FindStoredRow();
 
     bool readFailed_ = false;
+    // The row to delete was found missing, and said so, when the window opened.
+    bool missingReported_ = false;
 };

@@ -16,15 +16,12 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace
 {
-constexpr int KeyUp = 38;
-constexpr int KeyDown = 40;
 } // namespace
 
 frmEmis::frmEmis()
@@ -149,36 +146,32 @@ void frmEmis::txtConc_Change(int Index)
 
 void frmEmis::txtEmisRate_KeyDown(int KeyCode)
 {
-    if (KeyCode == KeyUp)
+    if (KeyCode == KeyCodeUp)
         cmdE_OK->setFocus();
-    else if (KeyCode == KeyDown)
+    else if (KeyCode == KeyCodeDown)
         txtConc[0]->setFocus();
 }
 
 void frmEmis::txtConc_KeyDown(int Index, int KeyCode)
 {
-    if (KeyCode == KeyUp)
+    if (KeyCode == KeyCodeUp)
         (Index == 0 ? static_cast<QWidget*>(txtEmisRate) : txtConc[0])->setFocus();
-    else if (KeyCode == KeyDown)
+    else if (KeyCode == KeyCodeDown)
         (Index == 0 ? static_cast<QWidget*>(txtConc[1]) : cmdE_OK)->setFocus();
 }
 
 bool frmEmis::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const int code = key == Qt::Key_Up ? KeyUp : key == Qt::Key_Down ? KeyDown : 0;
-        if (code != 0) {
-            if (watched == txtEmisRate)
-                txtEmisRate_KeyDown(code);
-            else if (watched == txtConc[0])
-                txtConc_KeyDown(0, code);
-            else if (watched == txtConc[1])
-                txtConc_KeyDown(1, code);
-            else
-                return DialogBase::eventFilter(watched, event);
-            return true;
-        }
+    if (const int code = ArrowKeyCode(event); code != 0) {
+        if (watched == txtEmisRate)
+            txtEmisRate_KeyDown(code);
+        else if (watched == txtConc[0])
+            txtConc_KeyDown(0, code);
+        else if (watched == txtConc[1])
+            txtConc_KeyDown(1, code);
+        else
+            return DialogBase::eventFilter(watched, event);
+        return true;
     }
     return DialogBase::eventFilter(watched, event);
 }

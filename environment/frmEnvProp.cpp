@@ -1,5 +1,6 @@
 #include "environment/frmEnvProp.h"
 
+#include "common/compartmentcaptions.h"
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
 #include "common/namescan.h"
@@ -27,7 +28,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,8 +35,6 @@
 
 namespace
 {
-constexpr int KeyUp = 38;
-constexpr int KeyDown = 40;
 constexpr int StyleOKCancelNoIcon = 1;
 
 // The three volume boxes that hold water-borne compartments: suspended particles, fish, sediment.
@@ -80,7 +78,7 @@ public:
     {
         RecordSet& rows = Form<frmEnvProp>::Get()->dBEnvData;
         WorkflowState.EnvNameFound = false;
-        const bool read = ScanForName(rows, ProgramSetup.EnvDBPath, EnvTable, name, found);
+        const bool read = SeekNameToSave(rows, ProgramSetup.EnvDBPath, EnvTable, name, found);
         if (!read)
             ReportEnvDBFailure(rows, false);
         rows.Release();
@@ -135,7 +133,7 @@ frmEnvProp::frmEnvProp()
     cmdEPSave = envui::MakeButton(Frame4, QStringLiteral("&Save"), false, 540, 240, 1095, 375);
     cmdEPDelete = envui::MakeButton(Frame4, QStringLiteral("&Delete"), false, 1860, 240, 1095, 375);
 
-    const std::array<QString, 7>& rows = envui::CompartmentRows();
+    const std::array<QString, 7>& rows = CompartmentCaptions();
     for (int i = 0; i < 7; ++i) {
         const int y = 360 + 360 * i;
         envui::MakeLabel(Frame1, rows[i], 360, y, 1695, 255);
@@ -170,11 +168,13 @@ frmEnvProp::frmEnvProp()
     connect(cmdEPSave, &QPushButton::clicked, this, &frmEnvProp::cmdEPSave_Click);
     connect(cmdEPDelete, &QPushButton::clicked, this, &frmEnvProp::cmdEPDelete_Click);
     connect(cboEnvName, &QComboBox::activated, this, &frmEnvProp::cboEnvName_Click);
+    // The window's filter first: filters run latest first, so the name box's own rules act
+    // before the window handles leaving it.
+    cboEnvName->installEventFilter(this);
     PressOnEnter(cboEnvName, cmdEPOK);
     NoPickOnLeaving(cboEnvName);
     KeepEntryOnText(cboEnvName);
     connect(cboEnvName, &QComboBox::editTextChanged, this, &frmEnvProp::cboEnvName_Change);
-    cboEnvName->installEventFilter(this);
     for (int i = 0; i < 7; ++i) {
         connect(txtVol[i], &QLineEdit::textChanged, this, [this, i] { txtVol_Change(i); });
         txtVol[i]->installEventFilter(this);
@@ -374,10 +374,9 @@ bool frmEnvProp::CheckFraction(QLineEdit* box)
     } else {
         WorkflowState.TestValue = ReadSingle(text);
         const float v = WorkflowState.TestValue;
-        const float magnitude = v < 0 ? -v : v;
-        if (v != 0 && magnitude > 3E+38f)
+        if (AboveSingleBound(v))
             message = &MessageTable.MsgExponentTooLarge;
-        else if (v != 0 && magnitude < 3E-38f)
+        else if (BelowSingleBound(v))
             message = v < 0 ? &MessageTable.MsgOrgCarbon : &MessageTable.MsgExponentTooLarge;
         else if (v < 0 || v > 1)
             message = &MessageTable.MsgOrgCarbon;
@@ -750,20 +749,20 @@ void StepFocus(const std::vector<QWidget*>& order, size_t from, bool down)
 template <class Before, class Boxes>
 void StepInGroup(const Before& before, const Boxes& boxes, QWidget* after, int index, int keyCode)
 {
-    if (keyCode != KeyUp && keyCode != KeyDown)
+    if (keyCode != KeyCodeUp && keyCode != KeyCodeDown)
         return;
     std::vector<QWidget*> order(before.begin(), before.end());
     order.insert(order.end(), boxes.begin(), boxes.end());
     order.push_back(after);
-    StepFocus(order, size_t(index) + before.size(), keyCode == KeyDown);
+    StepFocus(order, size_t(index) + before.size(), keyCode == KeyCodeDown);
 }
 } // namespace
 
 void frmEnvProp::txtVol_KeyDown(int Index, int KeyCode)
 {
-    if (KeyCode != KeyUp && KeyCode != KeyDown)
+    if (KeyCode != KeyCodeUp && KeyCode != KeyCodeDown)
         return;
-    const bool down = KeyCode == KeyDown;
+    const bool down = KeyCode == KeyCodeDown;
     const bool waterIsZeroText = txtVol[2]->text() == QStringLiteral("0");
     if (down && Index == 2) {
         if (waterIsZeroText) {
@@ -809,10 +808,7 @@ bool frmEnvProp::eventFilter(QObject* watched, QEvent* event)
         }
         return DialogBase::eventFilter(watched, event);
     }
-    if (event->type() != QEvent::KeyPress)
-        return DialogBase::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const int code = key == Qt::Key_Up ? KeyUp : key == Qt::Key_Down ? KeyDown : 0;
+    const int code = ArrowKeyCode(event);
     if (code == 0)
         return DialogBase::eventFilter(watched, event);
     auto handle = [&](auto& boxes, auto handler) {

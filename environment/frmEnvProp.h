@@ -104,7 +104,6 @@ private:
     bool CheckFraction(QLineEdit* box);
     void ApplyNoWater();
     void ShowFixedDensities();
-    void ScanExactName();
     void FocusBox(QWidget* box);
     // True when the table can be read; a table that failed a read is read through again first,
     // and a failure is reported.

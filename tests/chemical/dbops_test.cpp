@@ -4,6 +4,7 @@
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
 #include "help/frmHelpMain.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"
@@ -270,6 +271,51 @@ TEST_F(DBOps, DeleteFromTheDatabaseShowsTheStoredRow)
         EXPECT_EQ(r.find("Naphthalene"), std::string::npos);
     EXPECT_EQ(BoxText(w->cboChemName), "Benzene") << "the table's first row is shown";
     EXPECT_EQ(w->cboChemName->findText("Naphthalene"), -1);
+}
+
+// A deletion whose row is no longer stored, or whose table cannot be read, is said when the
+// confirmation opens; a missing row is said once, not again on Delete.
+TEST_F(DBOps, DeleteConfirmationReportsAnUnreadableOrMissingRowAtOpening)
+{
+    struct Case {
+        const char* what;
+        bool removeFile;
+        std::string opening;
+        size_t total;
+    };
+    const Case cases[] = {
+        {"row gone", false,
+         "No chemical named \"Gone\" is stored in the chemical database " + dbPath_ +
+             "; nothing was changed.",
+         1},
+        {"file gone", true, "The chemical database " + dbPath_ + " could not be read:\r\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        w->cboChemName->setEditText("Gone");
+        if (c.removeFile)
+            std::filesystem::remove(dbPath_);
+        WorkflowState.DBOperation = dbop::ChemDELETE_DB;
+        MsgBoxLog::Clear();
+        std::vector<ShownMessage> atOpening;
+        std::string molMass;
+        WhenModalOf<frmConfirmChem>([&](frmConfirmChem* confirm) {
+            atOpening = MsgBoxLog::Shown();
+            molMass = S(confirm->Label8);
+            QTest::mouseClick(confirm->cmdDB_OK, Qt::LeftButton);
+        });
+        Form<frmConfirmChem>::Get()->ShowModal();
+        ASSERT_EQ(atOpening.size(), 1u);
+        EXPECT_EQ(atOpening[0].title, "Database Error");
+        EXPECT_EQ(atOpening[0].text.rfind(c.opening, 0), 0u) << atOpening[0].text;
+        EXPECT_EQ(molMass, "###");
+        EXPECT_EQ(MsgBoxLog::Shown().size(), c.total);
+        if (!c.removeFile) {
+            EXPECT_EQ(Rows().size(), 12u) << "nothing deleted";
+        }
+        Form<frmChemProp>::Unload();
+    }
 }
 
 TEST_F(DBOps, ConfirmationShowsLongValuesWhole)
