@@ -16,17 +16,7 @@
 // the seed names, and for the widest values and names, dated and not.
 TEST(DiagramPagePicture, KeepsClearOfTheLabels)
 {
-    const struct {
-        float type;
-        const char *chemical, *environment;
-        bool widest;
-    } cases[] = {
-        {1, "Benzene", "Evaluative Environment", false},
-        {2, "Example Type 2 Chemical", "Evaluative Environment (1 km2)", false},
-        {1, FortyCharacterNames[0], FortyCharacterNames[1], true},
-        {2, FortyCharacterNames[2], FortyCharacterNames[0], true},
-    };
-    for (const auto& c : cases) {
+    for (const DiagramCase& c : DiagramCases) {
         FillSimulation(c.type);
         ProgramSetup.EnvDBPath = TARNEL_BIN_DIR "/DataFile/TnEnvDB.db";
         if (c.widest)

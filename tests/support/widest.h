@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/model.h"
+#include "tests/support/textfit.h"
 
 #include <algorithm>
 
@@ -23,3 +24,17 @@ inline void FillWidestResults()
     m.TotalInputRateKg = m.TotalAmountKg = v;
     m.ResTimeOverallH = m.ResTimeReactH = m.ResTimeAdvH = float(v);
 }
+
+// The diagrams' cases: the seed chemicals of both kinds, and the widest values with the widest
+// names.
+struct DiagramCase {
+    float type;
+    const char *chemical, *environment;
+    bool widest;
+};
+inline const DiagramCase DiagramCases[] = {
+    {1, "Benzene", "Evaluative Environment", false},
+    {2, "Example Type 2 Chemical", "Evaluative Environment (1 km2)", false},
+    {1, FortyCharacterNames[0], FortyCharacterNames[1], true},
+    {2, FortyCharacterNames[2], FortyCharacterNames[0], true},
+};

@@ -265,17 +265,7 @@ TEST_F(DiagramWindow, EnterClosesItAndFocusesCharts)
 // seed chemicals, and for the widest values and names.
 TEST_F(DiagramWindow, PictureKeepsClearOfTheLabels)
 {
-    const struct {
-        float type;
-        const char *chemical, *environment;
-        bool widest;
-    } cases[] = {
-        {1, "Benzene", "Evaluative Environment", false},
-        {2, "Example Type 2 Chemical", "Evaluative Environment (1 km2)", false},
-        {1, FortyCharacterNames[0], FortyCharacterNames[1], true},
-        {2, FortyCharacterNames[2], FortyCharacterNames[0], true},
-    };
-    for (const auto& c : cases) {
+    for (const DiagramCase& c : DiagramCases) {
         ASSERT_EQ(ComputeBenzene(), ComputeStatus::Ok);
         ProgramSetup.MicroSign = "\u00B5";
         ProgramSetup.VersionText = "Version 3.00";
