@@ -332,8 +332,10 @@ void frmMain::cmdEnvP_Click()
         StoreRestoreEnvProp();
     }
     RestorePointer();
-    // Touching the window loads it first (list, first row, snapshot) when it is not loaded.
+    // The window is loaded first (list, first row, snapshot) when it is not loaded, so that the
+    // air density shown is the chemical step's.
     frmEnvProp* env = Form<frmEnvProp>::Get();
+    env->Form_Load();
     env->Label14->setText(QString::fromStdString(FormatPattern(EnvParams.Density[Air], "#.###")));
     env->ShowModal();
 }

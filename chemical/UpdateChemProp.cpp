@@ -19,14 +19,15 @@ void UpdateChemProp(const std::string& confirmedName)
 {
     frmChemProp* w = Form<frmChemProp>::Get();
     RecordSet& rs = w->dBChemData;
+    ReleaseGuard release(rs);
     w->cboChemName->clear();
     w->cboChemName->setEditText(QString());
 
     bool onRow = false;
     // A table whose names were read but that cannot go back to its first row says so.
-    const bool listed = OpenChemDB(rs) && w->FillNameList(std::string());
+    const bool listed = OpenChemTable(rs) && w->FillNameList(std::string());
     if (listed && !rs.MoveFirst()) {
-        ReportChemDBRead(rs.LastError());
+        ReportChemDBFailure(rs, false);
     } else if (listed) {
         const std::string& code = WorkflowState.DBOperation;
         const bool exact =
@@ -34,7 +35,7 @@ void UpdateChemProp(const std::string& confirmedName)
         if ((exact || code == dbop::ChemDELETE) &&
             rs.SeekName(confirmedName, exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
                 SeekResult::Failed)
-            ReportChemDBRead(rs.LastError());
+            ReportChemDBFailure(rs, false);
         onRow = !rs.EndOfTable();
     }
 
@@ -43,7 +44,6 @@ void UpdateChemProp(const std::string& confirmedName)
         if (auto name = ColumnText(rs, 0))
             w->cboChemName->setEditText(Q(*name));
         w->SetFormValues();
-        rs.Release();
         return;
     }
     // Nothing to load: the window returns to stored-chemical mode with what it shows.
@@ -56,5 +56,4 @@ void UpdateChemProp(const std::string& confirmedName)
         w->chkHL[i]->setValue(
             IsNegligibleHalfLife(NumericValue(w->txtHL[i]->text().toStdString())) ? 1 : 0);
     w->NoteLoadedName();
-    rs.Release();
 }

@@ -3,8 +3,10 @@
 #include "chemical/chemcolumns.h"
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
+#include "common/namescan.h"
 #include "model/convert.h"
 #include "model/model.h"
+#include "platform/qtext.h"
 #include "platform/recordset.h"
 
 #include <QString>
@@ -50,20 +52,52 @@ std::optional<double> ColumnNumber(RecordSet& rs, std::string_view name)
     return f->Number();
 }
 
-bool OpenChemDB(RecordSet& rs)
+bool OpenChemTable(RecordSet& rs, bool report)
 {
     if (rs.Open(ProgramSetup.ChemDBPath, ChemTable))
         return true;
-    ReportChemDBRead(rs.LastError());
+    if (report)
+        ReportChemDBFailure(rs, false);
     return false;
 }
 
-void ReportChemDBRead(const std::string& reason)
+bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase, bool* readFailed,
+                  bool report)
 {
-    ReportDatabaseFailure("chemical", ProgramSetup.ChemDBPath, false, reason);
+    const SeekResult seek = OpenAndSeekName(rs, ProgramSetup.ChemDBPath, ChemTable, name,
+                                            ignoreCase ? NameMatch::IgnoreCase : NameMatch::Exact);
+    // A table that cannot be read ends the search as a failure, never as "not stored".
+    const bool failed = seek == SeekResult::Failed;
+    if (failed && report)
+        ReportChemDBFailure(rs, false);
+    if (readFailed)
+        *readFailed = failed;
+    return seek == SeekResult::Found;
 }
 
-void ReportChemDBWrite(const std::string& reason)
+bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends)
 {
-    ReportDatabaseFailure("chemical", ProgramSetup.ChemDBPath, true, reason);
+    const bool ok = rs.ReadNames();
+    if (!ok)
+        ReportChemDBFailure(rs, false);
+    const NameColumn& stored = rs.Names();
+    texts.clear();
+    texts.reserve(qsizetype(stored.TextBytes()));
+    ends.clear();
+    ends.reserve(stored.Size());
+    for (size_t i = 0; i < stored.Size(); ++i) {
+        if (const std::optional<std::string_view> text = stored.Text(i))
+            texts += Q(std::string(*text));
+        else if (const std::optional<std::string> number = ValueText(stored.Value(i)))
+            texts += Q(*number);
+        else
+            continue;
+        ends.push_back(texts.size());
+    }
+    return ok;
+}
+
+void ReportChemDBFailure(const RecordSet& rs, bool writing)
+{
+    ReportDatabaseFailure("chemical", ProgramSetup.ChemDBPath, writing, rs.LastError());
 }

@@ -1,11 +1,15 @@
-// Helpers of the chemical windows for table Chemicals: its column names in the windows' order,
-// reading a column as the text a box shows, name comparison, and the database messages.
+// Access to table Chemicals through a record set: open it, seek a name, read its names and the
+// current row as the texts the boxes show. A database that cannot be opened or read is reported
+// in a message box naming the file and the reason.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <QString>
 
 class RecordSet;
 struct FieldValue;
@@ -20,9 +24,22 @@ std::optional<std::string> ColumnText(RecordSet& rs, std::string_view name);
 // for a null, a text that is no number, a missing column or no current row.
 std::optional<double> ColumnNumber(RecordSet& rs, std::string_view name);
 
-// Opens the record set on the chemical database (ProgramSetup.ChemDBPath, table Chemicals).
-// On failure a message box names the database and the reason, and false is returned.
-bool OpenChemDB(RecordSet& rs);
-// Message boxes naming the chemical database and the reason a read or a write failed.
-void ReportChemDBRead(const std::string& reason);
-void ReportChemDBWrite(const std::string& reason);
+// Points the record set at ProgramSetup.ChemDBPath and table Chemicals, refreshed, on its first
+// row. A failure is reported unless `report` is false.
+bool OpenChemTable(RecordSet& rs, bool report = true);
+
+// Opens the table as above and seeks from the first row the first row whose name equals `name`,
+// ignoring letter case or exactly. True with that row current; false with no row current.
+// `readFailed`, when given, tells whether the table could not be read. With `report` false a
+// failure is left to the caller to report.
+bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase,
+                  bool* readFailed = nullptr, bool report = true);
+
+// Reads the name of every row from the current one to the end of the table, in table order, one
+// after another into `texts` (where each one ends into `ends`); a null name is left out and a
+// number is written as its text. False (after the message) when a row could not be read; the
+// names read before it are kept.
+bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends);
+
+// Reports a failed read or write of the chemical database.
+void ReportChemDBFailure(const RecordSet& rs, bool writing);

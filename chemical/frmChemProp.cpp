@@ -52,19 +52,6 @@ int WholeType(float type)
     return std::fabs(type) < 2147483648.0f ? int(type) : 0;
 }
 
-// Releases the record set's read lock when a command ends, whichever way it ends.
-class ReleaseGuard
-{
-public:
-    explicit ReleaseGuard(RecordSet& rs) : rs_(rs) {}
-    ~ReleaseGuard() { rs_.Release(); }
-    ReleaseGuard(const ReleaseGuard&) = delete;
-    ReleaseGuard& operator=(const ReleaseGuard&) = delete;
-
-private:
-    RecordSet& rs_;
-};
-
 } // namespace
 
 std::string BoxText(const QLineEdit* box)
@@ -107,10 +94,10 @@ public:
     bool LookUpName(const std::string& name, bool& found) override
     {
         RecordSet& rows = Form<frmChemProp>::Get()->dBChemData;
+        ReleaseGuard release(rows);
         const bool read = SeekNameToSave(rows, ProgramSetup.ChemDBPath, ChemTable, name, found);
         if (!read)
-            ReportChemDBRead(rows.LastError());
-        rows.Release();
+            ReportChemDBFailure(rows, false);
         return read;
     }
     void SaveRenamed(const std::string& name) override
@@ -130,7 +117,7 @@ private:
 
 } // namespace
 
-frmChemProp::frmChemProp()
+frmChemProp::frmChemProp() : readFailures_(ReportChemDBFailure)
 {
     BuildControls();
     ConnectHandlers();
@@ -328,17 +315,16 @@ void frmChemProp::Form_Load()
     ReleaseGuard release(dBChemData);
 
     // A database that cannot be read is reported once; the window then opens empty.
-    readFailureReported_ = true;
-    if (OpenChemDB(dBChemData)) {
-        readFailureReported_ = false;
+    bool listed = false;
+    if (OpenChemTable(dBChemData)) {
         std::string firstName;
         if (auto name = ColumnText(dBChemData, 0))
             firstName = *name;
-        const bool listed = FillNameList(firstName);
-        readFailureReported_ = !listed;
+        listed = FillNameList(firstName);
         if (listed && dBChemData.MoveFirst() && !dBChemData.EndOfTable())
             SetFormValues();
     }
+    readFailures_.SetReported(!listed);
     NoteLoadedName();
     WorkflowState.StoreFormValues = true;
     StoreRestoreChemProp(this);
@@ -407,25 +393,10 @@ void frmChemProp::optChemType_Click(int index)
 
 bool frmChemProp::FillNameList(const std::string& nameText)
 {
-    const bool ok = dBChemData.ReadNames();
-    if (!ok)
-        ReportChemDBRead(dBChemData.LastError());
-    // The names one after another (a null name is left out), sorted as people read, letter case
-    // ignored.
-    const NameColumn& stored = dBChemData.Names();
+    // The names sorted as people read, letter case ignored.
     QString texts;
-    texts.reserve(qsizetype(stored.TextBytes()));
     std::vector<qsizetype> ends;
-    ends.reserve(stored.Size());
-    for (size_t i = 0; i < stored.Size(); ++i) {
-        if (const std::optional<std::string_view> text = stored.Text(i))
-            texts += Q(std::string(*text));
-        else if (const std::optional<std::string> number = ValueText(stored.Value(i)))
-            texts += Q(*number);
-        else
-            continue;
-        ends.push_back(texts.size());
-    }
+    const bool ok = ReadChemNames(dBChemData, texts, ends);
     std::vector<int> order = NameOrder(texts, ends);
     const QSignalBlocker block(cboChemName);
     nameList_->SetNames(std::move(texts), std::move(ends), std::move(order));
@@ -439,24 +410,9 @@ bool frmChemProp::FillNameList(const std::string& nameText)
 void frmChemProp::Search_ChemDB()
 {
     ChemNameFound = false;
-    SearchFailed = false;
     HourglassGuard busy;
-    if (!OpenChemDB(dBChemData)) {
-        SearchFailed = true;
-        return;
-    }
     // The found row stays current; the read lock is not kept while the user works.
-    switch (dBChemData.SeekName(BoxText(cboChemName), NameMatch::IgnoreCase)) {
-    case SeekResult::Found:
-        ChemNameFound = true;
-        break;
-    case SeekResult::NotFound:
-        break;
-    case SeekResult::Failed:
-        SearchFailed = true;
-        ReportChemDBRead(dBChemData.LastError());
-        break;
-    }
+    ChemNameFound = FindChemName(dBChemData, BoxText(cboChemName), true, &SearchFailed);
 }
 
 void frmChemProp::CompareFields()
@@ -503,59 +459,45 @@ void frmChemProp::SetFormValues()
     // A cell without a value empties its box, so that the row is never shown mixed with the
     // values of the chemical shown before; the row and its empty columns are reported.
     RowCells cells(dBChemData);
-    for (const ChemColumn& f : ChemColumns)
-        if (FieldOfType(f, shownType)) {
-            // A number cell shows as stored.
-            if (cells.Number(f.column))
-                BoxOf(f)->setText(Q(ColumnText(dBChemData, f.column).value_or("")));
-            else
-                BoxOf(f)->clear();
-        }
-    cells.Report("chemical", ProgramSetup.ChemDBPath, ColumnText(dBChemData, 0).value_or(""));
+    std::string row;
+    {
+        // The read lock ends before a message about the row waits for the user.
+        ReleaseGuard release(dBChemData);
+        for (const ChemColumn& f : ChemColumns)
+            if (FieldOfType(f, shownType)) {
+                // A number cell shows as stored.
+                if (cells.Number(f.column))
+                    BoxOf(f)->setText(Q(ColumnText(dBChemData, f.column).value_or("")));
+                else
+                    BoxOf(f)->clear();
+            }
+        row = ColumnText(dBChemData, 0).value_or("");
+    }
+    cells.Report("chemical", ProgramSetup.ChemDBPath, row);
     NoteLoadedName();
 }
 
-bool frmChemProp::SeekExactName(const std::string& name, bool& readFailed)
+bool frmChemProp::FindExactName(const std::string& name, bool* readFailed)
 {
     // A table that cannot be read is reported once while the window is open, not at every pick
     // or every leaving of the name box.
-    readFailed = false;
-    auto failed = [this, &readFailed] {
-        readFailed = true;
-        if (!readFailureReported_)
-            ReportChemDBRead(dBChemData.LastError());
-        readFailureReported_ = true;
-        return false;
-    };
-    if (!dBChemData.Refresh())
-        return failed();
-    switch (dBChemData.SeekName(name, NameMatch::Exact)) {
-    case SeekResult::Found:
-        return true;
-    case SeekResult::NotFound:
-        return false;
-    case SeekResult::Failed:
-        break;
-    }
-    return failed();
+    bool failed = false;
+    const bool found = FindChemName(dBChemData, name, false, &failed, false);
+    if (failed)
+        readFailures_.Failed(dBChemData);
+    if (readFailed)
+        *readFailed = failed;
+    return found;
 }
 
 bool frmChemProp::TableReadable()
 {
-    if (!dBChemData.ReadFailed())
-        return true;
-    // A table that failed a read is written to only once it can be read through again.
-    HourglassGuard busy;
-    const bool read = dBChemData.ReadToEnd();
-    if (!read)
-        ReportChemDBRead(dBChemData.LastError());
-    dBChemData.Release();
-    return read;
+    return ::TableReadable(dBChemData, ReportChemDBFailure);
 }
 
 void frmChemProp::hideEvent(QHideEvent* event)
 {
-    readFailureReported_ = false;
+    readFailures_.WindowClosed();
     DialogBase::hideEvent(event);
 }
 
@@ -563,12 +505,8 @@ bool frmChemProp::ShowRowNamed(const std::string& name)
 {
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
-    if (dBChemData.DatabaseName().empty())
-        dBChemData.SetDatabaseName(ProgramSetup.ChemDBPath);
-    if (dBChemData.RecordSource().empty())
-        dBChemData.SetRecordSource(ChemTable);
     bool readFailed = false;
-    if (SeekExactName(name, readFailed))
+    if (FindExactName(name, &readFailed))
         SetFormValues();
     return !readFailed;
 }
@@ -669,8 +607,8 @@ void frmChemProp::CheckFields()
     } else {
         // Only types 1, 2 and 3 can be computed or stored.
         WorkflowState.MsgAnswer =
-            std::to_string(MsgBox("The chemical type must be 1, 2 or 3.",
-                                  MessageTable.StyleExclamation, MessageTable.TtlNotValidEntry));
+            AnswerText(MsgBox("The chemical type must be 1, 2 or 3.", MessageTable.StyleExclamation,
+                              MessageTable.TtlNotValidEntry));
         WorkflowState.FieldError = true;
     }
 }
@@ -722,9 +660,9 @@ void frmChemProp::cmdCPOK_Click()
     }
     if (ask) {
         RestorePointer();
-        WorkflowState.MsgAnswerContinue = std::to_string(
-            MsgBox(MessageTable.MsgContinueWithoutSaving, MessageTable.StyleQuestionOKCancel,
-                   MessageTable.TtlNotInDatabase));
+        WorkflowState.MsgAnswerContinue =
+            AnswerText(MsgBox(MessageTable.MsgContinueWithoutSaving,
+                              MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
     }
     if (NumericValue(WorkflowState.MsgAnswerContinue) == 1 && !WorkflowState.FieldError) {
         hide();
@@ -749,8 +687,7 @@ void frmChemProp::cmdCPHelp_Click()
     cmdCPOK->setFocus();
     WorkflowState.HelpTopic = "CHEMPROP";
     ShowHelpViewer();
-    if (isVisible())
-        Activate();
+    ActivateAfterChild();
 }
 
 void frmChemProp::cmdNewChem_Click()
@@ -779,10 +716,10 @@ void frmChemProp::cmdNewChem_Click()
         CompareFields();
     if (!ChemNameFound || !SameAsDatabase) {
         RestorePointer();
-        WorkflowState.MsgAnswer = std::to_string(MsgBox(MessageTable.MsgClearWithoutSaving,
-                                                        MessageTable.StyleQuestionOKCancel,
-                                                        MessageTable.TtlNotInDatabase));
-        if (WorkflowState.MsgAnswer == "2") {
+        WorkflowState.MsgAnswer =
+            AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving,
+                              MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
+        if (NumericValue(WorkflowState.MsgAnswer) == 2) {
             cboChemName->setFocus();
             return;
         }
@@ -821,8 +758,8 @@ void frmChemProp::cmdSave_Click()
         if (SameAsDatabase) {
             RestorePointer();
             WorkflowState.MsgAnswer =
-                std::to_string(MsgBox(MessageTable.MsgChemExists, MessageTable.StyleExclamation,
-                                      MessageTable.TtlCannotSaveChem));
+                AnswerText(MsgBox(MessageTable.MsgChemExists, MessageTable.StyleExclamation,
+                                  MessageTable.TtlCannotSaveChem));
             WorkflowState.DBOperation.clear();
         } else {
             WorkflowState.DBOperation = dbop::ChemSAVE;
@@ -830,16 +767,14 @@ void frmChemProp::cmdSave_Click()
             RestorePointer();
             ChemSaveTarget target;
             frmDBMessage::Open(target);
-            if (isVisible())
-                Activate();
+            ActivateAfterChild();
         }
     } else {
         WorkflowState.DBOperation = dbop::ChemADD;
         Label1->SetGrey();
         RestorePointer();
         Form<frmConfirmChem>::Get()->ShowModal();
-        if (isVisible())
-            Activate();
+        ActivateAfterChild();
     }
 }
 
@@ -865,8 +800,7 @@ void frmChemProp::cmdDBDel_Click()
         WorkflowState.DBOperation = SameAsDatabase ? dbop::ChemDELETE_DB : dbop::ChemDELETE;
         Label1->SetGrey();
         Form<frmConfirmChem>::Get()->ShowModal();
-        if (isVisible())
-            Activate();
+        ActivateAfterChild();
         return;
     }
     WorkflowState.DBOperation = dbop::ChemDELETE_SIM;
@@ -876,8 +810,7 @@ void frmChemProp::cmdDBDel_Click()
     }
     Label1->SetGrey();
     Form<frmConfirmChem>::Get()->ShowModal();
-    if (isVisible())
-        Activate();
+    ActivateAfterChild();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // are written only by AssignVar, so a Cancel leaves the accepted chemical as it was.
 #pragma once
 
+#include "common/dbfailure.h"
 #include "platform/dialogbase.h"
 #include "platform/recordset.h"
 
@@ -130,9 +131,10 @@ protected:
 private:
     void BuildControls();
     void ConnectHandlers();
-    // The exact-name seek of the pick and of leaving the name box; true on a matching row.
-    // `readFailed` tells whether the table could not be read (reported once per opening).
-    bool SeekExactName(const std::string& name, bool& readFailed);
+    // The exact-name search of a pick and of leaving the name box; true on a matching row.
+    // `readFailed`, when given, tells whether the table could not be read (reported once per
+    // opening).
+    bool FindExactName(const std::string& name, bool* readFailed = nullptr);
     // Shows the stored row of that exact name, when there is one; false when the table could
     // not be read.
     bool ShowRowNamed(const std::string& name);
@@ -153,8 +155,8 @@ private:
 
     NameListModel* nameList_ = nullptr; // the list of cboChemName
     bool loaded_ = false;
-    bool readFailureReported_ = false; // a failed read was reported in this opening
-    std::string loadedName_;           // name text when a row was last loaded into the window
+    ReadFailureOnce readFailures_; // a failed read is reported once per opening
+    std::string loadedName_;       // name text when a row was last loaded into the window
 };
 
 // Text of a line edit or combo box as UTF-8.

@@ -6,6 +6,7 @@
 #include "chemical/frmChemProp.h"
 #include "common/compartmentcaptions.h"
 #include "common/dbfailure.h"
+#include "common/inputboxes.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
 #include "model/dbops.h"
@@ -246,11 +247,11 @@ void frmConfirmChem::SetFrames()
 void frmConfirmChem::SetFrames_DEL()
 {
     RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    ReleaseGuard release(rs);
     if (!Search_ChemDB()) {
         // Said at opening; the labels keep their design text.
         ReportSearchFailure(false);
         missingReported_ = rowMissing_;
-        rs.Release();
         return;
     }
     // A column without a value shows an empty label.
@@ -262,7 +263,6 @@ void frmConfirmChem::SetFrames_DEL()
     for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type))
             LabelOf(f)->setText(text(f.column));
-    rs.Release();
 }
 
 void frmConfirmChem::ShowTypeFrame(float type)
@@ -281,32 +281,18 @@ void frmConfirmChem::ShowTypeFrame(float type)
 void frmConfirmChem::ReportSearchFailure(bool writing) const
 {
     if (!rowMissing_)
-        writing ? ReportChemDBWrite(searchError_) : ReportChemDBRead(searchError_);
+        ReportChemDBFailure(Form<frmChemProp>::Get()->dBChemData, writing);
     else if (!missingReported_)
         ReportNoSuchRow("chemical", ProgramSetup.ChemDBPath, S(lblChemName));
 }
 
 bool frmConfirmChem::Search_ChemDB()
 {
-    searchError_.clear();
-    rowMissing_ = false;
-    RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
-    if (!rs.Open(ProgramSetup.ChemDBPath, ChemTable)) {
-        searchError_ = rs.LastError();
-        return false;
-    }
-    const std::string name = S(lblChemName);
-    switch (rs.SeekName(name, NameMatch::IgnoreCase)) {
-    case SeekResult::Found:
-        return true;
-    case SeekResult::NotFound:
-        rowMissing_ = true;
-        break;
-    case SeekResult::Failed:
-        searchError_ = rs.LastError();
-        break;
-    }
-    return false;
+    bool readFailed = false;
+    const bool found = FindChemName(Form<frmChemProp>::Get()->dBChemData, S(lblChemName), true,
+                                    &readFailed, false);
+    rowMissing_ = !found && !readFailed;
+    return found;
 }
 
 namespace
@@ -325,7 +311,7 @@ bool WriteLabels(frmConfirmChem* w, RecordSet& rs)
     if (ok && rs.Update())
         return true;
     rs.CancelUpdate();
-    ReportChemDBWrite(rs.LastError());
+    ReportChemDBFailure(rs, true);
     return false;
 }
 
@@ -334,42 +320,38 @@ bool WriteLabels(frmConfirmChem* w, RecordSet& rs)
 bool frmConfirmChem::AddRecord()
 {
     RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    ReleaseGuard release(rs);
     if (!rs.Open(ProgramSetup.ChemDBPath, ChemTable) || !rs.AddNew()) {
-        ReportChemDBWrite(rs.LastError());
+        ReportChemDBFailure(rs, true);
         return false;
     }
-    const bool ok = WriteLabels(this, rs);
-    rs.Release();
-    return ok;
+    return WriteLabels(this, rs);
 }
 
 bool frmConfirmChem::ChangeRecord()
 {
     RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    ReleaseGuard release(rs);
     if (!Search_ChemDB()) {
         ReportSearchFailure(true);
-        rs.Release();
         return false;
     }
     if (!rs.Edit()) {
-        ReportChemDBWrite(rs.LastError());
-        rs.Release();
+        ReportChemDBFailure(rs, true);
         return false;
     }
-    const bool ok = WriteLabels(this, rs);
-    rs.Release();
-    return ok;
+    return WriteLabels(this, rs);
 }
 
 bool frmConfirmChem::DeleteRecord()
 {
     RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    ReleaseGuard release(rs);
     bool ok = Search_ChemDB();
     if (!ok)
         ReportSearchFailure(true);
     else if (!(ok = rs.Delete()))
-        ReportChemDBWrite(rs.LastError());
-    rs.Release();
+        ReportChemDBFailure(rs, true);
     return ok;
 }
 
@@ -404,8 +386,8 @@ void frmConfirmChem::cmdDB_OK_Click()
     } else if (code == dbop::ChemDELETE) {
         RestorePointer();
         WorkflowState.MsgAnswer =
-            std::to_string(MsgBox(MessageTable.MsgOriginalChemValues, MessageTable.StyleExclamation,
-                                  MessageTable.TtlOriginalValues));
+            AnswerText(MsgBox(MessageTable.MsgOriginalChemValues, MessageTable.StyleExclamation,
+                              MessageTable.TtlOriginalValues));
         SetHourglass();
     }
     if (written) {
@@ -435,6 +417,5 @@ void frmConfirmChem::cmdDB_Help_Click()
     cmdDB_OK->setFocus();
     WorkflowState.HelpTopic = "ChemDB_OP";
     ShowHelpViewer();
-    if (isVisible())
-        Activate();
+    ActivateAfterChild();
 }

@@ -107,7 +107,6 @@ private:
     // A failed search: a table that cannot be read (as a read at opening, as a refused write
     // when writing), or a row not stored (said once, at opening when the window shows a deletion).
     void ReportSearchFailure(bool writing) const;
-    std::string searchError_;
     bool rowMissing_ = false;
     bool missingReported_ = false;
 };

@@ -140,7 +140,7 @@ void frmDBMessage::RefuseNewName(const std::string& title, const std::string& te
     if (emptyBox)
         txtNewName->clear();
     SetBoxHighlighted(txtNewName);
-    WorkflowState.MsgAnswer = std::to_string(MsgBox(text, MessageTable.StyleExclamation, title));
+    WorkflowState.MsgAnswer = AnswerText(MsgBox(text, MessageTable.StyleExclamation, title));
     txtNewName->setFocus();
 }
 
@@ -148,8 +148,8 @@ void frmDBMessage::cmdOK_Click()
 {
     if (!optSave[0]->isChecked() && !optSave[1]->isChecked()) {
         WorkflowState.MsgAnswer =
-            std::to_string(MsgBox(MessageTable.MsgSelectSaveOption, MessageTable.StyleExclamation,
-                                  MessageTable.TtlSelectSaveOption));
+            AnswerText(MsgBox(MessageTable.MsgSelectSaveOption, MessageTable.StyleExclamation,
+                              MessageTable.TtlSelectSaveOption));
         return;
     }
     if (optSave[1]->isChecked() && txtNewName->text().isEmpty()) {

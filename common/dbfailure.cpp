@@ -1,6 +1,7 @@
 #include "common/dbfailure.h"
 
 #include "model/messages.h"
+#include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/recordset.h"
 
@@ -28,6 +29,26 @@ void ReportDatabaseFailure(const std::string& database, const std::string& path,
                              : " could not be read:\r\n") +
                reason,
            MessageTable.StyleExclamation, "Database Error");
+}
+
+void ReadFailureOnce::Failed(const RecordSet& rs)
+{
+    if (!reported_)
+        report_(rs, false);
+    reported_ = true;
+}
+
+bool TableReadable(RecordSet& rs, DatabaseFailureReport report)
+{
+    if (!rs.ReadFailed())
+        return true;
+    // A table that failed a read is written to only once it can be read through again.
+    HourglassGuard busy;
+    ReleaseGuard release(rs);
+    const bool read = rs.ReadToEnd();
+    if (!read)
+        report(rs, false);
+    return read;
 }
 
 void ReportNoSuchRow(const std::string& kind, const std::string& path, const std::string& name)

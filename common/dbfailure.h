@@ -12,6 +12,34 @@ class RecordSet;
 void ReportDatabaseFailure(const std::string& database, const std::string& path, bool writing,
                            const std::string& reason);
 
+// How a window's database reports a failed read or write of `rs`: a message box naming the
+// database, its file and the record set's reason.
+using DatabaseFailureReport = void (*)(const RecordSet& rs, bool writing);
+
+// A window's failed reads of its table, reported once while the window is open: the first
+// failure is shown, the later ones (at every pick or leaving of the name box) are not, until the
+// window closes.
+class ReadFailureOnce
+{
+public:
+    explicit ReadFailureOnce(DatabaseFailureReport report) : report_(report) {}
+    // A failed read of `rs`: reported unless one was reported in this opening.
+    void Failed(const RecordSet& rs);
+    // Sets whether a failure counts as reported in this opening (the window's load reports its
+    // own).
+    void SetReported(bool reported) { reported_ = reported; }
+    // The window closed: its next opening reports again.
+    void WindowClosed() { reported_ = false; }
+
+private:
+    DatabaseFailureReport report_;
+    bool reported_ = false;
+};
+
+// True when the table of `rs` can be read: a table that failed a read is read through again
+// first, and a failure is reported through `report`. No read lock is kept.
+bool TableReadable(RecordSet& rs, DatabaseFailureReport report);
+
 // The message of a row to change or delete that is not stored under `name`: `kind` names the
 // entry and the database ("chemical", "environment").
 void ReportNoSuchRow(const std::string& kind, const std::string& path, const std::string& name);

@@ -2,13 +2,18 @@
 
 #include "platform/recordset.h"
 
+SeekResult OpenAndSeekName(RecordSet& rs, const std::string& path, const char* table,
+                           std::string_view name, NameMatch rule)
+{
+    if (!rs.Open(path, table))
+        return SeekResult::Failed;
+    return rs.SeekName(name, rule);
+}
+
 bool SeekNameToSave(RecordSet& rs, const std::string& path, const char* table,
                     const std::string& name, bool& found)
 {
-    found = false;
-    if (!rs.Open(path, table))
-        return false;
-    const SeekResult seek = rs.SeekName(name, NameMatch::IgnoreCase);
+    const SeekResult seek = OpenAndSeekName(rs, path, table, name, NameMatch::IgnoreCase);
     found = seek == SeekResult::Found;
     return seek != SeekResult::Failed;
 }

@@ -13,6 +13,7 @@ void UpdateEnvProp(const QString& name)
 {
     frmEnvProp* env = Form<frmEnvProp>::Get();
     RecordSet& rs = env->dBEnvData;
+    ReleaseGuard release(rs);
     env->cboEnvName->clear();
     env->cboEnvName->setEditText(QString());
     QStringList names;
@@ -20,7 +21,6 @@ void UpdateEnvProp(const QString& name)
     env->cboEnvName->addItems(names);
     env->cboEnvName->setEditText(QString());
     if (!read) {
-        rs.Release();
         env->NoteLoadedName();
         return;
     }
@@ -39,6 +39,5 @@ void UpdateEnvProp(const QString& name)
         env->cboEnvName->setEditText(CurrentEnvName(rs).value_or(QString()));
         env->SetFormValues_EP();
     }
-    rs.Release();
     env->NoteLoadedName();
 }

@@ -2,6 +2,7 @@
 
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
+#include "common/namescan.h"
 #include "environment/envcolumns.h"
 #include "model/model.h"
 #include "platform/qtext.h"
@@ -23,20 +24,15 @@ bool OpenEnvTable(RecordSet& rs, bool report)
 
 bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* readFailed, bool report)
 {
-    const bool opened = OpenEnvTable(rs, report);
-    if (readFailed)
-        *readFailed = !opened;
-    if (!opened)
-        return false;
     const SeekResult seek =
-        rs.SeekName(name.toStdString(), ignoreCase ? NameMatch::IgnoreCase : NameMatch::Exact);
-    // A row that cannot be read ends the search as a failure, never as "not stored".
-    if (seek == SeekResult::Failed) {
-        if (report)
-            ReportEnvDBFailure(rs, false);
-        if (readFailed)
-            *readFailed = true;
-    }
+        OpenAndSeekName(rs, ProgramSetup.EnvDBPath, EnvTable, name.toStdString(),
+                        ignoreCase ? NameMatch::IgnoreCase : NameMatch::Exact);
+    // A table that cannot be read ends the search as a failure, never as "not stored".
+    const bool failed = seek == SeekResult::Failed;
+    if (failed && report)
+        ReportEnvDBFailure(rs, false);
+    if (readFailed)
+        *readFailed = failed;
     return seek == SeekResult::Found;
 }
 

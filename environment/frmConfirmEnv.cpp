@@ -195,6 +195,8 @@ void frmConfirmEnv::SetFrames()
 
 void frmConfirmEnv::SetFrames_DEL()
 {
+    RecordSet& rs = EnvWindow()->dBEnvData;
+    ReleaseGuard release(rs);
     Search_EnvDB();
     if (!WorkflowState.EnvNameFound) {
         // Said at opening; the labels keep their design text. A read that failed is reported.
@@ -204,14 +206,12 @@ void frmConfirmEnv::SetFrames_DEL()
         missingReported_ = !readFailed_;
         return;
     }
-    RecordSet& rs = EnvWindow()->dBEnvData;
     if (const std::optional<QString> name = CurrentEnvName(rs))
         lblEnvName->setText(*name);
     for (const EnvColumn& c : EnvColumns) {
         const std::optional<double> v = CurrentEnvValue(rs, c.name);
         LabelOf(c)->setText(v ? StoredValueText(*v) : QString());
     }
-    rs.Release();
 }
 
 void frmConfirmEnv::Search_EnvDB()
@@ -248,6 +248,7 @@ bool frmConfirmEnv::WriteValues()
 bool frmConfirmEnv::AddRecord()
 {
     RecordSet& rs = EnvWindow()->dBEnvData;
+    ReleaseGuard release(rs);
     if (!OpenEnvTable(rs))
         return false;
     if (!rs.AddNew() || !WriteValues()) {
@@ -261,6 +262,7 @@ bool frmConfirmEnv::AddRecord()
 bool frmConfirmEnv::ChangeRecord()
 {
     RecordSet& rs = EnvWindow()->dBEnvData;
+    ReleaseGuard release(rs);
     if (!FindStoredRow())
         return false;
     if (!rs.Edit() || !WriteValues()) {
@@ -274,6 +276,7 @@ bool frmConfirmEnv::ChangeRecord()
 bool frmConfirmEnv::DeleteRecord()
 {
     RecordSet& rs = EnvWindow()->dBEnvData;
+    ReleaseGuard release(rs);
     if (!FindStoredRow())
         return false;
     if (!rs.Delete()) {

@@ -131,7 +131,7 @@ void frmEmis::cmdE_Help_Click()
     cmdE_OK->setFocus();
     WorkflowState.HelpTopic = "EMISSIONS";
     ShowHelpViewer();
-    Activate();
+    ActivateAfterChild();
 }
 
 void frmEmis::txtEmisRate_Change()

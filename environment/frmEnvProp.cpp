@@ -77,11 +77,11 @@ public:
     bool LookUpName(const std::string& name, bool& found) override
     {
         RecordSet& rows = Form<frmEnvProp>::Get()->dBEnvData;
+        ReleaseGuard release(rows);
         WorkflowState.EnvNameFound = false;
         const bool read = SeekNameToSave(rows, ProgramSetup.EnvDBPath, EnvTable, name, found);
         if (!read)
             ReportEnvDBFailure(rows, false);
-        rows.Release();
         if (read)
             WorkflowState.EnvNameFound = found;
         return read;
@@ -102,7 +102,7 @@ SaveDialogOpener& frmEnvProp::SaveDialog()
     return opener;
 }
 
-frmEnvProp::frmEnvProp()
+frmEnvProp::frmEnvProp() : readFailures_(ReportEnvDBFailure)
 {
     SetSizeTwips(7830, 6585);
 
@@ -202,12 +202,13 @@ frmEnvProp::frmEnvProp()
     tabOrder.insert(tabOrder.end(), {cmdEPSave, cmdEPDelete, cmdEPOK, cmdEP_Canc, cmdEP_Help});
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    Form_Load();
 }
 
 void frmEnvProp::Form_Load()
 {
+    if (loaded_)
+        return;
+    loaded_ = true;
     WorkflowState.DBOperation.clear();
     WorkflowState.FieldError = false;
     envui::SetVolumeDensityTitles(Frame1, Frame2);
@@ -216,7 +217,7 @@ void frmEnvProp::Form_Load()
     HourglassGuard hourglass;
     QStringList names;
     const bool read = ReadEnvNames(dBEnvData, names);
-    readFailureReported_ = !read;
+    readFailures_.SetReported(!read);
     cboEnvName->addItems(names);
     cboEnvName->setEditText(names.value(0));
     // The first row is shown when it can be read, also when a later one could not.
@@ -227,6 +228,12 @@ void frmEnvProp::Form_Load()
     NoteLoadedName();
     WorkflowState.StoreFormValues = true;
     StoreRestoreEnvProp(this);
+}
+
+int frmEnvProp::ShowModal()
+{
+    Form_Load();
+    return DialogBase::ShowModal();
 }
 
 void frmEnvProp::Activate()
@@ -252,13 +259,13 @@ void frmEnvProp::CompareFields()
 {
     SameAsDB = true;
     HourglassGuard hourglass;
+    ReleaseGuard release(dBEnvData);
     for (const EnvColumn& c : EnvColumns) {
         if (!SameAsStored(dBEnvData, c.name, ReadDouble(BoxOf(c)->text()))) {
             SameAsDB = false;
-            break;
+            return;
         }
     }
-    dBEnvData.Release();
 }
 
 // The air and water densities, which belong to the chemical's temperature and to water, not to
@@ -277,14 +284,18 @@ void frmEnvProp::SetFormValues_EP()
     // A cell without a number empties its box, so that the row is never shown mixed with the
     // values of the environment shown before; the row and its empty columns are reported.
     RowCells cells(dBEnvData);
-    for (const EnvColumn& c : EnvColumns) {
-        if (const std::optional<double> v = cells.Number(c.name))
-            BoxOf(c)->setText(StoredValueText(*v));
-        else
-            BoxOf(c)->clear();
+    QString row;
+    {
+        // The read lock ends before a message about the row waits for the user.
+        ReleaseGuard release(dBEnvData);
+        for (const EnvColumn& c : EnvColumns) {
+            if (const std::optional<double> v = cells.Number(c.name))
+                BoxOf(c)->setText(StoredValueText(*v));
+            else
+                BoxOf(c)->clear();
+        }
+        row = CurrentEnvName(dBEnvData).value_or(QString());
     }
-    const QString row = CurrentEnvName(dBEnvData).value_or(QString());
-    dBEnvData.Release();
     cells.Report("environment", ProgramSetup.EnvDBPath, row.toStdString());
     // The loaded water volume decides which water-borne boxes can be typed into, and is the
     // volume that leaving the water box compares with.
@@ -552,7 +563,7 @@ void frmEnvProp::cmdEP_Help_Click()
     cmdEPOK->setFocus();
     WorkflowState.HelpTopic = "ENVPROP";
     ShowHelpViewer();
-    Activate();
+    ActivateAfterChild();
 }
 
 void frmEnvProp::cmdNewEnvP_Click()
@@ -632,7 +643,7 @@ void frmEnvProp::cmdEPSave_Click()
         Label1->SetGrey();
         Form<frmConfirmEnv>::Get()->ShowModal();
     }
-    Activate();
+    ActivateAfterChild();
 }
 
 void frmEnvProp::cmdEPDelete_Click()
@@ -662,7 +673,7 @@ void frmEnvProp::cmdEPDelete_Click()
         Label1->SetGrey();
         Form<frmConfirmEnv>::Get()->ShowModal();
     }
-    Activate();
+    ActivateAfterChild();
 }
 
 void frmEnvProp::cboEnvName_Click()
@@ -700,9 +711,8 @@ bool frmEnvProp::FindExactName(const QString& name, bool* readFailed)
     // or every leaving of the name box.
     bool failed = false;
     const bool found = FindEnvName(dBEnvData, name, false, &failed, false);
-    if (failed && !readFailureReported_)
-        ReportEnvDBFailure(dBEnvData, false);
-    readFailureReported_ = readFailureReported_ || failed;
+    if (failed)
+        readFailures_.Failed(dBEnvData);
     if (readFailed)
         *readFailed = failed;
     return found;
@@ -710,20 +720,12 @@ bool frmEnvProp::FindExactName(const QString& name, bool* readFailed)
 
 bool frmEnvProp::TableReadable()
 {
-    if (!dBEnvData.ReadFailed())
-        return true;
-    // A table that failed a read is written to only once it can be read through again.
-    HourglassGuard hourglass;
-    const bool read = dBEnvData.ReadToEnd();
-    if (!read)
-        ReportEnvDBFailure(dBEnvData, false);
-    dBEnvData.Release();
-    return read;
+    return ::TableReadable(dBEnvData, ReportEnvDBFailure);
 }
 
 void frmEnvProp::hideEvent(QHideEvent* event)
 {
-    readFailureReported_ = false;
+    readFailures_.WindowClosed();
     DialogBase::hideEvent(event);
 }
 

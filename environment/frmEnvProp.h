@@ -3,6 +3,7 @@
 // table Env, confirmed in the environment confirmation window.
 #pragma once
 
+#include "common/dbfailure.h"
 #include "common/savetarget.h"
 #include "platform/dialogbase.h"
 #include "platform/recordset.h"
@@ -27,6 +28,12 @@ public:
     // Opens the save-to-database dialog; the program hands it in (the dialog belongs to the
     // chemical side). Without it, Save of a changed stored environment opens nothing.
     static SaveDialogOpener& SaveDialog();
+
+    // The window's load: fills the name list, shows the table's first row and stores the
+    // snapshot. Runs once, at the first showing (ShowModal) or when a caller runs it first.
+    void Form_Load();
+    bool FormLoaded() const { return loaded_; }
+    int ShowModal();
 
     void AssignValues();
     void CheckFields();
@@ -97,7 +104,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void Form_Load();
     bool CheckName();
     bool CheckVolume(int index);
     bool CheckPositive(QLineEdit* box, const std::string& zeroMessage);
@@ -112,6 +118,7 @@ private:
     // tells whether the table could not be read (reported once per opening).
     bool FindExactName(const QString& name, bool* readFailed = nullptr);
 
-    QString loadedName_;               // name text when a row was last loaded into the window
-    bool readFailureReported_ = false; // a failed read was reported in this opening
+    bool loaded_ = false;
+    QString loadedName_;           // name text when a row was last loaded into the window
+    ReadFailureOnce readFailures_; // a failed read is reported once per opening
 };

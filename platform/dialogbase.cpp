@@ -43,6 +43,12 @@ int DialogBase::ShowModal()
     return exec();
 }
 
+void DialogBase::ActivateAfterChild()
+{
+    if (isVisible())
+        Activate();
+}
+
 void DialogBase::reject()
 {
     // Esc: the window's Cancel, or nothing.

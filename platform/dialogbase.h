@@ -18,11 +18,14 @@ public:
     void CentreOnScreen();
 
     // Shows the window modally (the platform's "show modally"). Activate() runs once the window
-    // is on screen; a window also calls it itself after each child window it opened returns.
+    // is on screen, and again after each child window it opened returns (ActivateAfterChild).
     // The window waits with the normal pointer; an hourglass shown before comes back when it
     // closes.
     int ShowModal();
     virtual void Activate() {}
+    // Runs Activate() once a child window this window opened has returned, when this window is
+    // still shown.
+    void ActivateAfterChild();
 
 protected:
     void reject() override;

@@ -213,3 +213,17 @@ private:
     };
     NamesSource namesSource_;
 };
+
+// Ends the record set's read lock when a command ends, whichever way it ends; the current row
+// stays current.
+class ReleaseGuard
+{
+public:
+    explicit ReleaseGuard(RecordSet& rs) : rs_(rs) {}
+    ~ReleaseGuard() { rs_.Release(); }
+    ReleaseGuard(const ReleaseGuard&) = delete;
+    ReleaseGuard& operator=(const ReleaseGuard&) = delete;
+
+private:
+    RecordSet& rs_;
+};

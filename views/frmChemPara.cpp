@@ -179,7 +179,7 @@ void frmChemPara::cmdCP_Help_Click()
     cmdCP_OK->setFocus();
     WorkflowState.HelpTopic = "CHEMPARA";
     ShowHelpViewer();
-    Activate();
+    ActivateAfterChild();
 }
 
 void frmChemPara::cmdCP_OK_Click()

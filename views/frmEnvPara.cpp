@@ -79,7 +79,7 @@ void frmEnvPara::cmdSP_Help_Click()
     cmdSP_OK->setFocus();
     WorkflowState.HelpTopic = "SIMPARA";
     ShowHelpViewer();
-    Activate();
+    ActivateAfterChild();
 }
 
 void frmEnvPara::Activate()

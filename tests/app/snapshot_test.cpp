@@ -86,7 +86,13 @@ protected:
             w->Form_Load();
         return w;
     }
-    frmEnvProp* Env() { return Form<frmEnvProp>::Get(); }
+    frmEnvProp* Env()
+    {
+        frmEnvProp* w = Form<frmEnvProp>::Get();
+        if (!w->FormLoaded())
+            w->Form_Load();
+        return w;
+    }
     frmEmis* Emis() { return Form<frmEmis>::Get(); }
 
     QTemporaryDir dir;

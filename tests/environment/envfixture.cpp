@@ -51,6 +51,7 @@ std::vector<std::string> EnvTest::Rows(const std::string& columns)
 frmEnvProp* EnvTest::OpenEnv()
 {
     env = Form<frmEnvProp>::Get();
+    env->Form_Load();
     env->show();
     QApplication::setActiveWindow(env);
     env->Activate();
