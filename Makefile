@@ -26,8 +26,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program runs from run/, outside every build folder: the databases the user saves into and
+# the files Save To File proposes stay there through `make clean` and every rebuild.
 run: build
-	cd $(BUILD)/bin && ./tarnel
+	cmake --build $(BUILD) --target tarnel_run_folder
+	cd run && ./tarnel
 
 # The whole suite, then once more built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (any finding fails its test); the checks of the source files (label "source") run once. The
@@ -58,5 +61,6 @@ fuzz: fuzz-build
 format:
 	bash tools/format.sh
 
+# The build folders only: run/ holds what the user stored and saved.
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz

@@ -58,8 +58,10 @@ INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, HLAir_h, HLAer_h, HLWat
 
 -- Examples of the other two types. Type 2: partition coefficients to water (air-water and
 -- aerosol-water dimensionless, the others L/kg). Type 3: partition coefficients to air
--- (dimensionless). A half-life of 1E+11 h stands for no degradation.
+-- (dimensionless). A half-life of 1E+11 h stands for no degradation. The type 2 example's
+-- coefficients to soil, sediment and suspended particles follow one Koc of 12 500 L/kg at the
+-- seeded environments' organic carbon (0.02, 0.04 and 0.2 g/g).
 INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, HLAir_h, HLAer_h, HLWater_h, HLSusSed_h, HLFish_h, HLSoil_h, HLSed_h, Kaw, Kaer_wat, Kpart_wat, BCF_Fish, Ksoil_wat, Ksed_wat)
-    VALUES ('Example Type 2 Chemical', 2, 250, 25, 100, 100, 1000, 5000, 1000, 3000, 1E+11, 0.001, 1E+08, 500, 2000, 250, 500);
+    VALUES ('Example Type 2 Chemical', 2, 250, 25, 100, 100, 1000, 5000, 1000, 3000, 1E+11, 0.001, 1E+08, 2500, 2000, 250, 500);
 INSERT INTO Chemicals (ChemName, Type, MW, PropertyTemp, HLAir_h, HLAer_h, HLWater_h, HLSusSed_h, HLFish_h, HLSoil_h, HLSed_h, Kaer_air, Kwat_air, Kpart_air, KFish_air, Ksoil_air, Ksed_air)
     VALUES ('Example Type 3 Chemical', 3, 150, 20, 50, 50, 500, 5000, 500, 1E+11, 1E+11, 1E+07, 200, 5E+05, 1E+05, 2E+04, 5E+04);
