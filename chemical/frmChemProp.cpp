@@ -431,8 +431,9 @@ void frmChemProp::CompleteNameList()
         return;
     ReleaseGuard release(dBChemData);
     const QString shown = cboChemName->currentText();
-    if (!OpenChemTable(dBChemData, false) || !ReadNameList(false))
-        return; // the search that follows reports the table
+    // The search that follows reports a table that still cannot be read.
+    if (OpenChemTable(dBChemData, false))
+        ReadNameList(false);
     const QSignalBlocker block(cboChemName);
     cboChemName->setCurrentIndex(nameList_->RowOf(shown));
     cboChemName->setEditText(shown);
