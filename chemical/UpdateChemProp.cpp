@@ -20,24 +20,31 @@ void UpdateChemProp(const std::string& confirmedName)
     frmChemProp* w = Form<frmChemProp>::Get();
     RecordSet& rs = w->dBChemData;
     ReleaseGuard release(rs);
+    const QString shownName = w->cboChemName->currentText();
     w->cboChemName->clear();
     w->cboChemName->setEditText(QString());
 
     bool onRow = false;
     // A table whose names were read but that cannot go back to its first row says so.
-    const bool listed = OpenChemTable(rs) && w->FillNameList(std::string());
-    if (listed && !rs.MoveFirst()) {
+    bool read = w->FillNameListFromTable(std::string());
+    if (read && !rs.MoveFirst()) {
         ReportChemDBFailure(rs, false);
-    } else if (listed) {
+        read = false;
+    } else if (read) {
         const std::string& code = WorkflowState.DBOperation;
         const bool exact =
             code == dbop::ChemADD || code == dbop::ChemADD_R || code == dbop::ChemCHANGE;
         if ((exact || code == dbop::ChemDELETE) &&
             rs.SeekName(confirmedName, exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
-                SeekResult::Failed)
+                SeekResult::Failed) {
             ReportChemDBFailure(rs, false);
+            read = false;
+        }
         onRow = !rs.EndOfTable();
     }
+    // A table that cannot be read again leaves the window showing what it showed, under its name.
+    if (!read)
+        w->cboChemName->setEditText(shownName);
 
     if (onRow) {
         // The row is loaded as a pick loads it.

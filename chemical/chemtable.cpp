@@ -75,10 +75,10 @@ bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase, bool*
     return seek == SeekResult::Found;
 }
 
-bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends)
+bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends, bool report)
 {
     const bool ok = rs.ReadNames();
-    if (!ok)
+    if (!ok && report)
         ReportChemDBFailure(rs, false);
     const NameColumn& stored = rs.Names();
     texts.clear();

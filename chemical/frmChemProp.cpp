@@ -21,6 +21,7 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/namecase.h"
 #include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
@@ -325,6 +326,7 @@ void frmChemProp::Form_Load()
             SetFormValues();
     }
     readFailures_.SetReported(!listed);
+    listIncomplete_ = !listed;
     NoteLoadedName();
     WorkflowState.StoreFormValues = true;
     StoreRestoreChemProp(this);
@@ -391,15 +393,23 @@ void frmChemProp::optChemType_Click(int index)
 // ---------------------------------------------------------------------------------------------
 // The table: list, search, comparison, row loading, picking
 
-bool frmChemProp::FillNameList(const std::string& nameText)
+bool frmChemProp::ReadNameList(bool report)
 {
     // The names sorted as people read, letter case ignored.
     QString texts;
     std::vector<qsizetype> ends;
-    const bool ok = ReadChemNames(dBChemData, texts, ends);
+    const bool ok = ReadChemNames(dBChemData, texts, ends, report);
     std::vector<int> order = NameOrder(texts, ends);
     const QSignalBlocker block(cboChemName);
     nameList_->SetNames(std::move(texts), std::move(ends), std::move(order));
+    listIncomplete_ = !ok;
+    return ok;
+}
+
+bool frmChemProp::FillNameList(const std::string& nameText)
+{
+    const bool ok = ReadNameList(true);
+    const QSignalBlocker block(cboChemName);
     const QString shown = Q(nameText);
     cboChemName->setCurrentIndex(nameList_->RowOf(shown));
     cboChemName->setEditText(shown);
@@ -407,10 +417,33 @@ bool frmChemProp::FillNameList(const std::string& nameText)
     return ok;
 }
 
+bool frmChemProp::FillNameListFromTable(const std::string& nameText)
+{
+    if (OpenChemTable(dBChemData))
+        return FillNameList(nameText);
+    listIncomplete_ = true;
+    return false;
+}
+
+void frmChemProp::CompleteNameList()
+{
+    if (!listIncomplete_)
+        return;
+    ReleaseGuard release(dBChemData);
+    const QString shown = cboChemName->currentText();
+    // The search that follows reports a table that still cannot be read.
+    if (OpenChemTable(dBChemData, false))
+        ReadNameList(false);
+    const QSignalBlocker block(cboChemName);
+    cboChemName->setCurrentIndex(nameList_->RowOf(shown));
+    cboChemName->setEditText(shown);
+}
+
 void frmChemProp::Search_ChemDB()
 {
     ChemNameFound = false;
     HourglassGuard busy;
+    CompleteNameList();
     // The found row stays current; the read lock is not kept while the user works.
     ChemNameFound = FindChemName(dBChemData, BoxText(cboChemName), true, &SearchFailed);
 }
@@ -481,6 +514,7 @@ bool frmChemProp::FindExactName(const std::string& name, bool* readFailed)
 {
     // A table that cannot be read is reported once while the window is open, not at every pick
     // or every leaving of the name box.
+    CompleteNameList();
     bool failed = false;
     const bool found = FindChemName(dBChemData, name, false, &failed, false);
     if (failed)
@@ -501,13 +535,16 @@ void frmChemProp::hideEvent(QHideEvent* event)
     DialogBase::hideEvent(event);
 }
 
-bool frmChemProp::ShowRowNamed(const std::string& name)
+bool frmChemProp::ShowRowNamed(const std::string& name, bool* found)
 {
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
     bool readFailed = false;
-    if (FindExactName(name, &readFailed))
+    const bool shown = FindExactName(name, &readFailed);
+    if (shown)
         SetFormValues();
+    if (found)
+        *found = shown;
     return !readFailed;
 }
 
@@ -517,9 +554,15 @@ void frmChemProp::cboChemName_Click()
     const std::string name = BoxText(cboChemName);
     if (name.empty())
         return;
-    // A picked row that cannot be read is not shown: the name of the shown row comes back, so
-    // its values are never shown under another name.
-    if (!ShowRowNamed(name))
+    // A picked row that cannot be read, or whose name does not tell it from another, is not
+    // shown: the name of the shown row comes back, so its values are never shown under another
+    // name.
+    bool found = false;
+    const bool read = ShowRowNamed(name, &found);
+    const bool unclear = read && !found && MayShowAnotherName(name);
+    if (unclear)
+        ReportNameNotShown("chemical", ProgramSetup.ChemDBPath, name);
+    if (!read || unclear)
         cboChemName->setEditText(Q(loadedName_));
 }
 

@@ -135,9 +135,9 @@ private:
     // `readFailed`, when given, tells whether the table could not be read (reported once per
     // opening).
     bool FindExactName(const std::string& name, bool* readFailed = nullptr);
-    // Shows the stored row of that exact name, when there is one; false when the table could
-    // not be read.
-    bool ShowRowNamed(const std::string& name);
+    // Shows the stored row of that exact name, when there is one (`found` tells); false when
+    // the table could not be read.
+    bool ShowRowNamed(const std::string& name, bool* found = nullptr);
 
 public:
     // True when the table can be read; a table that failed a read is read through again first,
@@ -146,15 +146,25 @@ public:
     // Rebuilds the name list from the table (walked from the current row) and sets the name
     // text; false when the table could not be read to its end.
     bool FillNameList(const std::string& nameText);
+    // Opens the table and fills the name list from its first row as FillNameList does.
+    bool FillNameListFromTable(const std::string& nameText);
 
 private:
     // The numeric check of one box; false when refused.
     enum class Zero { Accepted, Refused, RefusedHalfLife };
     bool CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read = nullptr);
     QWidget* FirstBoxOfType(int type) const;
+    // Reads the names from the current row into the list; false when the table could not be
+    // read to its end (reported unless `report` is false). Until a read succeeds, the list
+    // counts as incomplete.
+    bool ReadNameList(bool report);
+    // A list that a failed read left incomplete is filled again, quietly, before the next
+    // search; the name text and the box stay as they are.
+    void CompleteNameList();
 
     NameListModel* nameList_ = nullptr; // the list of cboChemName
     bool loaded_ = false;
+    bool listIncomplete_ = false;  // a failed read left the name list without some names
     ReadFailureOnce readFailures_; // a failed read is reported once per opening
     std::string loadedName_;       // name text when a row was last loaded into the window
 };

@@ -298,11 +298,11 @@ bool frmConfirmChem::Search_ChemDB()
 namespace
 {
 
-// The value labels into the columns of one new or changed row, then the one write.
-bool WriteLabels(frmConfirmChem* w, RecordSet& rs)
+// The name and the value labels into the columns of one new or changed row, then the one write.
+bool WriteLabels(frmConfirmChem* w, RecordSet& rs, std::string name)
 {
-    bool ok = rs.SetField(ChemNameColumn, S(w->lblChemName)) &&
-              rs.SetField(ChemTypeColumn, S(w->Label17));
+    bool ok =
+        rs.SetField(ChemNameColumn, std::move(name)) && rs.SetField(ChemTypeColumn, S(w->Label17));
     const std::string typeText = S(w->Label17);
     const float type = typeText == "1" ? 1 : typeText == "2" ? 2 : typeText == "3" ? 3 : 0;
     for (const ChemColumn& f : ChemColumns)
@@ -325,7 +325,7 @@ bool frmConfirmChem::AddRecord()
         ReportChemDBFailure(rs, true);
         return false;
     }
-    return WriteLabels(this, rs);
+    return WriteLabels(this, rs, S(lblChemName));
 }
 
 bool frmConfirmChem::ChangeRecord()
@@ -340,7 +340,7 @@ bool frmConfirmChem::ChangeRecord()
         ReportChemDBFailure(rs, true);
         return false;
     }
-    return WriteLabels(this, rs);
+    return WriteLabels(this, rs, rs.NameToWrite(S(lblChemName)));
 }
 
 bool frmConfirmChem::DeleteRecord()

@@ -58,6 +58,13 @@ void ReportNoSuchRow(const std::string& kind, const std::string& path, const std
            MessageTable.StyleExclamation, "Database Error");
 }
 
+void ReportNameNotShown(const std::string& kind, const std::string& path, const std::string& name)
+{
+    MsgBox("The name \"" + name + "\" is not stored as it is shown, and it names no single " +
+               kind + " in the " + kind + " database " + path + ": no row is loaded.",
+           MessageTable.StyleExclamation, "Database Error");
+}
+
 std::optional<double> RowCells::Number(const char* column)
 {
     if (rows_.ColumnIndex(column) < 0) {

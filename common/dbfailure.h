@@ -44,6 +44,9 @@ bool TableReadable(RecordSet& rs, DatabaseFailureReport report);
 // entry and the database ("chemical", "environment").
 void ReportNoSuchRow(const std::string& kind, const std::string& path, const std::string& name);
 
+// The message of a picked name that is not stored as it is shown and names no single row.
+void ReportNameNotShown(const std::string& kind, const std::string& path, const std::string& name);
+
 // The number cells of a row loaded into a window's boxes. A cell that is empty or holds no
 // number, and a column the table lacks, leaves its box empty; one message then names the row
 // and those columns.

@@ -7,21 +7,20 @@
 #include "platform/forms.h"
 
 #include <QComboBox>
-#include <QStringList>
 
 void UpdateEnvProp(const QString& name)
 {
     frmEnvProp* env = Form<frmEnvProp>::Get();
     RecordSet& rs = env->dBEnvData;
     ReleaseGuard release(rs);
-    env->cboEnvName->clear();
-    env->cboEnvName->setEditText(QString());
-    QStringList names;
-    const bool read = ReadEnvNames(rs, names);
-    env->cboEnvName->addItems(names);
-    env->cboEnvName->setEditText(QString());
-    if (!read) {
+    const QString shownName = env->cboEnvName->currentText();
+    // A table that cannot be read again leaves the window showing what it showed, under its name.
+    auto keepShown = [env, &shownName] {
+        env->cboEnvName->setEditText(shownName);
         env->NoteLoadedName();
+    };
+    if (!env->FillNameList()) {
+        keepShown();
         return;
     }
     const std::string& code = WorkflowState.DBOperation;
@@ -32,7 +31,7 @@ void UpdateEnvProp(const QString& name)
         rs.SeekName(name.toStdString(), exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
             SeekResult::Failed) {
         ReportEnvDBFailure(rs, false);
-        env->NoteLoadedName();
+        keepShown();
         return;
     }
     if (!rs.EndOfTable()) {

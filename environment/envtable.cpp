@@ -36,10 +36,10 @@ bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* read
     return seek == SeekResult::Found;
 }
 
-bool ReadEnvNames(RecordSet& rs, QStringList& names)
+bool ReadEnvNames(RecordSet& rs, QStringList& names, bool report)
 {
     names.clear();
-    if (!OpenEnvTable(rs))
+    if (!OpenEnvTable(rs, report))
         return false;
     bool ok = rs.ReadNames();
     const NameColumn& stored = rs.Names();
@@ -47,12 +47,10 @@ bool ReadEnvNames(RecordSet& rs, QStringList& names)
         const std::optional<std::string_view> text = stored.Text(i);
         names.push_back(text ? Q(std::string(*text)) : QString());
     }
-    if (!ok)
-        ReportEnvDBFailure(rs, false);
-    if (ok && !rs.MoveFirst()) {
-        ReportEnvDBFailure(rs, false);
+    if (ok && !rs.MoveFirst())
         ok = false;
-    }
+    if (!ok && report)
+        ReportEnvDBFailure(rs, false);
     return ok;
 }
 

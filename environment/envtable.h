@@ -21,9 +21,9 @@ bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* read
                  bool report = true);
 
 // Opens the table and reads every name in table order, then goes back to the first row. False
-// (after the message) when the table could not be read to its end; `names` then holds the names
-// read before the failure.
-bool ReadEnvNames(RecordSet& rs, QStringList& names);
+// (after the message, unless `report` is false) when the table could not be read to its end;
+// `names` then holds the names read before the failure.
+bool ReadEnvNames(RecordSet& rs, QStringList& names, bool report = true);
 
 // The current row's Name, or nothing when no row is current or the name is not a text.
 std::optional<QString> CurrentEnvName(RecordSet& rs);

@@ -234,7 +234,8 @@ bool frmConfirmEnv::FindStoredRow()
 bool frmConfirmEnv::WriteValues()
 {
     RecordSet& rs = EnvWindow()->dBEnvData;
-    if (!rs.SetField(EnvNameColumn, lblEnvName->text().toStdString()))
+    // A change keeps the stored bytes of a name shown as stored.
+    if (!rs.SetField(EnvNameColumn, rs.NameToWrite(lblEnvName->text().toStdString())))
         return false;
     for (const EnvColumn& c : EnvColumns) {
         // The column takes the number the label's text holds.

@@ -20,6 +20,7 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
+#include "platform/namecase.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "widgets/comboenter.h"
@@ -215,11 +216,9 @@ void frmEnvProp::Form_Load()
     CentreOnScreen();
 
     HourglassGuard hourglass;
-    QStringList names;
-    const bool read = ReadEnvNames(dBEnvData, names);
+    const bool read = FillNameList();
     readFailures_.SetReported(!read);
-    cboEnvName->addItems(names);
-    cboEnvName->setEditText(names.value(0));
+    cboEnvName->setEditText(cboEnvName->itemText(0));
     // The first row is shown when it can be read, also when a later one could not.
     if (read || dBEnvData.MoveFirst())
         SetFormValues_EP();
@@ -248,10 +247,38 @@ QLineEdit* frmEnvProp::BoxOf(const EnvColumn& column) const
 
 // --- Table access ------------------------------------------------------------------------------
 
+bool frmEnvProp::FillNameList()
+{
+    cboEnvName->clear();
+    QStringList names;
+    const bool read = ReadEnvNames(dBEnvData, names);
+    cboEnvName->addItems(names);
+    cboEnvName->setEditText(QString());
+    listIncomplete_ = !read;
+    return read;
+}
+
+void frmEnvProp::CompleteNameList()
+{
+    if (!listIncomplete_)
+        return;
+    ReleaseGuard release(dBEnvData);
+    QStringList names;
+    if (!ReadEnvNames(dBEnvData, names, false))
+        return; // the search that follows reports the table
+    const QSignalBlocker block(cboEnvName);
+    const QString shown = cboEnvName->currentText();
+    cboEnvName->clear();
+    cboEnvName->addItems(names);
+    cboEnvName->setEditText(shown);
+    listIncomplete_ = false;
+}
+
 void frmEnvProp::Search_EnvDB()
 {
     EnvFound = false;
     HourglassGuard hourglass;
+    CompleteNameList();
     EnvFound = FindEnvName(dBEnvData, cboEnvName->currentText(), true, &SearchFailed);
 }
 
@@ -683,11 +710,15 @@ void frmEnvProp::cboEnvName_Click()
     if (name.isEmpty())
         return;
     HourglassGuard hourglass;
-    // A picked row that cannot be read is not shown: the name of the shown row comes back, so
-    // its values are never shown under another name.
+    // A picked row that cannot be read, or whose name does not tell it from another, is not
+    // shown: the name of the shown row comes back, so its values are never shown under another
+    // name.
     bool readFailed = false;
-    FindExactName(name, &readFailed);
-    if (readFailed) {
+    const bool found = FindExactName(name, &readFailed);
+    const bool unclear = !readFailed && !found && MayShowAnotherName(name.toStdString());
+    if (unclear)
+        ReportNameNotShown("environment", ProgramSetup.EnvDBPath, name.toStdString());
+    if (readFailed || unclear) {
         cboEnvName->setEditText(loadedName_);
         return;
     }
@@ -709,6 +740,7 @@ bool frmEnvProp::FindExactName(const QString& name, bool* readFailed)
 {
     // A table that cannot be read is reported once while the window is open, not at every pick
     // or every leaving of the name box.
+    CompleteNameList();
     bool failed = false;
     const bool found = FindEnvName(dBEnvData, name, false, &failed, false);
     if (failed)

@@ -44,6 +44,10 @@ public:
 
     // Remembers the name text of the row now shown, for the name box's LostFocus.
     void NoteLoadedName();
+    // Fills the name list with every name of the table, in table order, and empties the name
+    // text; false (after the message) when the table could not be read to its end, and the next
+    // search fills the list again.
+    bool FillNameList();
 
     // The box that shows a column of table Env.
     QLineEdit* BoxOf(const EnvColumn& column) const;
@@ -117,8 +121,12 @@ private:
     // The exact-name search of a pick and of leaving the name box. `readFailed`, when given,
     // tells whether the table could not be read (reported once per opening).
     bool FindExactName(const QString& name, bool* readFailed = nullptr);
+    // A list that a failed read left incomplete is filled again, quietly, before the next
+    // search; the name text and the box stay as they are.
+    void CompleteNameList();
 
     bool loaded_ = false;
+    bool listIncomplete_ = false;  // a failed read left the name list without some names
     QString loadedName_;           // name text when a row was last loaded into the window
     ReadFailureOnce readFailures_; // a failed read is reported once per opening
 };

@@ -40,15 +40,49 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b)
     return Lowered(a) == Lowered(b);
 }
 
-bool NameMatches(std::string_view stored, std::string_view name, NameMatch rule)
+std::string ShownName(std::string_view stored)
 {
-    switch (rule) {
-    case NameMatch::Exact:
-        return stored == name;
-    case NameMatch::ExactNotEmpty:
-        return !stored.empty() && stored == name;
-    case NameMatch::IgnoreCase:
-        return SameNameIgnoringCase(stored, name);
+    if (IsAscii(stored))
+        return std::string(stored);
+    return Q(stored).toStdString();
+}
+
+bool MayShowAnotherName(std::string_view shown)
+{
+    return shown.find("\xEF\xBF\xBD") != std::string_view::npos;
+}
+
+std::string NameToWrite(std::string_view stored, std::string shown)
+{
+    if (stored != shown && ShownName(stored) == shown)
+        return std::string(stored);
+    return shown;
+}
+
+bool NameSearch::Offer(int64_t row, std::string_view stored)
+{
+    if (stored == name_ && !(rule_ == NameMatch::ExactNotEmpty && stored.empty())) {
+        exact_ = row;
+        return true;
     }
+    // Only a name that is not UTF-8 shows as another text than it is stored.
+    if (!IsAscii(stored)) {
+        if (const std::string shown = Q(stored).toStdString(); shown != stored) {
+            if (shown == name_ && ++shownAsCount_ == 1)
+                shownAs_ = row;
+            return false;
+        }
+    }
+    if (rule_ == NameMatch::IgnoreCase && !byRule_ && SameNameIgnoringCase(stored, name_))
+        byRule_ = row;
     return false;
+}
+
+std::optional<int64_t> NameSearch::Answer() const
+{
+    if (exact_)
+        return exact_;
+    if (shownAsCount_ == 1)
+        return shownAs_;
+    return byRule_;
 }

@@ -319,29 +319,37 @@ std::optional<SeekResult> RecordSet::SeekKeptNames(std::string_view name, NameMa
     if (!from.wholeTable || from.connection != connection_ || from.table != table_ ||
         FileVersion() != from.version)
         return std::nullopt;
+    NameSearch search(name, rule);
     for (size_t i = 0; i < names_.Size(); ++i)
         if (const std::optional<std::string_view> stored = names_.Text(i);
-            stored && NameMatches(*stored, name, rule)) {
-            hasRow_ = true;
-            rowid_ = names_.RowId(i);
-            return SeekResult::Found;
-        }
+            stored && search.Offer(names_.RowId(i), *stored))
+            break;
     readFailed_ = false; // as a walk that reached the end of the table
-    return SeekResult::NotFound;
+    if (!search.Answer())
+        return SeekResult::NotFound;
+    hasRow_ = true;
+    rowid_ = *search.Answer();
+    return SeekResult::Found;
 }
 
 SeekResult RecordSet::SeekWalking(std::string_view name, NameMatch rule)
 {
     if (!MoveFirst())
         return SeekResult::Failed;
+    NameSearch search(name, rule);
     while (!EndOfTable()) {
         if (const std::optional<FieldValue> stored = Field(0);
-            stored && stored->Text() && NameMatches(*stored->Text(), name, rule))
+            stored && stored->Text() && search.Offer(rowid_, *stored->Text()))
             return SeekResult::Found;
         if (!MoveNext())
             return SeekResult::Failed;
     }
-    return SeekResult::NotFound;
+    if (!search.Answer())
+        return SeekResult::NotFound;
+    // Found before the end of the table: that row becomes current, read again by its rowid.
+    hasRow_ = true;
+    rowid_ = *search.Answer();
+    return SeekResult::Found;
 }
 
 SeekResult RecordSet::SeekName(std::string_view name, NameMatch rule)
@@ -358,6 +366,15 @@ SeekResult RecordSet::SeekName(std::string_view name, NameMatch rule)
         hasRow_ = false;
     Release();
     return *result;
+}
+
+std::string RecordSet::NameToWrite(std::string shown)
+{
+    const std::optional<FieldValue> stored =
+        pending_ == Pending::Edit && hasRow_ ? Field(0) : std::nullopt;
+    if (stored && stored->Text())
+        return ::NameToWrite(*stored->Text(), std::move(shown));
+    return shown;
 }
 
 bool RecordSet::Open(std::string path, std::string table)

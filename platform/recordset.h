@@ -14,8 +14,9 @@
 // - Refresh reads the table anew from the file and makes the first row current. The walk streams
 //   rows from the file; Release() ends an unfinished walk's read lock while keeping the current
 //   row, and a later MoveNext goes on after it.
-// - SeekName finds the first row of a name in table order. It walks the table from the first
-//   row, or compares the names that ReadNames read from the first row to the end, by the same
+// - SeekName finds the row stored under exactly the name sought where there is one, and only
+//   otherwise another match by its rule (NameSearch in namecase.h). It walks the table from the
+//   first row, or compares the names that ReadNames read from the first row to the end, by the same
 //   rule and in the same order, as long as SQLite reports the file unchanged since then (PRAGMA
 //   data_version, on the same connection, and no write through it). Nothing is ever written
 //   to the file for a lookup.
@@ -33,7 +34,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// How SeekName compares a name with the first column of a row. Only a text matches.
+// How SeekName compares a name with the first column of a row. Only a text matches; under every
+// rule a stored name that is not UTF-8 also matches the text it shows as.
 enum class NameMatch {
     Exact,         // the whole text, letter case counting
     ExactNotEmpty, // as Exact, and an empty text matches no row
@@ -133,11 +135,16 @@ public:
     // Reads the whole table from its first row to its end; false when some part cannot be read.
     bool ReadToEnd();
 
-    // Makes current the first row in table order whose first column matches `name` by `rule`.
+    // Makes current the row whose first column answers a search for `name` by `rule`: the first
+    // row stored under exactly that name, else the first match by the rule (NameSearch).
     // NotFound leaves no row current (past the last row). Failed means a read failed before the
     // answer was known (LastError says why): no row is current, and it never stands for "not
     // stored". No read lock is kept afterwards.
     SeekResult SeekName(std::string_view name, NameMatch rule);
+    // The name an Edit of the current row writes for the text `shown`: the stored name where it
+    // shows as that text, so that a name the user did not retype keeps its bytes (NameToWrite).
+    // For a new row, or with no change begun, `shown`.
+    std::string NameToWrite(std::string shown);
     // Reads the first column of every row from the current one to the end of the table into
     // Names(), in table order. False when a row could not be read; Names() then holds the rows
     // read before it. Read in one go from the first row, the names also answer SeekName.

@@ -16,6 +16,7 @@
 #include "widgets/controls.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -590,3 +591,51 @@ TEST_F(DBOps, AFileReplacedUnderTheWindowIsReadAnewAndADeletedOneReported)
 }
 
 } // namespace
+
+// Another program takes the file just as the reload after a change or a deletion begins: the
+// reload says so, the window keeps what it showed under its name, and once the file can be read
+// again the next search fills the list.
+TEST_F(DBOps, AReloadThatCannotReadTheFileKeepsTheWindowAndTheNextReadFillsTheList)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        const char* molMass;
+        int listed; // names in the list afterwards, against the seeded ones
+    } cases[] = {
+        {"change",
+         [this] {
+             w->txtMolMass->setText("100");
+             SaveAsChange(w);
+         },
+         "100", 0},
+        {"delete",
+         [this] {
+             WhenModalOf<frmConfirmChem>([](frmConfirmChem* c) { c->cmdDB_OK->click(); });
+             w->cmdDBDel_Click();
+         },
+         "92.14", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        const int seeded = w->cboChemName->count();
+        Pick("Toluene");
+        MsgBoxLog::Clear();
+        LockWhenNameEmptied lock(w->cboChemName, dbPath_);
+        c.write();
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+        EXPECT_NE(MsgBoxLog::Shown()[0].text.find("was changed, but could not be read again"),
+                  std::string::npos)
+            << MsgBoxLog::Shown()[0].text;
+        EXPECT_EQ(BoxText(w->cboChemName), "Toluene");
+        EXPECT_EQ(S(w->txtMolMass), c.molMass);
+        lock.Release();
+        w->Search_ChemDB();
+        EXPECT_EQ(w->cboChemName->count(), seeded + c.listed);
+        EXPECT_EQ(BoxText(w->cboChemName), "Toluene");
+        TearDown();
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath_)));
+        SetUp();
+    }
+}

@@ -1,6 +1,7 @@
 // The environment confirmation window: every operation code against a scratch database, Cancel,
 // and a write the database refuses.
 #include "tests/environment/envfixture.h"
+#include "tests/support/casetwins.h"
 
 #include "chemical/frmDBMessage.h"
 #include "environment/frmConfirmEnv.h"
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -517,4 +519,163 @@ TEST_F(ConfirmTest, AFileReplacedUnderTheWindowIsReadAnewAndADeletedOneReported)
         0u)
         << Shown()[0].text;
     EXPECT_FALSE(std::filesystem::exists(dbPath));
+}
+
+namespace
+{
+
+void PickEnv(frmEnvProp* w, const QString& name)
+{
+    const int i = w->cboEnvName->findText(name, Qt::MatchExactly);
+    ASSERT_GE(i, 0) << name.toStdString();
+    w->cboEnvName->setCurrentIndex(i);
+    w->cboEnvName_Click();
+}
+
+// Save on the window, CHANGE in the save-to-database dialog, then Change.
+void SaveAsChange(frmEnvProp* w)
+{
+    WhenModalOf<frmDBMessage>([](frmDBMessage* d) {
+        d->optSave[0]->click();
+        WhenModalOf<frmConfirmEnv>([](frmConfirmEnv* c) { c->cmdDB_OK->click(); });
+        d->cmdOK->click();
+    });
+    w->cmdEPSave_Click();
+}
+
+// Evaluative Environment (air 1E+14) and EVALUATIVE ENVIRONMENT (air 5E+13), as another
+// program may store them: O&K, Change and Delete act on the row picked, and on no other.
+class EnvCaseTwins : public EnvTest, public ::testing::WithParamInterface<TwinCase>
+{
+protected:
+    void SetUp() override
+    {
+        EnvTest::SetUp();
+        const std::string seed = "INSERT INTO Env SELECT * FROM Seed;";
+        const std::string twin = seed + "UPDATE Env SET Name = 'EVALUATIVE ENVIRONMENT',"
+                                        " AirV = 5E+13 WHERE rowid = last_insert_rowid();";
+        Exec("CREATE TEMP TABLE Seed AS SELECT * FROM Env WHERE rowid = 1;"
+             "DELETE FROM Env WHERE rowid = 1;" +
+             (GetParam().twinFirst ? twin + seed : seed + twin));
+        OpenEnv();
+        PickEnv(env, Q(picked()));
+        ASSERT_EQ(env->txtVol[0]->text(), GetParam().pickTwin ? "5E+13" : "1E+14");
+    }
+
+    std::string picked() const
+    {
+        return GetParam().pickTwin ? "EVALUATIVE ENVIRONMENT" : "Evaluative Environment";
+    }
+    std::vector<std::string> RowsWithPicked(const char* row) const
+    {
+        return TwinRows(GetParam(), "Evaluative Environment (1 km2)|1000000000.0",
+                        "Evaluative Environment|100000000000000.0",
+                        "EVALUATIVE ENVIRONMENT|50000000000000.0", row);
+    }
+};
+
+} // namespace
+
+TEST_P(EnvCaseTwins, OKAcceptsThePickedRowAsStored)
+{
+    MsgBoxLog::Clear();
+    env->cmdEPOK_Click();
+    EXPECT_TRUE(Shown().empty()) << "asked whether to go on without saving";
+    EXPECT_FALSE(env->isVisible());
+    EXPECT_EQ(EnvParams.EnvName, picked());
+    EXPECT_FLOAT_EQ(EnvParams.Volume[Air], GetParam().pickTwin ? 5E+13f : 1E+14f);
+}
+
+TEST_P(EnvCaseTwins, ChangeWritesThePickedRowAlone)
+{
+    MsgBoxLog::Clear();
+    env->txtVol[0]->setText(QStringLiteral("6E+13"));
+    SaveAsChange(env);
+    EXPECT_EQ(Rows("Name, AirV"), RowsWithPicked((picked() + "|60000000000000.0").c_str()));
+    EXPECT_EQ(env->cboEnvName->currentText(), Q(picked()));
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_P(EnvCaseTwins, DeleteRemovesThePickedRowAlone)
+{
+    const std::string airVolume = env->txtVol[0]->text().toStdString();
+    std::string seen;
+    WhenModalOf<frmConfirmEnv>([&seen](frmConfirmEnv* c) {
+        seen = c->Label30->text().toStdString() + "|" + c->lblEnvName->text().toStdString() + "|" +
+               c->lblVol[0]->text().toStdString();
+        c->cmdDB_OK->click();
+    });
+    env->cmdEPDelete_Click();
+    EXPECT_EQ(seen, "Database Deletion|" + picked() + "|" + airVolume);
+    EXPECT_EQ(Rows("Name, AirV"), RowsWithPicked(nullptr));
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredAndPicked, EnvCaseTwins, TwinCases(), TwinCaseName);
+
+// A name another program stored in Latin-1 (not UTF-8) shows with a replacement character: its
+// pick loads its own row, and a change keeps its bytes.
+TEST_F(ConfirmTest, ANameNotStoredAsUtf8IsPickedAndChangedAsStored)
+{
+    Exec("UPDATE Env SET Name = CAST(x'4C616BE9' AS TEXT) WHERE rowid = 2;");
+    OpenEnv();
+    MsgBoxLog::Clear();
+    const QString shown = QStringLiteral("Lak\uFFFD");
+    PickEnv(env, shown);
+    EXPECT_EQ(env->txtVol[0]->text(), "1E+09") << "the row picked is loaded";
+    env->txtVol[0]->setText(QStringLiteral("2E+09"));
+    SaveAsChange(env);
+    EXPECT_EQ(Rows("hex(Name), AirV"),
+              (std::vector<std::string>{"4576616C75617469766520456E7669726F6E6D656E74|"
+                                        "100000000000000.0",
+                                        "4C616BE9|2000000000.0"}))
+        << "the name keeps its bytes, the other row is left as it was";
+    EXPECT_EQ(env->cboEnvName->currentText(), shown) << "reloaded";
+    EXPECT_TRUE(Shown().empty());
+}
+
+// Another program takes the file just as the reload after a change or a deletion begins: the
+// reload says so, the window keeps what it showed under its name, and once the file can be read
+// again the next search fills the list.
+TEST_F(ConfirmTest, AReloadThatCannotReadTheFileKeepsTheWindowAndTheNextReadFillsTheList)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        const char* airVolume;
+        const char* listed;
+    } cases[] = {
+        {"change",
+         [this] {
+             env->txtVol[0]->setText(QStringLiteral("2E+09"));
+             SaveAsChange(env);
+         },
+         "2E+09", "Evaluative Environment|Evaluative Environment (1 km2)"},
+        {"delete",
+         [this] {
+             WhenModalOf<frmConfirmEnv>([](frmConfirmEnv* c) { c->cmdDB_OK->click(); });
+             env->cmdEPDelete_Click();
+         },
+         "1E+09", "Evaluative Environment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec("DELETE FROM Env WHERE rowid > 2; UPDATE Env SET AirV = 1E+09 WHERE rowid = 2;");
+        OpenEnv();
+        PickEnv(env, QStringLiteral("Evaluative Environment (1 km2)"));
+        MsgBoxLog::Clear();
+        LockWhenNameEmptied lock(env->cboEnvName, dbPath);
+        c.write();
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_NE(Shown()[0].text.find("was changed, but could not be read again"),
+                  std::string::npos)
+            << Shown()[0].text;
+        EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment (1 km2)");
+        EXPECT_EQ(env->txtVol[0]->text(), c.airVolume);
+        lock.Release();
+        env->Search_EnvDB();
+        EXPECT_EQ(ListNames(), c.listed);
+        EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment (1 km2)");
+        Form<frmEnvProp>::Unload();
+        FlushDeletes();
+    }
 }

@@ -28,7 +28,10 @@ protected:
         ASSERT_TRUE(ExecSql(path_, "CREATE TABLE T (Name, B);"
                                    "INSERT INTO T VALUES ('first', 1), ('Second', 2),"
                                    " ('second', 3), ('\u00C9thanol', 4), (NULL, 5), ('', 6),"
-                                   " ('\u212Aelvin', 7), ('kelvin', 8), (5, 9);"));
+                                   " ('\u212Aelvin', 7), ('kelvin', 8), (5, 9),"
+                                   " (CAST(x'436166E9' AS TEXT), 10)," // Latin-1, not UTF-8
+                                   " (CAST(x'4C616BE9' AS TEXT), 11)," // two that show alike
+                                   " (CAST(x'4C616BE8' AS TEXT), 12), ('Lake', 13);"));
     }
 
     // Opens the table and, when the test's parameter asks for it, reads its names (as the
@@ -44,7 +47,7 @@ protected:
     std::string path_;
 };
 
-TEST_P(NameLookup, FindsTheFirstRowThatMatchesByTheRule)
+TEST_P(NameLookup, FindsTheExactNameFirstThenTheFirstMatchByTheRule)
 {
     struct Case {
         const char* name;
@@ -54,7 +57,9 @@ TEST_P(NameLookup, FindsTheFirstRowThatMatchesByTheRule)
         {"first", NameMatch::Exact, 1},
         {"FIRST", NameMatch::Exact, 0},
         {"FIRST", NameMatch::IgnoreCase, 1},
-        {"second", NameMatch::IgnoreCase, 2}, // the first in table order
+        {"second", NameMatch::IgnoreCase, 3}, // stored exactly so after a twin in other case
+        {"Second", NameMatch::IgnoreCase, 2}, // stored exactly so before it
+        {"SECOND", NameMatch::IgnoreCase, 2}, // neither: the first in table order
         {"second", NameMatch::Exact, 3},
         {"\u00E9THANOL", NameMatch::IgnoreCase, 4}, // lower-cased beyond ASCII
         {"\u00E9thanol", NameMatch::Exact, 0},
@@ -65,6 +70,14 @@ TEST_P(NameLookup, FindsTheFirstRowThatMatchesByTheRule)
         {"5", NameMatch::Exact, 0}, // a number is no name
         {"first ", NameMatch::IgnoreCase, 0},
         {"Not Stored", NameMatch::IgnoreCase, 0},
+        // A name that is not UTF-8 is found by the text it shows as, under every rule ...
+        {"Caf\uFFFD", NameMatch::Exact, 10},
+        {"Caf\uFFFD", NameMatch::ExactNotEmpty, 10},
+        {"Caf\uFFFD", NameMatch::IgnoreCase, 10},
+        {"CAF\uFFFD", NameMatch::IgnoreCase, 0},
+        // ... unless another one shows alike: neither is taken for the other.
+        {"Lak\uFFFD", NameMatch::Exact, 0},
+        {"Lak\uFFFD", NameMatch::IgnoreCase, 0},
     };
     RecordSet rs;
     Open(rs);
@@ -115,10 +128,14 @@ TEST_P(NameLookup, AFailedReadIsReportedNeverTakenAsNotFound)
     whole.SetDatabaseName(path_);
     whole.SetRecordSource("T");
     ASSERT_FALSE(whole.ReadToEnd()) << "the damage is in the table";
-    EXPECT_EQ(rs.SeekName("SECOND", NameMatch::IgnoreCase), SeekResult::Found);
+    EXPECT_EQ(rs.SeekName("Second", NameMatch::IgnoreCase), SeekResult::Found);
     EXPECT_EQ(rs.RowId(), 2);
-    for (NameMatch rule : {NameMatch::Exact, NameMatch::IgnoreCase}) {
-        EXPECT_EQ(rs.SeekName("Last", rule), SeekResult::Failed);
+    // A name matched only in other letter case may still be stored exactly among the damage.
+    const std::pair<const char*, NameMatch> unknown[] = {{"Last", NameMatch::Exact},
+                                                         {"Last", NameMatch::IgnoreCase},
+                                                         {"SECOND", NameMatch::IgnoreCase}};
+    for (const auto& [name, rule] : unknown) {
+        EXPECT_EQ(rs.SeekName(name, rule), SeekResult::Failed) << name;
         EXPECT_NE(rs.LastError().find("malformed"), std::string::npos) << rs.LastError();
         EXPECT_TRUE(rs.EndOfTable());
     }
@@ -138,8 +155,8 @@ TEST_P(NameLookup, SeesEveryChangeMadeSinceTheNamesWereRead)
          [this](RecordSet&) { ExecSql(path_, "UPDATE T SET Name = 'moved' WHERE B = 1;"); },
          "first", 0},
         {"added by another connection",
-         [this](RecordSet&) { ExecSql(path_, "INSERT INTO T VALUES ('added', 10);"); }, "added",
-         10},
+         [this](RecordSet&) { ExecSql(path_, "INSERT INTO T VALUES ('added', 14);"); }, "added",
+         14},
         {"deleted by another connection",
          [this](RecordSet&) { ExecSql(path_, "DELETE FROM T WHERE B = 2;"); }, "SECOND", 3},
         {"renamed through the record set",
@@ -170,6 +187,24 @@ TEST_P(NameLookup, SeesEveryChangeMadeSinceTheNamesWereRead)
             << c.what;
         EXPECT_EQ(rs.RowId(), c.row ? std::optional<int64_t>(c.row) : std::nullopt) << c.what;
     }
+}
+
+// A change writes the name as shown, except where the stored name shows as that text without
+// being it: then the user did not retype it and its bytes stay.
+TEST(NameToWrite, KeepsTheStoredBytesOfANameNotRetyped)
+{
+    struct Case {
+        const char* stored;
+        const char* shown;
+        const char* written;
+    } cases[] = {
+        {"Caf\xE9", "Caf\uFFFD", "Caf\xE9"},
+        {"Caf\xE9", "Caf\u00E9", "Caf\u00E9"}, // retyped
+        {"Toluene", "TOLUENE", "TOLUENE"},     // letter case as shown
+        {"\uFEFFBenzene", "Benzene", "Benzene"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NameToWrite(c.stored, c.shown), c.written) << c.shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(WalkedAndKept, NameLookup, ::testing::Bool(),

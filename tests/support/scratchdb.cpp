@@ -1,5 +1,6 @@
 #include "tests/support/scratchdb.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <gtest/gtest.h>
@@ -73,6 +74,19 @@ HeldTransaction::~HeldTransaction()
 {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db_);
+}
+
+LockWhenNameEmptied::LockWhenNameEmptied(QComboBox* box, std::string path) : path_(std::move(path))
+{
+    watch_ = QObject::connect(box, &QComboBox::editTextChanged, [this](const QString& text) {
+        if (text.isEmpty() && !lock_)
+            lock_ = std::make_unique<ExclusiveLock>(path_);
+    });
+}
+
+LockWhenNameEmptied::~LockWhenNameEmptied()
+{
+    QObject::disconnect(watch_);
 }
 
 void FlushDeletes()

@@ -2,8 +2,13 @@
 // through connections of their own, so a test sees what is stored and not what a window holds.
 #pragma once
 
+#include <QMetaObject>
+
+#include <memory>
 #include <string>
 #include <vector>
+
+class QComboBox;
 
 // Runs SQL on the database at `path`; a failure is reported to the running test. True on success.
 bool ExecSql(const std::string& path, const std::string& sql);
@@ -48,6 +53,23 @@ public:
         : HeldTransaction(path, "BEGIN; SELECT count(*) FROM sqlite_schema;")
     {
     }
+};
+
+// Takes an exclusive lock on the database at `path`, as another program might, the first time
+// the name box `box` is emptied (as a window's reload begins), and holds it until Release().
+class LockWhenNameEmptied
+{
+public:
+    LockWhenNameEmptied(QComboBox* box, std::string path);
+    ~LockWhenNameEmptied();
+    LockWhenNameEmptied(const LockWhenNameEmptied&) = delete;
+    LockWhenNameEmptied& operator=(const LockWhenNameEmptied&) = delete;
+    void Release() { lock_.reset(); }
+
+private:
+    std::string path_;
+    std::unique_ptr<ExclusiveLock> lock_;
+    QMetaObject::Connection watch_;
 };
 
 // Runs the deletions that Form<T>::Unload() and deleteLater() have queued.
