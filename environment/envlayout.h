@@ -11,11 +11,6 @@ class QGroupBox;
 namespace envui
 {
 
-using controls::MakeBox;
-using controls::MakeButton;
-using controls::MakeFrame;
-using controls::MakeLabel;
-
 // Titles the volume and density frames with the program's cubed sign in their units.
 void SetVolumeDensityTitles(QGroupBox* volumes, QGroupBox* densities);
 

@@ -33,23 +33,23 @@ frmEmis::frmEmis()
     PlaceTwips(Label1, -15, 0, 5265, 255);
     RegisterHelpStrip("EMISSIONS", Label1);
 
-    framEmisRate = envui::MakeFrame(this, QString(), false, 120, 360, 4695, 810);
-    Label2 = envui::MakeLabel(framEmisRate, QStringLiteral("Emission Rate  (kg/h)"), 345, 310, 2055,
-                              210);
-    txtEmisRate = envui::MakeBox(framEmisRate, 3120, 310, 975, 285);
+    framEmisRate = controls::MakeFrame(this, QString(), false, 120, 360, 4695, 810);
+    Label2 = controls::MakeLabel(framEmisRate, QStringLiteral("Emission Rate  (kg/h)"), 345, 310,
+                                 2055, 210);
+    txtEmisRate = controls::MakeBox(framEmisRate, 3120, 310, 975, 285);
 
-    framAdvConc = envui::MakeFrame(this, QStringLiteral("Advective Inflow Concentrations "), true,
-                                   150, 1320, 4695, 1275);
-    Label25 = envui::MakeLabel(framAdvConc, QString(), 360, 375, 2130, 255);
-    txtConc[0] = envui::MakeBox(framAdvConc, 3120, 375, 975, 285);
-    Label24 = envui::MakeLabel(framAdvConc, QStringLiteral("Concentration in Water (ng/L)"), 360,
-                               840, 2235, 255);
-    txtConc[1] = envui::MakeBox(framAdvConc, 3120, 840, 975, 285);
+    framAdvConc = controls::MakeFrame(this, QStringLiteral("Advective Inflow Concentrations "),
+                                      true, 150, 1320, 4695, 1275);
+    Label25 = controls::MakeLabel(framAdvConc, QString(), 360, 375, 2130, 255);
+    txtConc[0] = controls::MakeBox(framAdvConc, 3120, 375, 975, 285);
+    Label24 = controls::MakeLabel(framAdvConc, QStringLiteral("Concentration in Water (ng/L)"), 360,
+                                  840, 2235, 255);
+    txtConc[1] = controls::MakeBox(framAdvConc, 3120, 840, 975, 285);
 
-    cmdE_OK = envui::MakeButton(this, QStringLiteral("O&K"), true, 1440, 2760, 975, 375);
+    cmdE_OK = controls::MakeButton(this, QStringLiteral("O&K"), true, 1440, 2760, 975, 375);
     cmdE_OK->setDefault(true);
-    cmdE_Canc = envui::MakeButton(this, QStringLiteral("&Cancel"), true, 2640, 2760, 975, 375);
-    cmdE_Help = envui::MakeButton(this, QStringLiteral("&Help"), true, 3840, 2745, 975, 375);
+    cmdE_Canc = controls::MakeButton(this, QStringLiteral("&Cancel"), true, 2640, 2760, 975, 375);
+    cmdE_Help = controls::MakeButton(this, QStringLiteral("&Help"), true, 3840, 2745, 975, 375);
 
     connect(cmdE_OK, &QPushButton::clicked, this, &frmEmis::cmdE_OK_Click);
     connect(cmdE_Canc, &QPushButton::clicked, this, &frmEmis::cmdE_Canc_Click);

@@ -112,7 +112,7 @@ frmEnvProp::frmEnvProp() : readFailures_(ReportEnvDBFailure)
     PlaceTwips(Label1, 0, 0, 8055, 255);
     RegisterHelpStrip("ENVPROP", Label1);
 
-    Label25 = envui::MakeLabel(this, QStringLiteral("Environment Name"), 120, 480, 1695, 375);
+    Label25 = controls::MakeLabel(this, QStringLiteral("Environment Name"), 120, 480, 1695, 375);
     Label25->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cboEnvName = new QComboBox(this);
     cboEnvName->setFont(Label25->font());
@@ -121,46 +121,47 @@ frmEnvProp::frmEnvProp() : readFailures_(ReportEnvDBFailure)
     cboEnvName->setInsertPolicy(QComboBox::NoInsert);
     PlaceTwips(cboEnvName, 1800, 420, 3375, 315);
     cmdNewEnvP =
-        envui::MakeButton(this, QStringLiteral("&New Environment"), false, 5760, 420, 1935, 375);
+        controls::MakeButton(this, QStringLiteral("&New Environment"), false, 5760, 420, 1935, 375);
 
-    Frame1 = envui::MakeFrame(this, QStringLiteral("Volume"), true, 120, 840, 3735, 3015);
-    Frame2 = envui::MakeFrame(this, QStringLiteral("Density"), true, 3960, 840, 3735, 3015);
-    Frame5 = envui::MakeFrame(this, QStringLiteral("Advective Flow Residence Times (h)"), true, 120,
-                              3960, 3735, 1695);
-    Frame3 = envui::MakeFrame(this, QStringLiteral("Organic Carbon (g/g)"), true, 3960, 3960, 3735,
-                              1965);
-    Frame4 =
-        envui::MakeFrame(this, QStringLiteral("Database Operations"), true, 120, 5760, 3735, 735);
-    cmdEPSave = envui::MakeButton(Frame4, QStringLiteral("&Save"), false, 540, 240, 1095, 375);
-    cmdEPDelete = envui::MakeButton(Frame4, QStringLiteral("&Delete"), false, 1860, 240, 1095, 375);
+    Frame1 = controls::MakeFrame(this, QStringLiteral("Volume"), true, 120, 840, 3735, 3015);
+    Frame2 = controls::MakeFrame(this, QStringLiteral("Density"), true, 3960, 840, 3735, 3015);
+    Frame5 = controls::MakeFrame(this, QStringLiteral("Advective Flow Residence Times (h)"), true,
+                                 120, 3960, 3735, 1695);
+    Frame3 = controls::MakeFrame(this, QStringLiteral("Organic Carbon (g/g)"), true, 3960, 3960,
+                                 3735, 1965);
+    Frame4 = controls::MakeFrame(this, QStringLiteral("Database Operations"), true, 120, 5760, 3735,
+                                 735);
+    cmdEPSave = controls::MakeButton(Frame4, QStringLiteral("&Save"), false, 540, 240, 1095, 375);
+    cmdEPDelete =
+        controls::MakeButton(Frame4, QStringLiteral("&Delete"), false, 1860, 240, 1095, 375);
 
     const std::array<QString, 7>& rows = CompartmentCaptions();
     for (int i = 0; i < 7; ++i) {
         const int y = 360 + 360 * i;
-        envui::MakeLabel(Frame1, rows[i], 360, y, 1695, 255);
-        txtVol[i] = envui::MakeBox(Frame1, 2400, y, 975, 285);
-        envui::MakeLabel(Frame2, rows[i], 360, y, 1695, 255);
+        controls::MakeLabel(Frame1, rows[i], 360, y, 1695, 255);
+        txtVol[i] = controls::MakeBox(Frame1, 2400, y, 975, 285);
+        controls::MakeLabel(Frame2, rows[i], 360, y, 1695, 255);
     }
-    Label14 = envui::MakeLabel(Frame2, QStringLiteral("###"), 2400, 360, 975, 255);
-    Label15 = envui::MakeLabel(Frame2, QStringLiteral("###"), 2400, 1080, 975, 255);
+    Label14 = controls::MakeLabel(Frame2, QStringLiteral("###"), 2400, 360, 975, 255);
+    Label15 = controls::MakeLabel(Frame2, QStringLiteral("###"), 2400, 1080, 975, 255);
     for (int i = 0; i < 5; ++i)
-        txtDens[i] = envui::MakeBox(Frame2, 2400, 360 + 360 * envui::DensityRows[i], 975, 285);
+        txtDens[i] = controls::MakeBox(Frame2, 2400, 360 + 360 * envui::DensityRows[i], 975, 285);
 
     const std::array<QString, 3>& resRows = envui::ResidenceRows();
     for (int i = 0; i < 3; ++i) {
-        envui::MakeLabel(Frame5, resRows[i], 360, 480 + 360 * i, 1695, 255);
-        txtResTime[i] = envui::MakeBox(Frame5, 2400, 480 + 360 * i, 975, 285);
+        controls::MakeLabel(Frame5, resRows[i], 360, 480 + 360 * i, 1695, 255);
+        txtResTime[i] = controls::MakeBox(Frame5, 2400, 480 + 360 * i, 975, 285);
     }
     const std::array<QString, 4>& ocRows = envui::CarbonRows();
     for (int i = 0; i < 4; ++i) {
-        envui::MakeLabel(Frame3, ocRows[i], 360, 360 + 360 * i, 1695, 255);
-        txtOC[i] = envui::MakeBox(Frame3, 2400, 360 + 360 * i, 975, 285);
+        controls::MakeLabel(Frame3, ocRows[i], 360, 360 + 360 * i, 1695, 255);
+        txtOC[i] = controls::MakeBox(Frame3, 2400, 360 + 360 * i, 975, 285);
     }
 
-    cmdEPOK = envui::MakeButton(this, QStringLiteral("O&K"), true, 3960, 6120, 1095, 375);
+    cmdEPOK = controls::MakeButton(this, QStringLiteral("O&K"), true, 3960, 6120, 1095, 375);
     cmdEPOK->setDefault(true);
-    cmdEP_Canc = envui::MakeButton(this, QStringLiteral("&Cancel"), true, 5280, 6120, 1095, 375);
-    cmdEP_Help = envui::MakeButton(this, QStringLiteral("&Help"), true, 6600, 6120, 1095, 375);
+    cmdEP_Canc = controls::MakeButton(this, QStringLiteral("&Cancel"), true, 5280, 6120, 1095, 375);
+    cmdEP_Help = controls::MakeButton(this, QStringLiteral("&Help"), true, 6600, 6120, 1095, 375);
 
     connect(cmdEPOK, &QPushButton::clicked, this, &frmEnvProp::cmdEPOK_Click);
     connect(cmdEP_Canc, &QPushButton::clicked, this, &frmEnvProp::cmdEP_Canc_Click);

@@ -1,25 +1,18 @@
 // The small help viewer: simulation identity, environmental parameters, diagram and charts.
-// Loading it reads WorkflowState.HelpTopic and shows that topic's title and text; its close
-// button puts the caller's title strip back, unloads the viewer and clears the key.
+// One HelpViewerWindow (help/helpwindow.h) under the name the other windows use.
 #pragma once
 
-#include "platform/dialogbase.h"
+#include "help/helpwindow.h"
 
 class QPushButton;
-class QTextEdit;
-class TitleStrip;
 
-class frmHelp2 : public DialogBase
+class frmHelp2 : public HelpViewerWindow
 {
     Q_OBJECT
 public:
     frmHelp2();
 
-    TitleStrip* Label1 = nullptr;
-    QTextEdit* RichTextBox1 = nullptr;
     QPushButton* Command1 = nullptr;
 
-    void ResetColour();
-    void SetFile();
-    void Command1_Click();
+    void Command1_Click() { CloseViewer(); }
 };

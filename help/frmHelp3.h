@@ -1,26 +1,19 @@
 // The large help viewer: general help, the input windows, the chemical parameters, the results,
 // printing and the new features.
-// Loading it reads WorkflowState.HelpTopic and shows that topic's title and text; its close
-// button puts the caller's title strip back, unloads the viewer and clears the key.
+// One HelpViewerWindow (help/helpwindow.h) under the name the other windows use.
 #pragma once
 
-#include "platform/dialogbase.h"
+#include "help/helpwindow.h"
 
 class QPushButton;
-class QTextEdit;
-class TitleStrip;
 
-class frmHelp3 : public DialogBase
+class frmHelp3 : public HelpViewerWindow
 {
     Q_OBJECT
 public:
     frmHelp3();
 
-    TitleStrip* Label1 = nullptr;
-    QTextEdit* RichTextBox1 = nullptr;
     QPushButton* cmdClose = nullptr;
 
-    void ResetColour();
-    void SetFile();
-    void cmdClose_Click();
+    void cmdClose_Click() { CloseViewer(); }
 };

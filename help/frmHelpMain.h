@@ -1,25 +1,18 @@
 // The database help viewer: the confirmation windows and the save-to-database dialog.
-// Loading it reads WorkflowState.HelpTopic and shows that topic's title and text; its close
-// button puts the caller's title strip back, unloads the viewer and clears the key.
+// One HelpViewerWindow (help/helpwindow.h) under the name the other windows use.
 #pragma once
 
-#include "platform/dialogbase.h"
+#include "help/helpwindow.h"
 
 class QPushButton;
-class QTextEdit;
-class TitleStrip;
 
-class frmHelpMain : public DialogBase
+class frmHelpMain : public HelpViewerWindow
 {
     Q_OBJECT
 public:
     frmHelpMain();
 
-    TitleStrip* Label1 = nullptr;
-    QTextEdit* RichTextBox1 = nullptr;
     QPushButton* Command1 = nullptr;
 
-    void LoadFile();
-    void ResetTitle();
-    void Command1_Click();
+    void Command1_Click() { CloseViewer(); }
 };

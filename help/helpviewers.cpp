@@ -4,22 +4,11 @@
 #include "help/frmHelp3.h"
 #include "help/frmHelpMain.h"
 #include "model/model.h"
-#include "platform/dialogbase.h"
-#include "platform/fonts.h"
 #include "platform/forms.h"
-#include "platform/hourglass.h"
 #include "platform/programfolder.h"
-#include "platform/rtf.h"
 #include "platform/titlestrip.h"
-#include "platform/twips.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QPalette>
 #include <QPointer>
-#include <QPushButton>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <array>
 #include <map>
 
@@ -56,21 +45,6 @@ QString& helpFolderOverride()
 {
     static QString folder;
     return folder;
-}
-
-// Reads an RTF help file into the text area. A file that cannot be read, or that is not RTF at
-// all, leaves the text area empty.
-void ShowRtfFile(QTextEdit* text, const QString& path)
-{
-    text->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError || !content.trimmed().startsWith("{\\rtf"))
-        return;
-    RtfToDocument(content, *text->document());
-    text->moveCursor(QTextCursor::Start); // open at the top of the text
 }
 } // namespace
 
@@ -113,48 +87,6 @@ TitleStrip* HelpStrip(const std::string& topicKey)
 {
     auto it = strips().find(topicKey);
     return it == strips().end() ? nullptr : it->second.data();
-}
-
-void LoadHelpTopic(HelpViewer viewer, TitleStrip* title, QTextEdit* text)
-{
-    const HelpTopicInfo* t = FindHelpTopic(WorkflowState.HelpTopic, viewer);
-    if (!t)
-        return;
-    title->setText(QString::fromUtf8(t->title));
-    ShowRtfFile(text, HelpFolder() + QLatin1Char('/') + QString::fromUtf8(t->file));
-}
-
-HelpViewerControls BuildHelpViewer(DialogBase* window, HelpViewer viewer, const HelpViewerLayout& l)
-{
-    window->SetSizeTwips(l.width, l.height);
-    HelpViewerControls c{new TitleStrip(QString(), window), new QTextEdit(window),
-                         new QPushButton(QStringLiteral("C&lose"), window)};
-    c.title->setFont(SansFont(9.75, true));
-    PlaceTwips(c.title, 0, l.stripTop, l.stripWidth, 255);
-    c.text->setReadOnly(true);
-    PlaceTwips(c.text, 0, 240, l.textWidth, l.textHeight);
-    c.close->setFont(SansFont(l.closePoints, true));
-    c.close->setDefault(true);
-    PlaceTwips(c.close, l.closeLeft, l.closeTop, 855, 375);
-
-    HourglassGuard busy;
-    window->CentreOnScreen();
-    QPalette p = c.text->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    c.text->setPalette(p);
-    LoadHelpTopic(viewer, c.title, c.text);
-    c.close->setFocus();
-    return c;
-}
-
-void ResetHelpStrip(HelpViewer viewer)
-{
-    HourglassGuard busy;
-    const HelpTopicInfo* t = FindHelpTopic(WorkflowState.HelpTopic, viewer);
-    if (!t || !t->resetsStrip)
-        return;
-    if (TitleStrip* strip = HelpStrip(t->key))
-        strip->SetNormal();
 }
 
 QString HelpFolder()

@@ -6,12 +6,10 @@
 #include <QString>
 #include <string>
 
-class DialogBase;
-class QPushButton;
-class QTextEdit;
 class TitleStrip;
 
-// The three viewers: the large one, the database one and the small one.
+// The three viewers: the large one (frmHelp3), the database one (frmHelpMain) and the small one
+// (frmHelp2).
 enum class HelpViewer { Large, Database, Small };
 
 // One help topic: the viewer that shows it, the viewer's title, the file under HelpFile/ and
@@ -37,34 +35,6 @@ void ShowHelpViewer();
 // The strip restored when the viewer for this key closes; a deleted strip is simply skipped.
 void RegisterHelpStrip(const std::string& topicKey, TitleStrip* strip);
 TitleStrip* HelpStrip(const std::string& topicKey);
-
-// Shared by the viewers: sets the title and loads the text of the current key's topic when this
-// viewer shows it; otherwise leaves both empty. A file that is missing or cannot be read leaves
-// the text area empty.
-void LoadHelpTopic(HelpViewer viewer, TitleStrip* title, QTextEdit* text);
-
-// Places and sizes, in twips, of a viewer's window, title strip, text area and Close button.
-struct HelpViewerLayout {
-    int width, height;
-    int stripTop, stripWidth; // the strip and the text area start at the left edge
-    int textWidth, textHeight;
-    int closeLeft, closeTop;
-    double closePoints; // the Close button's font size
-};
-
-struct HelpViewerControls {
-    TitleStrip* title;
-    QTextEdit* text;
-    QPushButton* close;
-};
-
-// Builds a viewer's controls and runs its load under the hourglass: centred, the text area on the
-// system's window background, the current key's topic shown and the focus on Close.
-HelpViewerControls BuildHelpViewer(DialogBase* window, HelpViewer viewer,
-                                   const HelpViewerLayout& layout);
-
-// Puts the caller's strip back to its normal colour when this viewer resets it for the current key.
-void ResetHelpStrip(HelpViewer viewer);
 
 // The folder the help files are read from: HelpFile/ beside the program unless a test set another.
 QString HelpFolder();

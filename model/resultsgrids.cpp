@@ -4,6 +4,9 @@
 #include "model/format.h"
 #include "model/typeunits.h"
 
+#include <tuple>
+#include <type_traits>
+
 namespace
 {
 // Row captions of the per-compartment grids: the compartments carried by air or water indented.
@@ -12,22 +15,45 @@ std::string Name(const CompartmentRow& row)
     return RowName(row, 0, 2);
 }
 
-bool IsChoice(int index)
+// The list of choices of each kind of switch.
+constexpr const auto& ChoicesOf(AmountUnit)
 {
-    return index == 0 || index == 1;
+    return AmountUnits;
+}
+constexpr const auto& ChoicesOf(ConcAmtUnit)
+{
+    return ConcAmtUnits;
+}
+constexpr const auto& ChoicesOf(TimeUnit)
+{
+    return TimeUnits;
+}
+constexpr const auto& ChoicesOf(RateUnit)
+{
+    return RateUnits;
+}
+
+// Of the two values the records hold for a switch's two choices (kg and mol, hours and days),
+// the one that `unit` shows.
+template <class Unit, class T> T Pick(Unit unit, T first, std::type_identity_t<T> second)
+{
+    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(ChoicesOf(unit))>> == 2,
+                  "a value for each choice of the switch");
+    return unit == ChoicesOf(unit)[0].unit ? first : second;
 }
 } // namespace
 
-std::string FugacityLine(const ResultRecords& r)
+std::string FugacityLine()
 {
+    const ResultRecords r;
     return FugacityName(r) + ":  " + FormatValue(r.part.Fugacity) + " " + FugacityUnit(r);
 }
 
-std::array<GridTexts, 3> MassBalanceTexts(const ResultRecords& r, int unit)
+std::array<GridTexts, 3> MassBalanceTexts(std::optional<AmountUnit> unit)
 {
+    const ResultRecords r;
     const EmisParamsRec& e = r.emis;
     const MassBalanceRec& m = r.mass;
-    const bool kg = unit == 0;
     std::array<GridTexts, 3> t{GridTexts(4, 5), GridTexts(6, 5), GridTexts(2, 3)};
 
     GridTexts& in = t[0];
@@ -67,30 +93,29 @@ std::array<GridTexts, 3> MassBalanceTexts(const ResultRecords& r, int unit)
     tot.Set(0, 1, FormatValue(m.TotalVZ));
     tot.Set(0, 2, VZUnit(r));
 
-    if (!IsChoice(unit))
+    if (!unit)
         return t;
-    const std::string concUnit = kg ? " kg/" + CubicMetres(r) : " mol/" + CubicMetres(r);
-    in.Set(1, 0, kg ? "Rate  (kg/h)" : "Rate   (mol/h)");
-    in.Set(1, 1, kg ? FormatValue(e.EmisRateKg) : FormatValue(e.EmisRateMol));
-    in.Set(1, 2, kg ? FormatValue(m.InflowRateKg[1]) : FormatValue(m.InflowRateMol[1]));
-    in.Set(1, 3, kg ? FormatValue(m.InflowRateKg[2]) : FormatValue(m.InflowRateMol[2]));
-    in.Set(1, 4, kg ? FormatValue(m.TotalInputRateKg) : FormatValue(m.TotalInputRateMol));
+    const AmountUnit u = *unit;
+    const std::string concUnit = Pick(u, " kg/", " mol/") + CubicMetres(r);
+    in.Set(1, 0, Pick(u, "Rate  (kg/h)", "Rate   (mol/h)"));
+    in.Set(1, 1, FormatValue(Pick(u, e.EmisRateKg, e.EmisRateMol)));
+    in.Set(1, 2, FormatValue(Pick(u, m.InflowRateKg[1], m.InflowRateMol[1])));
+    in.Set(1, 3, FormatValue(Pick(u, m.InflowRateKg[2], m.InflowRateMol[2])));
+    in.Set(1, 4, FormatValue(Pick(u, m.TotalInputRateKg, m.TotalInputRateMol)));
     in.Set(2, 0, "Concentration");
     in.Set(2, 1, "-");
-    in.Set(2, 2,
-           (kg ? FormatValue(e.InflowConcKg[1]) : FormatValue(e.InflowConcMol[1])) + concUnit);
-    in.Set(2, 3,
-           (kg ? FormatValue(e.InflowConcKg[2]) : FormatValue(e.InflowConcMol[2])) + concUnit);
+    in.Set(2, 2, FormatValue(Pick(u, e.InflowConcKg[1], e.InflowConcMol[1])) + concUnit);
+    in.Set(2, 3, FormatValue(Pick(u, e.InflowConcKg[2], e.InflowConcMol[2])) + concUnit);
     in.Set(2, 4, "-");
 
-    loss.Set(1, 1, kg ? "kg/h" : "mol/h");
-    loss.Set(2, 1, FormatValue(kg ? m.TotalAdvRateKg : m.TotalAdvRateMol));
-    loss.Set(3, 1, FormatValue(kg ? m.TotalReactRateKg : m.TotalReactRateMol));
-    loss.Set(4, 1, FormatValue(kg ? m.TotalLossRateKg : m.TotalLossRateMol));
+    loss.Set(1, 1, Pick(u, "kg/h", "mol/h"));
+    loss.Set(2, 1, FormatValue(Pick(u, m.TotalAdvRateKg, m.TotalAdvRateMol)));
+    loss.Set(3, 1, FormatValue(Pick(u, m.TotalReactRateKg, m.TotalReactRateMol)));
+    loss.Set(4, 1, FormatValue(Pick(u, m.TotalLossRateKg, m.TotalLossRateMol)));
 
     tot.Set(1, 0, "Total Amount of Chemical in System");
-    tot.Set(1, 1, FormatValue(kg ? m.TotalAmountKg : m.TotalAmountMol));
-    tot.Set(1, 2, kg ? "kg" : "mol");
+    tot.Set(1, 1, FormatValue(Pick(u, m.TotalAmountKg, m.TotalAmountMol)));
+    tot.Set(1, 2, Pick(u, "kg", "mol"));
     return t;
 }
 
@@ -108,8 +133,9 @@ bool MassBalanceUnitCell(int grid, int row, int col)
     }
 }
 
-GridTexts PhasePropertiesTexts(const ResultRecords& r, int concAmt)
+GridTexts PhasePropertiesTexts(std::optional<ConcAmtUnit> concAmt)
 {
+    const ResultRecords r;
     const PartitionResultsRec& p = r.part;
     GridTexts t(9, 8);
     t.Set(0, 1, "Z Value");
@@ -133,15 +159,15 @@ GridTexts PhasePropertiesTexts(const ResultRecords& r, int concAmt)
         t.Set(row, 6, FormatValue(p.ConcNg[size_t(c)]));
         t.Set(row, 7, " " + TraceUnit(cr, r));
     }
-    if (!IsChoice(concAmt))
+    if (!concAmt)
         return t;
-    const bool mass = concAmt == 0;
-    t.Set(1, 3, mass ? "kg" : "mol");
-    t.Set(1, 5, mass ? "g/" + CubicMetres(r) : "mol/" + CubicMetres(r));
+    const ConcAmtUnit u = *concAmt;
+    t.Set(1, 3, Pick(u, "kg", "mol"));
+    t.Set(1, 5, Pick(u, "g/", "mol/") + CubicMetres(r));
     for (int k = 0; k < 7; ++k) {
         const size_t c = size_t(CompartmentRows[size_t(k)].comp);
-        t.Set(k + 2, 3, FormatValue(mass ? p.AmountKg[c] : p.AmountMol[c]));
-        t.Set(k + 2, 5, FormatValue(mass ? p.ConcG[c] : p.ConcMol[c]));
+        t.Set(k + 2, 3, FormatValue(Pick(u, p.AmountKg[c], p.AmountMol[c])));
+        t.Set(k + 2, 5, FormatValue(Pick(u, p.ConcG[c], p.ConcMol[c])));
     }
     return t;
 }
@@ -176,8 +202,9 @@ GridTexts LossGrid(const ResultRecords& r, const char* timeHeading, const char* 
 
 } // namespace
 
-GridTexts AdvectionTexts(const ResultRecords& r, int resTime, int rate)
+GridTexts AdvectionTexts(std::optional<TimeUnit> resTime, std::optional<RateUnit> rate)
 {
+    const ResultRecords r;
     const LossResultsRec& l = r.loss;
     GridTexts t = LossGrid(r, "Res. Time", "Flow Rate", CubicMetres(r) + "/h", "% of Total");
     for (int k = 0; k < 7; ++k) {
@@ -193,36 +220,35 @@ GridTexts AdvectionTexts(const ResultRecords& r, int resTime, int rate)
 
     // The residence time of a row is that of the flow carrying it: air for aerosol, water for
     // suspended particles and fish, burial for sediment.
-    if (IsChoice(resTime)) {
-        t.Set(1, 1, resTime == 0 ? "h" : "d");
+    if (resTime) {
+        t.Set(1, 1, Pick(*resTime, "h", "d"));
         for (int k = 0; k < 7; ++k) {
             const size_t slot = size_t(CompartmentRows[size_t(k)].flow);
-            if (slot == 0)
-                t.Set(k + 2, 1, "-");
-            else if (resTime == 0)
-                t.Set(k + 2, 1, FormatValue(r.env.ResTimeH[slot]));
-            else
-                t.Set(k + 2, 1, FormatValue(std::string_view(r.env.ResTimeD[slot])));
+            // The hours are numbers, the days texts.
+            t.Set(k + 2, 1,
+                  slot == 0 ? std::string("-")
+                            : Pick(*resTime, FormatValue(r.env.ResTimeH[slot]),
+                                   FormatValue(std::string_view(r.env.ResTimeD[slot]))));
         }
         t.Set(10, 1, "-");
     }
-    if (IsChoice(rate)) {
-        const bool kg = rate == 0;
-        t.Set(1, 4, kg ? "kg/h" : "mol/h");
+    if (rate) {
+        t.Set(1, 4, Pick(*rate, "kg/h", "mol/h"));
         for (int k = 0; k < 7; ++k) {
             const CompartmentRow& cr = CompartmentRows[size_t(k)];
             const size_t c = size_t(cr.comp);
             t.Set(k + 2, 4,
                   cr.flow == 0 ? std::string("-")
-                               : FormatValue(kg ? l.AdvRateKg[c] : l.AdvRateMol[c]));
+                               : FormatValue(Pick(*rate, l.AdvRateKg[c], l.AdvRateMol[c])));
         }
-        t.Set(10, 4, FormatValue(kg ? r.mass.TotalAdvRateKg : r.mass.TotalAdvRateMol));
+        t.Set(10, 4, FormatValue(Pick(*rate, r.mass.TotalAdvRateKg, r.mass.TotalAdvRateMol)));
     }
     return t;
 }
 
-GridTexts ReactionTexts(const ResultRecords& r, int halfLife, int rate)
+GridTexts ReactionTexts(std::optional<TimeUnit> halfLife, std::optional<RateUnit> rate)
 {
+    const ResultRecords r;
     const LossResultsRec& l = r.loss;
     GridTexts t = LossGrid(r, "Half-Life", "Rate Constant", "1/h", "% of Total ");
     for (int k = 0; k < 7; ++k) {
@@ -235,22 +261,21 @@ GridTexts ReactionTexts(const ResultRecords& r, int halfLife, int rate)
     // last digit can differ.
     const double total = r.mass.TotalLossRateKg;
     t.Set(10, 5, FormatValue(total == 0 ? 0.0 : r.mass.TotalReactRateKg / total * 100));
-    if (IsChoice(halfLife)) {
-        t.Set(1, 1, halfLife == 0 ? "h" : "d");
+    if (halfLife) {
+        t.Set(1, 1, Pick(*halfLife, "h", "d"));
         for (int k = 0; k < 7; ++k) {
             const size_t c = size_t(CompartmentRows[size_t(k)].comp);
-            t.Set(k + 2, 1, FormatValue(halfLife == 0 ? r.chem.HalfLifeH[c] : r.chem.HalfLifeD[c]));
+            t.Set(k + 2, 1, FormatValue(Pick(*halfLife, r.chem.HalfLifeH[c], r.chem.HalfLifeD[c])));
         }
         t.Set(10, 1, "-");
     }
-    if (IsChoice(rate)) {
-        const bool kg = rate == 0;
-        t.Set(1, 4, kg ? "kg/h" : "mol/h");
+    if (rate) {
+        t.Set(1, 4, Pick(*rate, "kg/h", "mol/h"));
         for (int k = 0; k < 7; ++k) {
             const size_t c = size_t(CompartmentRows[size_t(k)].comp);
-            t.Set(k + 2, 4, FormatValue(kg ? l.ReactRateKg[c] : l.ReactRateMol[c]));
+            t.Set(k + 2, 4, FormatValue(Pick(*rate, l.ReactRateKg[c], l.ReactRateMol[c])));
         }
-        t.Set(10, 4, FormatValue(kg ? r.mass.TotalReactRateKg : r.mass.TotalReactRateMol));
+        t.Set(10, 4, FormatValue(Pick(*rate, r.mass.TotalReactRateKg, r.mass.TotalReactRateMol)));
     }
     return t;
 }

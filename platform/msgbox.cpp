@@ -78,10 +78,6 @@ void StopScript()
     scripted = false;
     answers.clear();
 }
-bool Scripted()
-{
-    return scripted;
-}
 const std::vector<ShownMessage>& Shown()
 {
     return shown;

@@ -27,7 +27,6 @@ namespace MsgBoxLog
 {
 void StartScript(std::deque<int> answers = {});
 void StopScript();
-bool Scripted();
 const std::vector<ShownMessage>& Shown();
 void Clear();
 } // namespace MsgBoxLog

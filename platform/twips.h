@@ -8,10 +8,6 @@ constexpr int TwipsToPixels(int twips)
 {
     return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
 }
-constexpr int PixelsToTwips(int pixels)
-{
-    return pixels * TwipsPerPixel;
-}
 
 // Places a widget at (left, top) with the given size, all in twips, inside its parent.
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);

@@ -53,8 +53,8 @@ void GridRow(ReportPrinter& p, const GridTexts& t, int row, std::initializer_lis
 void MassBalanceTable(ReportPrinter& p)
 {
     // The grids' tables in kg and in mol: inputs, losses, totals.
-    const std::array<GridTexts, 3> kg = MassBalanceTexts({}, 0);
-    const std::array<GridTexts, 3> mol = MassBalanceTexts({}, 1);
+    const std::array<GridTexts, 3> kg = MassBalanceTexts(AmountUnit::Kg);
+    const std::array<GridTexts, 3> mol = MassBalanceTexts(AmountUnit::Mol);
     const GridTexts& in = kg[0];
     const std::initializer_list<int> inCols = {Margin, 25, 40, 60, 80};
     SubHead(p, "Mass Balance");
@@ -99,8 +99,8 @@ void MassBalanceTable(ReportPrinter& p)
 void PhaseProperties(ReportPrinter& p)
 {
     // The grid's table with amounts and concentrations in kg and g/m3, and in mol and mol/m3.
-    const GridTexts mass = PhasePropertiesTexts({}, 0);
-    const GridTexts mol = PhasePropertiesTexts({}, 1);
+    const GridTexts mass = PhasePropertiesTexts(ConcAmtUnit::Mass);
+    const GridTexts mol = PhasePropertiesTexts(ConcAmtUnit::Mole);
     const QString cub = Cubed();
     SubHead(p, "Phase Properties");
     Blank(p);

@@ -73,8 +73,8 @@ void TotalRow(ReportPrinter& p, double rateKg, double rateMol)
 
 void Advection(ReportPrinter& p)
 {
-    const GridTexts hours = AdvectionTexts({}, 0, 0);
-    const GridTexts days = AdvectionTexts({}, 1, 1);
+    const GridTexts hours = AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour);
+    const GridTexts days = AdvectionTexts(TimeUnit::Days, RateUnit::MolPerHour);
     LossHead(p, "Advection",
              {"Res. Time", "Res. Time", "Flow Rate", "D Value", "Rate", "Rate", "% of Total"},
              {"h", "d", "m" + Cubed() + "/h", Q(DValueUnit()), "kg/h", "mol/h", "Losses"},
@@ -89,8 +89,8 @@ void Advection(ReportPrinter& p)
 
 void Reaction(ReportPrinter& p)
 {
-    const GridTexts hours = ReactionTexts({}, 0, 0);
-    const GridTexts days = ReactionTexts({}, 1, 1);
+    const GridTexts hours = ReactionTexts(TimeUnit::Hours, RateUnit::KgPerHour);
+    const GridTexts days = ReactionTexts(TimeUnit::Days, RateUnit::MolPerHour);
     LossHead(p, "Reaction",
              {"Half-Life", "Half-Life", "Rate Const.", "D Value", "Rate", "Rate", "% of Total"},
              {"h", "d", "1/h", Q(DValueUnit()), "kg/h", "mol/h", "Losses"});

@@ -33,23 +33,25 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top,
     return controls::MakeFrame(parent, caption, true, left, top, width, height);
 }
 
-// The two options of one unit group; each runs the group's handler with its index when chosen.
-std::array<QRadioButton*, 2> MakeOptions(QGroupBox* frame, const QString& first, QRect firstTwips,
-                                         const QString& second, QRect secondTwips,
-                                         frmResults* window, void (frmResults::*handler)(int))
+// The options of one unit group, one for each choice of its list, at the places given in twips;
+// each runs the group's handler with its index when chosen.
+template <class Unit, size_t N>
+std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame,
+                                         const std::array<UnitChoice<Unit>, N>& choices,
+                                         const std::array<QRect, N>& places, frmResults* window,
+                                         void (frmResults::*handler)(int))
 {
-    std::array<QRadioButton*, 2> opts{new QRadioButton(first, frame),
-                                      new QRadioButton(second, frame)};
-    const std::array<QRect, 2> places{firstTwips, secondTwips};
-    for (int i = 0; i < 2; ++i) {
-        opts[size_t(i)]->setFont(SansFont(8.25, false));
-        const QRect& p = places[size_t(i)];
+    std::array<QRadioButton*, N> opts{};
+    for (size_t i = 0; i < N; ++i) {
+        opts[i] = new QRadioButton(QString::fromUtf8(choices[i].caption), frame);
+        opts[i]->setFont(SansFont(8.25, false));
+        const QRect& p = places[i];
         // At least 255 twips tall, so the round indicator is not cut off at the bottom.
-        PlaceTwips(opts[size_t(i)], p.x(), p.y(), p.width(), std::max(p.height(), 255));
-        QObject::connect(opts[size_t(i)], &QRadioButton::toggled, window,
-                         [window, handler, i](bool on) {
+        PlaceTwips(opts[i], p.x(), p.y(), p.width(), std::max(p.height(), 255));
+        QObject::connect(opts[i], &QRadioButton::toggled, window,
+                         [window, handler, index = int(i)](bool on) {
                              if (on)
-                                 (window->*handler)(i);
+                                 (window->*handler)(index);
                          });
     }
     return opts;
@@ -77,11 +79,6 @@ void LayOutLossGrid(Grid* g)
     g->SetHeightTwips(2600);
     for (int c = 1; c <= 5; ++c)
         g->SetColRight(c);
-}
-
-bool IsChoice(int index)
-{
-    return index == 0 || index == 1;
 }
 } // namespace
 
@@ -128,9 +125,8 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
     QWidget* pane = pages[0]->Canvas();
     grdEmiss = {MakeGrid(pane, 1200, 600), MakeGrid(pane, 1200, 2040), MakeGrid(pane, 1200, 3840)};
     fmUnitsEmis = MakeFrame(pane, QStringLiteral("Units"), 7800, 3720, 1335, 855);
-    optUnits =
-        MakeOptions(fmUnitsEmis, QStringLiteral("kg"), {360, 240, 615, 255}, QStringLiteral("mol"),
-                    {360, 480, 735, 255}, this, &frmResults::optUnits_Click);
+    optUnits = MakeOptions(fmUnitsEmis, AmountUnits, {{{360, 240, 615, 255}, {360, 480, 735, 255}}},
+                           this, &frmResults::optUnits_Click);
 
     // Phase properties.
     pane = pages[1]->Canvas();
@@ -138,33 +134,32 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
     Label2 = MakeLineLabel(pane, 120, 3240, 3255, 255, 8.25);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fmUnitsCA = MakeFrame(pane, QStringLiteral("Units for Conc. && Amt."), 6960, 3720, 2175, 855);
-    optUnitConcAmt = MakeOptions(fmUnitsCA, QStringLiteral("g/m³, kg"), {120, 240, 1215, 255},
-                                 QStringLiteral("mol/m³, mol"), {120, 480, 1335, 255}, this,
-                                 &frmResults::optUnitConcAmt_Click);
+    optUnitConcAmt =
+        MakeOptions(fmUnitsCA, ConcAmtUnits, {{{120, 240, 1215, 255}, {120, 480, 1335, 255}}}, this,
+                    &frmResults::optUnitConcAmt_Click);
 
     // Advection.
     pane = pages[2]->Canvas();
     grdAdvection = MakeGrid(pane, 720, 840);
     Frame3 = MakeFrame(pane, QStringLiteral("Units for Res. Times"), 5640, 3720, 1935, 855);
     optUnitAdvResTime =
-        MakeOptions(Frame3, QStringLiteral("hours"), {120, 240, 855, 255}, QStringLiteral("days"),
-                    {120, 480, 855, 255}, this, &frmResults::optUnitAdvResTime_Click);
+        MakeOptions(Frame3, TimeUnits, {{{120, 240, 855, 255}, {120, 480, 855, 255}}}, this,
+                    &frmResults::optUnitAdvResTime_Click);
     Frame4 = MakeFrame(pane, QStringLiteral("Units for Rate"), 7680, 3720, 1455, 855);
-    optUnitAdvRate =
-        MakeOptions(Frame4, QStringLiteral("kg/h"), {120, 240, 855, 255}, QStringLiteral("mol/h"),
-                    {120, 480, 855, 195}, this, &frmResults::optUnitAdvRate_Click);
+    optUnitAdvRate = MakeOptions(Frame4, RateUnits, {{{120, 240, 855, 255}, {120, 480, 855, 195}}},
+                                 this, &frmResults::optUnitAdvRate_Click);
 
     // Reaction.
     pane = pages[3]->Canvas();
     grdReaction = MakeGrid(pane, 720, 840);
     Frame5 = MakeFrame(pane, QStringLiteral("Units for Half-Lives"), 5760, 3720, 1935, 855);
     optUnitReactHalfLife =
-        MakeOptions(Frame5, QStringLiteral("hours"), {120, 240, 855, 255}, QStringLiteral("days"),
-                    {120, 480, 855, 195}, this, &frmResults::optUnitReactHalfLife_Click);
+        MakeOptions(Frame5, TimeUnits, {{{120, 240, 855, 255}, {120, 480, 855, 195}}}, this,
+                    &frmResults::optUnitReactHalfLife_Click);
     Frame6 = MakeFrame(pane, QStringLiteral("Units"), 7800, 3720, 1335, 855);
     optUnitReactRate =
-        MakeOptions(Frame6, QStringLiteral("kg/h"), {120, 240, 735, 255}, QStringLiteral("mol/h"),
-                    {120, 480, 855, 255}, this, &frmResults::optUnitReactRate_Click);
+        MakeOptions(Frame6, RateUnits, {{{120, 240, 735, 255}, {120, 480, 855, 255}}}, this,
+                    &frmResults::optUnitReactRate_Click);
 
     QWidget::setTabOrder(cmdRE_OK, cmdRE_Help);
     QWidget::setTabOrder(cmdRE_Help, SSTab1);
@@ -199,7 +194,6 @@ void frmResults::SetGridBackground(Grid* grid)
 
 void frmResults::LoadGrdPPC()
 {
-    SetGridBackground(grdPPC);
     grdPPC->SetRows(9);
     grdPPC->SetCols(8);
     grdPPC->SetColWidth(0, 1250);
@@ -210,7 +204,7 @@ void frmResults::LoadGrdPPC()
     grdPPC->SetHeightTwips(grdPPC->RowHeightTwips(0) * 9 - 25);
     for (int c = 1; c <= 6; ++c)
         grdPPC->SetColRight(c);
-    grdPPC->Write(PhasePropertiesTexts({}, -1),
+    grdPPC->Write(PhasePropertiesTexts(UnitCellsEmpty),
                   [](int r, int c) { return !PhasePropertiesUnitCell(r, c); });
     Label2->setText(QString::fromStdString(FugacityLine()));
 }
@@ -218,14 +212,14 @@ void frmResults::LoadGrdPPC()
 void frmResults::LoadGrdAdvection()
 {
     LayOutLossGrid(grdAdvection);
-    grdAdvection->Write(AdvectionTexts({}, -1, -1),
+    grdAdvection->Write(AdvectionTexts(UnitCellsEmpty, UnitCellsEmpty),
                         [](int r, int c) { return !LossTimeCell(r, c) && !LossRateCell(r, c); });
 }
 
 void frmResults::LoadGrdReaction()
 {
     LayOutLossGrid(grdReaction);
-    grdReaction->Write(ReactionTexts({}, -1, -1),
+    grdReaction->Write(ReactionTexts(UnitCellsEmpty, UnitCellsEmpty),
                        [](int r, int c) { return !LossTimeCell(r, c) && !LossRateCell(r, c); });
 }
 
@@ -253,7 +247,7 @@ void frmResults::LoadGrdEmiss()
         grdEmiss[1]->SetColRight(c);
     }
     grdEmiss[2]->SetColRight(1);
-    const std::array<GridTexts, 3> texts = MassBalanceTexts({}, -1);
+    const std::array<GridTexts, 3> texts = MassBalanceTexts(UnitCellsEmpty);
     for (int i = 0; i < 3; ++i)
         grdEmiss[size_t(i)]->Write(texts[size_t(i)],
                                    [i](int r, int c) { return !MassBalanceUnitCell(i, r, c); });
@@ -261,9 +255,10 @@ void frmResults::LoadGrdEmiss()
 
 void frmResults::optUnits_Click(int index)
 {
-    if (!IsChoice(index))
+    const std::optional<AmountUnit> unit = ChoiceAt(AmountUnits, index);
+    if (!unit)
         return;
-    const std::array<GridTexts, 3> texts = MassBalanceTexts({}, index);
+    const std::array<GridTexts, 3> texts = MassBalanceTexts(unit);
     for (int i = 0; i < 3; ++i)
         grdEmiss[size_t(i)]->Write(texts[size_t(i)],
                                    [i](int r, int c) { return MassBalanceUnitCell(i, r, c); });
@@ -271,32 +266,32 @@ void frmResults::optUnits_Click(int index)
 
 void frmResults::optUnitConcAmt_Click(int index)
 {
-    if (IsChoice(index))
-        grdPPC->Write(PhasePropertiesTexts({}, index), PhasePropertiesUnitCell);
+    if (const auto unit = ChoiceAt(ConcAmtUnits, index))
+        grdPPC->Write(PhasePropertiesTexts(unit), PhasePropertiesUnitCell);
 }
 
 void frmResults::optUnitAdvResTime_Click(int index)
 {
-    if (IsChoice(index))
-        grdAdvection->Write(AdvectionTexts({}, index, -1), LossTimeCell);
+    if (const auto unit = ChoiceAt(TimeUnits, index))
+        grdAdvection->Write(AdvectionTexts(unit, UnitCellsEmpty), LossTimeCell);
 }
 
 void frmResults::optUnitAdvRate_Click(int index)
 {
-    if (IsChoice(index))
-        grdAdvection->Write(AdvectionTexts({}, -1, index), LossRateCell);
+    if (const auto unit = ChoiceAt(RateUnits, index))
+        grdAdvection->Write(AdvectionTexts(UnitCellsEmpty, unit), LossRateCell);
 }
 
 void frmResults::optUnitReactHalfLife_Click(int index)
 {
-    if (IsChoice(index))
-        grdReaction->Write(ReactionTexts({}, index, -1), LossTimeCell);
+    if (const auto unit = ChoiceAt(TimeUnits, index))
+        grdReaction->Write(ReactionTexts(unit, UnitCellsEmpty), LossTimeCell);
 }
 
 void frmResults::optUnitReactRate_Click(int index)
 {
-    if (IsChoice(index))
-        grdReaction->Write(ReactionTexts({}, -1, index), LossRateCell);
+    if (const auto unit = ChoiceAt(RateUnits, index))
+        grdReaction->Write(ReactionTexts(UnitCellsEmpty, unit), LossRateCell);
 }
 
 void frmResults::cmdRE_Help_Click()

@@ -3,18 +3,21 @@
 // Loading it fills every grid from the records; O&K unloads it.
 #pragma once
 
+#include "model/resultsgrids.h"
 #include "platform/dialogbase.h"
 
 #include <array>
 
 class Grid;
-class GridTexts;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TitleStrip;
+
+// A unit group: one option for each choice of its list, in the list's order.
+template <const auto& Choices> using OptionGroup = std::array<QRadioButton*, Choices.size()>;
 
 class frmResults : public DialogBase
 {
@@ -27,8 +30,8 @@ public:
     void LoadGrdReaction();
     void LoadGrdEmiss();
 
-    // Unit switches: index 0 or 1 rewrites the cells of the group's grid that depend on it;
-    // any other index changes nothing.
+    // Unit switches: the index of one of the group's options rewrites the cells of the group's
+    // grid that depend on it; any other index changes nothing.
     void optUnits_Click(int index);
     void optUnitConcAmt_Click(int index);
     void optUnitAdvResTime_Click(int index);
@@ -54,24 +57,24 @@ public:
 
     std::array<Grid*, 3> grdEmiss{};
     QGroupBox* fmUnitsEmis = nullptr;
-    std::array<QRadioButton*, 2> optUnits{};
+    OptionGroup<AmountUnits> optUnits{};
 
     Grid* grdPPC = nullptr;
     QLabel* Label2 = nullptr;
     QGroupBox* fmUnitsCA = nullptr;
-    std::array<QRadioButton*, 2> optUnitConcAmt{};
+    OptionGroup<ConcAmtUnits> optUnitConcAmt{};
 
     Grid* grdAdvection = nullptr;
     QGroupBox* Frame3 = nullptr;
-    std::array<QRadioButton*, 2> optUnitAdvResTime{};
+    OptionGroup<TimeUnits> optUnitAdvResTime{};
     QGroupBox* Frame4 = nullptr;
-    std::array<QRadioButton*, 2> optUnitAdvRate{};
+    OptionGroup<RateUnits> optUnitAdvRate{};
 
     Grid* grdReaction = nullptr;
     QGroupBox* Frame5 = nullptr;
-    std::array<QRadioButton*, 2> optUnitReactHalfLife{};
+    OptionGroup<TimeUnits> optUnitReactHalfLife{};
     QGroupBox* Frame6 = nullptr;
-    std::array<QRadioButton*, 2> optUnitReactRate{};
+    OptionGroup<RateUnits> optUnitReactRate{};
 
 private:
     void SetGridBackground(Grid* grid);

@@ -32,7 +32,6 @@ public:
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
-    QFont Font() const { return font(); }
     void setFont(const QFont& font);
 
     uint32_t ForeColor() const { return foreColor_; }

@@ -482,8 +482,9 @@ TEST_F(ChemProp, EveryBoxRefusesBadInputWithItsMessage)
         QWidget* box = c.box(w);
         SetBox(box, c.text);
         w->cmdCPOK_Click();
+        // The case's place in the table tells apart boxes given the same text on the same row.
         const std::string where =
-            std::string(c.row) + " / " + box->objectName().toStdString() + " \"" + c.text + "\"";
+            "case " + std::to_string(&c - cases) + ": " + c.row + " \"" + c.text + "\"";
         ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << where;
         EXPECT_EQ(MsgBoxLog::Shown()[0].title, c.title) << where;
         EXPECT_EQ(MsgBoxLog::Shown()[0].text, MessageTable.*c.message) << where;

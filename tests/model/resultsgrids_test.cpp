@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace
@@ -81,7 +82,7 @@ protected:
 TEST_F(ResultGridTexts, PhasePropertiesInDisplayOrderWithIndentsAndTraceUnits)
 {
     ExpectTable(
-        PhasePropertiesTexts({}, 0),
+        PhasePropertiesTexts(ConcAmtUnit::Mass),
         {
             {"", "Z Value", "VZ", "Amount", "Amount", "Conc.", "Conc.", ""},
             {"", "mol/m³.Pa", "mol/Pa", "kg", "%", "g/m³", "Alt. Units", ""},
@@ -95,7 +96,7 @@ TEST_F(ResultGridTexts, PhasePropertiesInDisplayOrderWithIndentsAndTraceUnits)
         },
         "phase properties");
 
-    const GridTexts mol = PhasePropertiesTexts({}, 1);
+    const GridTexts mol = PhasePropertiesTexts(ConcAmtUnit::Mole);
     EXPECT_EQ(mol.At(1, 3), "mol");
     EXPECT_EQ(mol.At(1, 5), "mol/m³");
     EXPECT_EQ(mol.At(3, 3), "7000");   // aerosol in mol
@@ -104,7 +105,7 @@ TEST_F(ResultGridTexts, PhasePropertiesInDisplayOrderWithIndentsAndTraceUnits)
 
 TEST_F(ResultGridTexts, AdvectionSoilHasNoneAndEachRowTakesItsMediumsResidenceTime)
 {
-    ExpectTable(AdvectionTexts({}, 0, 0),
+    ExpectTable(AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour),
                 {
                     {"", "Res. Time", "Flow Rate", "D Value", "Rate", "% of Total"},
                     {"", "h", "m³/h", "mol/Pa.h", "kg/h", "Losses"},
@@ -121,7 +122,7 @@ TEST_F(ResultGridTexts, AdvectionSoilHasNoneAndEachRowTakesItsMediumsResidenceTi
                 "advection");
 
     // Days come from the day texts; mol/h from the mole rates; the soil row keeps its dashes.
-    const GridTexts t = AdvectionTexts({}, 1, 1);
+    const GridTexts t = AdvectionTexts(TimeUnit::Days, RateUnit::MolPerHour);
     const std::vector<std::string> days{"d",    "0.0417", "0.0417", "2.00",
                                         "2.00", "2.00",   "-",      "4167"};
     const std::vector<std::string> mol{"mol/h", "20.0", "140", "40.0", "100", "120", "-", "80.0"};
@@ -136,7 +137,7 @@ TEST_F(ResultGridTexts, AdvectionSoilHasNoneAndEachRowTakesItsMediumsResidenceTi
 
 TEST_F(ResultGridTexts, ReactionEveryCompartmentHasValues)
 {
-    ExpectTable(ReactionTexts({}, 0, 0),
+    ExpectTable(ReactionTexts(TimeUnit::Hours, RateUnit::KgPerHour),
                 {
                     {"", "Half-Life", "Rate Constant", "D Value", "Rate", "% of Total "},
                     {"", "h", "1/h", "mol/Pa.h", "kg/h", "Losses"},
@@ -152,7 +153,7 @@ TEST_F(ResultGridTexts, ReactionEveryCompartmentHasValues)
                 },
                 "reaction");
 
-    const GridTexts t = ReactionTexts({}, 1, 1);
+    const GridTexts t = ReactionTexts(TimeUnit::Days, RateUnit::MolPerHour);
     const std::vector<std::string> days{"d",     "2.00",  "0.125",    "1.00",
                                         "0.500", "0.250", "4.17E+09", "10.0"};
     for (int r = 1; r <= 8; ++r)
@@ -165,7 +166,7 @@ TEST_F(ResultGridTexts, ReactionEveryCompartmentHasValues)
 
 TEST_F(ResultGridTexts, MassBalanceInKgAndMol)
 {
-    const auto kg = MassBalanceTexts({}, 0);
+    const auto kg = MassBalanceTexts(AmountUnit::Kg);
     ExpectTable(kg[0],
                 {
                     {"", "Emission", "Inflow Air", "Inflow Water", "Total"},
@@ -192,7 +193,7 @@ TEST_F(ResultGridTexts, MassBalanceInKgAndMol)
                 },
                 "totals, kg");
 
-    const auto mol = MassBalanceTexts({}, 1);
+    const auto mol = MassBalanceTexts(AmountUnit::Mol);
     ExpectTable(mol[0],
                 {
                     {"", "Emission", "Inflow Air", "Inflow Water", "Total"},
@@ -225,13 +226,14 @@ TEST_F(ResultGridTexts, UnitsFollowTheChemicalType)
     for (const Case& c : cases) {
         ChemParams.ChemType = c.type;
         SCOPED_TRACE(c.type);
-        const GridTexts ppc = PhasePropertiesTexts({}, 0);
+        const GridTexts ppc = PhasePropertiesTexts(ConcAmtUnit::Mass);
         EXPECT_EQ(ppc.At(1, 1), c.z);
         EXPECT_EQ(ppc.At(1, 2), c.vz);
-        EXPECT_EQ(AdvectionTexts({}, 0, 0).At(1, 3), c.d);
-        EXPECT_EQ(AdvectionTexts({}, 0, 0).At(1, 2), "m³/h"); // flow rates, every type
-        EXPECT_EQ(ReactionTexts({}, 0, 0).At(1, 3), c.d);
-        const auto mb = MassBalanceTexts({}, 0);
+        EXPECT_EQ(AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour).At(1, 3), c.d);
+        EXPECT_EQ(AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour).At(1, 2),
+                  "m³/h"); // flow rates, every type
+        EXPECT_EQ(ReactionTexts(TimeUnit::Hours, RateUnit::KgPerHour).At(1, 3), c.d);
+        const auto mb = MassBalanceTexts(AmountUnit::Kg);
         EXPECT_EQ(mb[1].At(1, 2), c.d);
         EXPECT_EQ(mb[2].At(0, 2), c.vz);
         EXPECT_EQ(FugacityLine(), c.line);
@@ -243,49 +245,104 @@ TEST_F(ResultGridTexts, SharesAreZeroWhenNothingIsLost)
     MassBalance.TotalLossRateKg = 0;
     for (int c = 1; c <= 7; ++c)
         LossResults.AdvPct[c] = LossResults.ReactPct[c] = PartitionResults.AmountPct[c] = 0;
-    const GridTexts adv = AdvectionTexts({}, 0, 0);
-    const GridTexts react = ReactionTexts({}, 0, 0);
+    const GridTexts adv = AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour);
+    const GridTexts react = ReactionTexts(TimeUnit::Hours, RateUnit::KgPerHour);
     EXPECT_EQ(adv.At(10, 5), "0");
     EXPECT_EQ(react.At(10, 5), "0");
     for (int r = 2; r <= 8; ++r) {
         EXPECT_EQ(adv.At(r, 5), r == 7 ? "-" : "0") << r;
         EXPECT_EQ(react.At(r, 5), "0") << r;
-        EXPECT_EQ(PhasePropertiesTexts({}, 0).At(r, 4), "0") << r;
+        EXPECT_EQ(PhasePropertiesTexts(ConcAmtUnit::Mass).At(r, 4), "0") << r;
     }
 }
 
-// A unit switch changes only the cells it owns; every other cell is the same for both choices.
+// A unit switch changes only the cells it owns: every other cell is the same for each of its
+// choices, and with the unit cells left empty; each choice writes every cell the switch owns.
 TEST_F(ResultGridTexts, SwitchesChangeOnlyTheirOwnCells)
 {
+    // A table of each choice of a switch, by its place in the switch's list.
     struct Case {
         const char* name;
-        std::function<GridTexts(int)> texts;
+        size_t choices;
+        std::function<GridTexts(std::optional<size_t>)> texts;
         std::function<bool(int, int)> owned;
     };
+    // The table for the choice in place `i` of `list`, or with that switch's cells left empty.
+    const auto unit = [](const auto& list, std::optional<size_t> i) {
+        return i ? std::optional(list[*i].unit) : std::nullopt;
+    };
+    const auto massBalance = [unit](size_t grid) {
+        return [unit, grid](std::optional<size_t> i) {
+            return MassBalanceTexts(unit(AmountUnits, i))[grid];
+        };
+    };
+    const auto massBalanceCell = [](int grid) {
+        return [grid](int r, int c) { return MassBalanceUnitCell(grid, r, c); };
+    };
+    // The loss grids' switches, each with the other switch on its first choice.
+    using LossTexts = GridTexts (*)(std::optional<TimeUnit>, std::optional<RateUnit>);
+    const auto timeSwitch = [unit](LossTexts texts) {
+        return [unit, texts](std::optional<size_t> i) {
+            return texts(unit(TimeUnits, i), RateUnit::KgPerHour);
+        };
+    };
+    const auto rateSwitch = [unit](LossTexts texts) {
+        return [unit, texts](std::optional<size_t> i) {
+            return texts(TimeUnit::Hours, unit(RateUnits, i));
+        };
+    };
     const std::vector<Case> cases{
-        {"inputs", [](int u) { return MassBalanceTexts({}, u)[0]; },
-         [](int r, int c) { return MassBalanceUnitCell(0, r, c); }},
-        {"losses", [](int u) { return MassBalanceTexts({}, u)[1]; },
-         [](int r, int c) { return MassBalanceUnitCell(1, r, c); }},
-        {"totals", [](int u) { return MassBalanceTexts({}, u)[2]; },
-         [](int r, int c) { return MassBalanceUnitCell(2, r, c); }},
-        {"phase", [](int u) { return PhasePropertiesTexts({}, u); }, PhasePropertiesUnitCell},
-        {"adv time", [](int u) { return AdvectionTexts({}, u, 0); }, LossTimeCell},
-        {"adv rate", [](int u) { return AdvectionTexts({}, 0, u); }, LossRateCell},
-        {"react time", [](int u) { return ReactionTexts({}, u, 0); }, LossTimeCell},
-        {"react rate", [](int u) { return ReactionTexts({}, 0, u); }, LossRateCell},
+        {"inputs", AmountUnits.size(), massBalance(0), massBalanceCell(0)},
+        {"losses", AmountUnits.size(), massBalance(1), massBalanceCell(1)},
+        {"totals", AmountUnits.size(), massBalance(2), massBalanceCell(2)},
+        {"phase", ConcAmtUnits.size(),
+         [unit](std::optional<size_t> i) { return PhasePropertiesTexts(unit(ConcAmtUnits, i)); },
+         PhasePropertiesUnitCell},
+        {"adv time", TimeUnits.size(), timeSwitch(AdvectionTexts), LossTimeCell},
+        {"adv rate", RateUnits.size(), rateSwitch(AdvectionTexts), LossRateCell},
+        {"react time", TimeUnits.size(), timeSwitch(ReactionTexts), LossTimeCell},
+        {"react rate", RateUnits.size(), rateSwitch(ReactionTexts), LossRateCell},
     };
     for (const Case& k : cases) {
-        const GridTexts a = k.texts(0);
-        const GridTexts b = k.texts(1);
-        int changed = 0;
-        for (int r = 0; r < a.Rows(); ++r)
-            for (int c = 0; c < a.Cols(); ++c) {
-                if (!k.owned(r, c))
-                    EXPECT_EQ(a.At(r, c), b.At(r, c)) << k.name << " row " << r << " col " << c;
-                else if (a.At(r, c) != b.At(r, c))
-                    ++changed;
+        SCOPED_TRACE(k.name);
+        const GridTexts empty = k.texts(std::nullopt);
+        std::vector<GridTexts> each;
+        for (size_t i = 0; i < k.choices; ++i)
+            each.push_back(k.texts(i));
+        for (int r = 0; r < empty.Rows(); ++r)
+            for (int c = 0; c < empty.Cols(); ++c) {
+                const bool owned = k.owned(r, c);
+                if (owned) {
+                    EXPECT_EQ(empty.At(r, c), "") << "row " << r << " col " << c;
+                }
+                for (size_t i = 0; i < each.size(); ++i) {
+                    const std::string& text = each[i].At(r, c);
+                    if (owned) {
+                        EXPECT_NE(text, "") << "choice " << i << " row " << r << " col " << c;
+                    } else {
+                        EXPECT_EQ(text, empty.At(r, c))
+                            << "choice " << i << " row " << r << " col " << c;
+                    }
+                }
             }
-        EXPECT_GT(changed, 0) << k.name;
+        // Two choices differ somewhere in the switch's cells.
+        for (size_t i = 0; i < each.size(); ++i)
+            for (size_t j = i + 1; j < each.size(); ++j) {
+                int differ = 0;
+                for (int r = 0; r < empty.Rows(); ++r)
+                    for (int c = 0; c < empty.Cols(); ++c)
+                        differ += each[i].At(r, c) != each[j].At(r, c);
+                EXPECT_GT(differ, 0) << "choices " << i << " and " << j;
+            }
     }
+}
+
+// An option's index gives its choice only when the switch has that option.
+TEST(UnitChoices, AnIndexGivesAChoiceOnlyWithinItsList)
+{
+    EXPECT_EQ(ChoiceAt(AmountUnits, 0), AmountUnit::Kg);
+    EXPECT_EQ(ChoiceAt(AmountUnits, 1), AmountUnit::Mol);
+    EXPECT_EQ(ChoiceAt(TimeUnits, 1), TimeUnit::Days);
+    for (const int index : {-1, 2, 1000})
+        EXPECT_EQ(ChoiceAt(RateUnits, index), std::nullopt) << index;
 }

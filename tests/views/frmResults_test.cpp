@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -51,6 +52,12 @@ Snapshot Take(frmResults* w)
         s.push_back(cells);
     }
     return s;
+}
+
+// A unit group's options, in order.
+template <size_t N> std::vector<QRadioButton*> Options(const std::array<QRadioButton*, N>& group)
+{
+    return {group.begin(), group.end()};
 }
 
 void Unload()
@@ -100,59 +107,74 @@ TEST_F(ResultsWindow, LoadShowsTheRecordsWithTheFirstUnitsAndTab)
     EXPECT_EQ(w->lblFugacity->text(), "Aquivalence:  0.500 mol/m³");
     EXPECT_EQ(w->Label2->text(), w->lblFugacity->text());
     EXPECT_EQ(w->SSTab1->currentIndex(), 0);
-    for (auto* group : {&w->optUnits, &w->optUnitConcAmt, &w->optUnitAdvResTime, &w->optUnitAdvRate,
-                        &w->optUnitReactHalfLife, &w->optUnitReactRate}) {
-        EXPECT_TRUE((*group)[0]->isChecked()) << (*group)[0]->text().toStdString();
-        EXPECT_FALSE((*group)[1]->isChecked());
+    // Each group's options in order, the first one chosen.
+    const std::vector<std::pair<std::vector<QRadioButton*>, QStringList>> groups{
+        {Options(w->optUnits), {"kg", "mol"}},
+        {Options(w->optUnitConcAmt), {"g/m³, kg", "mol/m³, mol"}},
+        {Options(w->optUnitAdvResTime), {"hours", "days"}},
+        {Options(w->optUnitAdvRate), {"kg/h", "mol/h"}},
+        {Options(w->optUnitReactHalfLife), {"hours", "days"}},
+        {Options(w->optUnitReactRate), {"kg/h", "mol/h"}},
+    };
+    for (const auto& [options, captions] : groups) {
+        SCOPED_TRACE(captions.join(" / ").toStdString());
+        ASSERT_EQ(options.size(), size_t(captions.size()));
+        for (size_t i = 0; i < options.size(); ++i) {
+            EXPECT_EQ(options[i]->text(), captions[qsizetype(i)]);
+            EXPECT_EQ(options[i]->isChecked(), i == 0) << i;
+        }
     }
-    const auto mb = MassBalanceTexts({}, 0);
+    const auto mb = MassBalanceTexts(AmountUnit::Kg);
     for (int i = 0; i < 3; ++i)
         ExpectGridShows(w->grdEmiss[size_t(i)], mb[size_t(i)], "grdEmiss");
-    ExpectGridShows(w->grdPPC, PhasePropertiesTexts({}, 0), "grdPPC");
-    ExpectGridShows(w->grdAdvection, AdvectionTexts({}, 0, 0), "grdAdvection");
-    ExpectGridShows(w->grdReaction, ReactionTexts({}, 0, 0), "grdReaction");
+    ExpectGridShows(w->grdPPC, PhasePropertiesTexts(ConcAmtUnit::Mass), "grdPPC");
+    ExpectGridShows(w->grdAdvection, AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour),
+                    "grdAdvection");
+    ExpectGridShows(w->grdReaction, ReactionTexts(TimeUnit::Hours, RateUnit::KgPerHour),
+                    "grdReaction");
     EXPECT_EQ(w->grdPPC->BackColour(), w->palette().color(QPalette::Window));
 }
 
-// Each group rewrites only its own cells of its own grid; choosing the first option again gives
-// the texts of the opening, and an index other than 0 or 1 changes nothing.
+// Each option of a group rewrites only the group's own cells of its own grid; choosing the first
+// option again gives the texts of the opening, and an index the group has no option for changes
+// nothing.
 TEST_F(ResultsWindow, EachSwitchRewritesOnlyItsOwnCells)
 {
     struct Case {
         const char* name;
-        std::function<std::array<QRadioButton*, 2>(frmResults*)> group;
+        std::function<std::vector<QRadioButton*>(frmResults*)> group;
         std::function<void(frmResults*, int)> click;
         std::vector<size_t> grids;
         std::function<bool(int, int)> owned;
     };
     const std::vector<Case> cases{
         {"units",
-         [](frmResults* w) { return w->optUnits; },
+         [](frmResults* w) { return Options(w->optUnits); },
          &frmResults::optUnits_Click,
          {0, 1, 2},
          nullptr},
         {"conc",
-         [](frmResults* w) { return w->optUnitConcAmt; },
+         [](frmResults* w) { return Options(w->optUnitConcAmt); },
          &frmResults::optUnitConcAmt_Click,
          {3},
          PhasePropertiesUnitCell},
         {"adv time",
-         [](frmResults* w) { return w->optUnitAdvResTime; },
+         [](frmResults* w) { return Options(w->optUnitAdvResTime); },
          &frmResults::optUnitAdvResTime_Click,
          {4},
          LossTimeCell},
         {"adv rate",
-         [](frmResults* w) { return w->optUnitAdvRate; },
+         [](frmResults* w) { return Options(w->optUnitAdvRate); },
          &frmResults::optUnitAdvRate_Click,
          {4},
          LossRateCell},
         {"react time",
-         [](frmResults* w) { return w->optUnitReactHalfLife; },
+         [](frmResults* w) { return Options(w->optUnitReactHalfLife); },
          &frmResults::optUnitReactHalfLife_Click,
          {5},
          LossTimeCell},
         {"react rate",
-         [](frmResults* w) { return w->optUnitReactRate; },
+         [](frmResults* w) { return Options(w->optUnitReactRate); },
          &frmResults::optUnitReactRate_Click,
          {5},
          LossRateCell},
@@ -161,24 +183,30 @@ TEST_F(ResultsWindow, EachSwitchRewritesOnlyItsOwnCells)
     const Snapshot opening = Take(w);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        k.group(w)[1]->click();
-        const Snapshot after = Take(w);
-        bool changed = false;
-        for (size_t g = 0; g < opening.size(); ++g) {
-            const bool mine = std::find(k.grids.begin(), k.grids.end(), g) != k.grids.end();
-            const int cols = Grids(w)[g]->columnCount();
-            for (size_t i = 0; i < opening[g].size(); ++i) {
-                const bool owned = mine && (!k.owned || k.owned(int(i) / cols, int(i) % cols));
-                if (!owned) {
-                    EXPECT_EQ(after[g][i], opening[g][i]) << "grid " << g << " cell " << i;
+        const std::vector<QRadioButton*> options = k.group(w);
+        for (size_t option = 1; option < options.size(); ++option) {
+            options[option]->click();
+            const Snapshot after = Take(w);
+            bool changed = false;
+            for (size_t g = 0; g < opening.size(); ++g) {
+                const bool mine = std::find(k.grids.begin(), k.grids.end(), g) != k.grids.end();
+                const int cols = Grids(w)[g]->columnCount();
+                for (size_t i = 0; i < opening[g].size(); ++i) {
+                    const bool owned = mine && (!k.owned || k.owned(int(i) / cols, int(i) % cols));
+                    if (!owned) {
+                        EXPECT_EQ(after[g][i], opening[g][i])
+                            << "option " << option << " grid " << g << " cell " << i;
+                    }
+                    changed |= after[g][i] != opening[g][i];
                 }
-                changed |= after[g][i] != opening[g][i];
+            }
+            EXPECT_TRUE(changed) << "option " << option;
+            for (const int none : {-1, int(options.size())}) {
+                k.click(w, none);
+                EXPECT_EQ(Take(w), after) << "index " << none;
             }
         }
-        EXPECT_TRUE(changed);
-        k.click(w, 2);
-        EXPECT_EQ(Take(w), after);
-        k.group(w)[0]->click();
+        options[0]->click();
         EXPECT_EQ(Take(w), opening);
     }
 }
