@@ -10,7 +10,6 @@
 #include "environment/frmEmis.h"
 #include "environment/frmEnvProp.h"
 #include "help/helpviewers.h"
-#include "model/convert.h"
 #include "model/engine.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -33,6 +32,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -306,6 +306,17 @@ void frmMain::OpeningStep()
     SetOutputsEnabled(false);
 }
 
+void frmMain::StepReturned(int result, QLabel* marker, QPushButton* next)
+{
+    if (result == QDialog::Accepted) {
+        next->setEnabled(true);
+        marker->show();
+        next->setFocus();
+    } else if (marker->isVisibleTo(this)) {
+        next->setFocus();
+    }
+}
+
 void frmMain::cmdUseID_Click()
 {
     OpeningStep();
@@ -321,7 +332,7 @@ void frmMain::cmdChemP_Click()
         StoreRestoreChemProp();
     }
     RestorePointer();
-    Form<frmChemProp>::Get()->ShowModal();
+    StepReturned(Form<frmChemProp>::Get()->ShowModal(), Image2, cmdEnvP);
 }
 
 void frmMain::cmdEnvP_Click()
@@ -332,12 +343,7 @@ void frmMain::cmdEnvP_Click()
         StoreRestoreEnvProp();
     }
     RestorePointer();
-    // The window is loaded first (list, first row, snapshot) when it is not loaded, so that the
-    // air density shown is the chemical step's.
-    frmEnvProp* env = Form<frmEnvProp>::Get();
-    env->Form_Load();
-    env->Label14->setText(QString::fromStdString(FormatPattern(EnvParams.Density[Air], "#.###")));
-    env->ShowModal();
+    StepReturned(Form<frmEnvProp>::Get()->ShowModal(), Image3, cmdEmis);
 }
 
 void frmMain::cmdEmis_Click()
@@ -348,7 +354,7 @@ void frmMain::cmdEmis_Click()
         StoreRestoreEmis();
     }
     RestorePointer();
-    Form<frmEmis>::Get()->ShowModal();
+    StepReturned(Form<frmEmis>::Get()->ShowModal(), Image4, cmdRunSm);
 }
 
 // ---- Compute and the outputs ----
@@ -380,14 +386,16 @@ void frmMain::cmdRunSm_Click()
 void frmMain::cmdChemParam_Click()
 {
     SetHourglass();
-    Form<frmChemPara>::Get()->ShowModal();
+    if (Form<frmChemPara>::Get()->ShowModal() == QDialog::Accepted)
+        cmdSimParam->setFocus();
     RestorePointer();
 }
 
 void frmMain::cmdSimParam_Click()
 {
     SetHourglass();
-    Form<frmEnvPara>::Get()->ShowModal();
+    if (Form<frmEnvPara>::Get()->ShowModal() == QDialog::Accepted)
+        cmdResults->setFocus();
     RestorePointer();
 }
 
@@ -395,19 +403,22 @@ void frmMain::cmdResults_Click()
 {
     SetHourglass();
     RestorePointer();
-    Form<frmResults>::Get()->ShowModal();
+    if (Form<frmResults>::Get()->ShowModal() == QDialog::Accepted)
+        cmdDiag->setFocus();
 }
 
 void frmMain::cmdDiag_Click()
 {
     SetHourglass();
     RestorePointer();
-    Form<frmDiagram>::Get()->ShowModal();
+    if (Form<frmDiagram>::Get()->ShowModal() == QDialog::Accepted)
+        cmdCharts->setFocus();
 }
 
 void frmMain::cmdCharts_Click()
 {
-    Form<frmCharts>::Get()->ShowModal();
+    if (Form<frmCharts>::Get()->ShowModal() == QDialog::Accepted)
+        cmdCalcs->setFocus();
 }
 
 void frmMain::cmdCalcs_Click()
@@ -452,7 +463,9 @@ void frmMain::cmdPrint_Click()
 {
     SetHourglass();
     RestorePointer();
+    // Printed or cancelled, the focus goes on to Save To File.
     Form<frmPrint>::Get()->ShowModal();
+    cmdFile->setFocus();
 }
 
 bool frmMain::SaveFile(const QString& fileName)

@@ -105,4 +105,8 @@ private:
     // Asks the Quit question; on OK unloads the window and ends the program.
     bool Quit();
     void OpeningStep();
+    // What follows when a step's window returns: accepted, the next button is enabled, the
+    // marker shown and the next button focused; cancelled, the next button takes the focus only
+    // when the step was accepted before.
+    void StepReturned(int result, QLabel* marker, QPushButton* next);
 };

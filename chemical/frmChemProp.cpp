@@ -11,7 +11,6 @@
 #include "common/inputboxes.h"
 #include "common/namescan.h"
 #include "common/namesort.h"
-#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/convert.h"
 #include "model/dbops.h"
@@ -708,10 +707,10 @@ void frmChemProp::cmdCPOK_Click()
                               MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
     }
     if (NumericValue(WorkflowState.MsgAnswerContinue) == 1 && !WorkflowState.FieldError) {
+        setResult(Accepted);
         hide();
         AssignVar();
         WorkflowState.DBOperation.clear();
-        NotifyWindowEvent(WindowEvent::ChemAccepted);
     }
 }
 
@@ -720,8 +719,8 @@ void frmChemProp::cdmCPCanc_Click()
     WorkflowState.RestoreFormValues = true;
     StoreRestoreChemProp(this);
     WorkflowState.DBOperation.clear();
+    setResult(Rejected);
     hide();
-    NotifyWindowEvent(WindowEvent::ChemCancelled);
 }
 
 void frmChemProp::cmdCPHelp_Click()

@@ -1,7 +1,6 @@
 #include "environment/frmEmis.h"
 
 #include "common/inputboxes.h"
-#include "common/windowevents.h"
 #include "environment/envlayout.h"
 #include "environment/envsnapshot.h"
 #include "help/helpviewers.h"
@@ -112,17 +111,17 @@ void frmEmis::cmdE_OK_Click()
     CheckFields();
     if (WorkflowState.FieldError)
         return;
+    setResult(Accepted);
     hide();
     AssignValues();
-    NotifyWindowEvent(WindowEvent::EmisAccepted);
 }
 
 void frmEmis::cmdE_Canc_Click()
 {
     WorkflowState.RestoreFormValues = true;
     StoreRestoreEmis(this);
+    setResult(Rejected);
     hide();
-    NotifyWindowEvent(WindowEvent::EmisCancelled);
 }
 
 void frmEmis::cmdE_Help_Click()

@@ -4,7 +4,6 @@
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
 #include "common/namescan.h"
-#include "common/windowevents.h"
 #include "environment/UpdateEnvProp.h"
 #include "environment/envcolumns.h"
 #include "environment/envlayout.h"
@@ -232,7 +231,10 @@ void frmEnvProp::Form_Load()
 
 int frmEnvProp::ShowModal()
 {
+    // Loaded first (list, first row, snapshot) when it is not loaded, so that the air density
+    // shown is the chemical step's.
     Form_Load();
+    Label14->setText(QString::fromStdString(FormatPattern(EnvParams.Density[Air], "#.###")));
     return DialogBase::ShowModal();
 }
 
@@ -566,10 +568,10 @@ void frmEnvProp::cmdEPOK_Click()
                               MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
     if (NumericValue(WorkflowState.MsgAnswerContinue) != 1 || WorkflowState.FieldError)
         return;
+    setResult(Accepted);
     hide();
     AssignValues();
     WorkflowState.DBOperation.clear();
-    NotifyWindowEvent(WindowEvent::EnvAccepted);
 }
 
 void frmEnvProp::cmdEP_Canc_Click()
@@ -581,8 +583,8 @@ void frmEnvProp::cmdEP_Canc_Click()
     for (int i : WaterBorne)
         txtVol[i]->setEnabled(PrevWaterVolume != 0);
     WorkflowState.DBOperation.clear();
+    setResult(Rejected);
     hide();
-    NotifyWindowEvent(WindowEvent::EnvCancelled);
 }
 
 void frmEnvProp::cmdEP_Help_Click()

@@ -33,6 +33,8 @@ public:
     // snapshot. Runs once, at the first showing (ShowModal) or when a caller runs it first.
     void Form_Load();
     bool FormLoaded() const { return loaded_; }
+    // Loads the window when it is not loaded, shows the chemical step's air density and shows
+    // the window modally. Returns Accepted when O&K took the environment, Rejected on Cancel.
     int ShowModal();
 
     void AssignValues();

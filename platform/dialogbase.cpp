@@ -11,6 +11,29 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace
+{
+// Keeps the result a dialog had when it was hidden: a window unloaded by its own button can be
+// deleted before its exec() returns, by a loop run while the button's handler ends.
+class ResultAtHide : public QObject
+{
+public:
+    explicit ResultAtHide(QDialog* dialog) : dialog_(dialog) { dialog->installEventFilter(this); }
+    int result = QDialog::Rejected;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == dialog_ && event->type() == QEvent::Hide)
+            result = dialog_->result();
+        return false;
+    }
+
+private:
+    QDialog* dialog_;
+};
+} // namespace
+
 DialogBase::DialogBase(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setModal(true);
@@ -40,7 +63,9 @@ int DialogBase::ShowModal()
     });
     // However the window was opened, it waits for the user with the normal pointer.
     NormalPointerWhileWaiting waiting;
-    return exec();
+    ResultAtHide atHide(this);
+    const int code = exec();
+    return self ? code : atHide.result;
 }
 
 void DialogBase::ActivateAfterChild()

@@ -20,7 +20,8 @@ public:
     // Shows the window modally (the platform's "show modally"). Activate() runs once the window
     // is on screen, and again after each child window it opened returns (ActivateAfterChild).
     // The window waits with the normal pointer; an hourglass shown before comes back when it
-    // closes.
+    // closes. Returns the result its closing button set before hiding or unloading the window
+    // (setResult: Accepted or Rejected); Rejected when none was set.
     int ShowModal();
     virtual void Activate() {}
     // Runs Activate() once a child window this window opened has returned, when this window is

@@ -1,6 +1,5 @@
 #include "report/frmPrint.h"
 
-#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -203,14 +202,14 @@ void frmPrint::cmdPS_Print_Click()
         sent.push_back("the " + std::string(job.name));
     }
     RestorePointer();
+    setResult(Accepted);
     Form<frmPrint>::Unload();
-    NotifyWindowEvent(WindowEvent::PrintClosed);
 }
 
 void frmPrint::cmdPS_Canc_Click()
 {
+    setResult(Rejected);
     Form<frmPrint>::Unload();
-    NotifyWindowEvent(WindowEvent::PrintClosed);
 }
 
 void frmPrint::cmdPS_Help_Click()

@@ -1,6 +1,5 @@
 #include "views/frmCharts.h"
 
-#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/model.h"
 #include "platform/fonts.h"
@@ -86,6 +85,6 @@ void frmCharts::cmd_Help_Click()
 
 void frmCharts::cmd_OK_Click()
 {
+    setResult(Accepted);
     Form<frmCharts>::Unload();
-    NotifyWindowEvent(WindowEvent::ChartsClosed);
 }

@@ -1,6 +1,5 @@
 #include "views/frmChemPara.h"
 
-#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/model.h"
 #include "model/paramgrids.h"
@@ -184,8 +183,8 @@ void frmChemPara::cmdCP_Help_Click()
 
 void frmChemPara::cmdCP_OK_Click()
 {
+    setResult(Accepted);
     Form<frmChemPara>::Unload();
-    NotifyWindowEvent(WindowEvent::ChemParaClosed);
 }
 
 void frmChemPara::Activate()

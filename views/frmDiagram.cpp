@@ -1,7 +1,6 @@
 #include "views/frmDiagram.h"
 
 #include "common/envname.h"
-#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/diagramtext.h"
 #include "model/messages.h"
@@ -139,8 +138,8 @@ void frmDiagram::Activate()
 
 void frmDiagram::cmdDiag_OK_Click()
 {
+    setResult(Accepted);
     Form<frmDiagram>::Unload();
-    NotifyWindowEvent(WindowEvent::DiagramClosed);
 }
 
 void frmDiagram::cmdDiag_Help_Click()

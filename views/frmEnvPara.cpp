@@ -1,7 +1,6 @@
 #include "views/frmEnvPara.h"
 
 #include "common/envname.h"
-#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/model.h"
 #include "model/paramgrids.h"
@@ -69,8 +68,8 @@ void frmEnvPara::LoadGrdEnvProp()
 
 void frmEnvPara::cmdSP_OK_Click()
 {
+    setResult(Accepted);
     Form<frmEnvPara>::Unload();
-    NotifyWindowEvent(WindowEvent::EnvParaClosed);
 }
 
 void frmEnvPara::cmdSP_Help_Click()

@@ -1,7 +1,6 @@
 #include "views/frmResults.h"
 
 #include "common/envname.h"
-#include "common/windowevents.h"
 #include "help/helpviewers.h"
 #include "model/model.h"
 #include "model/resultsgrids.h"
@@ -304,8 +303,8 @@ void frmResults::cmdRE_Help_Click()
 
 void frmResults::cmdRE_OK_Click()
 {
+    setResult(Accepted);
     Form<frmResults>::Unload();
-    NotifyWindowEvent(WindowEvent::ResultsClosed);
 }
 
 void frmResults::Activate()

@@ -163,7 +163,8 @@ void AcceptedSimulation()
     EmisParams.EmisRateKg = 1000;
 }
 
-// Accepting steps 2 to 4 as their windows' O&K does it (their windows are tested with them).
+// Accepting steps 2 to 4 as the main window does when their windows return from O&K (the
+// windows themselves are driven in stepreturns_test.cpp).
 void AcceptStep(frmMain* m, int step)
 {
     QPushButton* next[] = {m->cmdEnvP, m->cmdEmis, m->cmdRunSm};

@@ -62,8 +62,7 @@ std::string ChemWindowTest::Bytes() const
 
 frmChemProp* ChemWindowTest::Open()
 {
-    Form<frmMain>::Get();              // the window reports to the main window's step buttons
-    ProgramSetup.ChemDBPath = dbPath_; // the main window's start-up names the program's own
+    ProgramSetup.ChemDBPath = dbPath_; // a test may have pointed dbPath_ elsewhere
     w = Form<frmChemProp>::Get();
     w->Form_Load();
     w->show();

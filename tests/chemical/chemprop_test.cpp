@@ -600,13 +600,11 @@ TEST_F(ChemProp, OnlyTheFirstBadBoxIsReported)
 TEST_F(ChemProp, OkOnAStoredChemicalAcceptsItWithoutAQuestion)
 {
     Open();
-    frmMain* main = Form<frmMain>::Get();
     WorkflowState.DBOperation = "left over";
     w->cmdCPOK_Click();
     EXPECT_TRUE(MsgBoxLog::Shown().empty());
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(main->cmdEnvP->isEnabled());
-    EXPECT_FALSE(main->Image2->isHidden());
+    EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(WorkflowState.DBOperation, "");
     EXPECT_EQ(ChemParams.ChemName, "Benzene");
     EXPECT_EQ(ChemParams.ChemType, 1.0f);
@@ -671,7 +669,7 @@ TEST_F(ChemProp, CancelLeavesTheAcceptedChemicalIntact)
     EXPECT_EQ(ChemParams.VapPress, accepted.VapPress);
     EXPECT_EQ(ChemParams.HenryConst, accepted.HenryConst);
     EXPECT_EQ(EnvParams.Density[Air], density);
-    EXPECT_EQ(Form<frmMain>::Get()->focusWidget(), Form<frmMain>::Get()->cmdEnvP);
+    EXPECT_EQ(w->result(), QDialog::Rejected) << "after an earlier O&K";
 }
 
 TEST_F(ChemProp, TypeTwoAcceptLeavesOtherTypesFields)

@@ -134,9 +134,7 @@ TEST_F(EnvTest, EmisOKWritesTheValuesAndEnablesCompute)
         EXPECT_EQ(EmisParams.EmisRateKg, c.rateKg);
         EXPECT_EQ(EmisParams.InflowConcNg[1], c.airNg);
         EXPECT_EQ(EmisParams.InflowConcNg[2], c.waterNg);
-        EXPECT_FALSE(main->Image4->isHidden());
-        EXPECT_TRUE(main->cmdRunSm->isEnabled());
-        EXPECT_EQ(main->focusWidget(), main->cmdRunSm);
+        EXPECT_EQ(w->result(), QDialog::Accepted);
     }
 }
 

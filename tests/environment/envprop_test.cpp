@@ -263,9 +263,7 @@ TEST_F(EnvTest, OKAcceptsAStoredEnvironmentInAnyLetterCase)
     EXPECT_EQ(EnvParams.OrgCarbon[Soil], 0.02f);
     EXPECT_EQ(EnvParams.OrgCarbon[Sediment], 0.04f);
     EXPECT_EQ(EnvParams.FishLipid, 0.05f);
-    EXPECT_FALSE(main->Image3->isHidden());
-    EXPECT_TRUE(main->cmdEmis->isEnabled());
-    EXPECT_EQ(main->focusWidget(), main->cmdEmis);
+    EXPECT_EQ(env->result(), QDialog::Accepted);
     EXPECT_EQ(WorkflowState.DBOperation, "");
 }
 
@@ -685,7 +683,7 @@ TEST_F(EnvTest, EnvArrowKeysFollowTheColumns)
         check(c);
 }
 
-TEST_F(EnvTest, MainWindowShowsTheAirDensityWithoutALeadingZero)
+TEST_F(EnvTest, OpeningShowsTheAirDensityWithoutALeadingZero)
 {
     EnvParams.Density[Air] = 0.5f;
     std::string shown;

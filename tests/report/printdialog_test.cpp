@@ -146,7 +146,7 @@ TEST_F(PrintDialog, NothingTickedStoresTheIdentityAndRefuses)
     EXPECT_EQ(dialog->txtSimID->text(), "Edited");
 }
 
-// Cancel and Esc close the dialog without writing the boxes back; the focus goes to Save To File.
+// Cancel and Esc close the dialog without writing the boxes back and return Rejected.
 TEST_F(PrintDialog, CancelAndEscLeaveTheIdentity)
 {
     for (bool escape : {false, true}) {
@@ -154,7 +154,7 @@ TEST_F(PrintDialog, CancelAndEscLeaveTheIdentity)
             dialog = Form<frmPrint>::Get();
             dialog->show();
         }
-        main->cmdNewSm->setFocus();
+        dialog->setResult(QDialog::Accepted); // as a stale result would be
         dialog->txtSimID->setText("Not kept");
         if (escape)
             QTest::keyClick(dialog->txtSimID, Qt::Key_Escape);
@@ -162,7 +162,7 @@ TEST_F(PrintDialog, CancelAndEscLeaveTheIdentity)
             dialog->cmdPS_Canc->click();
         EXPECT_FALSE(Form<frmPrint>::Loaded()) << escape;
         EXPECT_EQ(SimulationId.SimName, "Lake run") << escape;
-        EXPECT_EQ(main->focusWidget(), main->cmdFile) << escape;
+        EXPECT_EQ(dialog->result(), QDialog::Rejected) << escape;
         FlushDeletes();
     }
     EXPECT_TRUE(jobs.empty());
@@ -179,7 +179,7 @@ TEST_F(PrintDialog, EachTickedPartIsAJobOfItsOwnInTheFixedOrder)
               (std::vector<PrintPart>{PrintPart::Report, PrintPart::Diagram, PrintPart::Charts}));
     EXPECT_TRUE(MsgBoxLog::Shown().empty());
     EXPECT_FALSE(Form<frmPrint>::Loaded());
-    EXPECT_EQ(main->focusWidget(), main->cmdFile);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(HourglassShown());
 
     // The report's job: three pages in Liberation Sans, with the identity as typed and no date.
