@@ -120,6 +120,7 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window)
 {
     SetHourglass();
     InstallAccessKeys();
+    FitMessageBoxTitles();
     setWindowTitle(QStringLiteral("Tarnel"));
     setFont(SansFont());
     // The window's icon is the one the splash loaded; the main window loads no icon of its own.

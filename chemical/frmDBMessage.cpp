@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
+#include "widgets/controls.h"
 #include "widgets/plaintext.h"
 
 #include <QComboBox>
@@ -61,12 +62,14 @@ void frmDBMessage::BuildControls()
     PlaceTwips(Label2, 480, 480, 4455, 615);
     fmSave = new QGroupBox(this);
     PlaceTwips(fmSave, 240, 1320, 5055, 2535);
-    optSave[0] = new WrapRadioButton("Change Existing", fmSave);
+    // Each option is a Tab stop of its own.
+    optSave[0] = new TabStopOption("Change Existing", fmSave);
     // Taller and wider than its design size, within the frame, so that a name of 40 characters
     // shows whole in the caption.
     PlaceTwips(optSave[0], 480, 240, 4455, 1020);
-    optSave[1] = new WrapRadioButton("Rename", fmSave);
+    optSave[1] = new TabStopOption("Rename", fmSave);
     PlaceTwips(optSave[1], 480, 1320, 4335, 255);
+    TabStopOption::ExcludeEachOther({optSave[0], optSave[1]});
     optSave[1]->setChecked(true);
     lblNewNmPrompt = new QLabel("New Name", fmSave);
     lblNewNmPrompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -77,6 +80,8 @@ void frmDBMessage::BuildControls()
     auto button = [this](const QString& text, int left) {
         auto* b = new QPushButton(text, this);
         b->setFont(SansFont(8.25, true));
+        // No button is the default: Enter and Esc act only on the control that has the focus.
+        controls::NeverDefault(b);
         PlaceTwips(b, left, 4080, 1095, 375);
         return b;
     };

@@ -26,7 +26,7 @@ public:
     TitleStrip* lblTitle = nullptr;
     QLabel* Label2 = nullptr;
     QGroupBox* fmSave = nullptr;
-    std::array<WrapRadioButton*, 2> optSave{};
+    std::array<TabStopOption*, 2> optSave{};
     QLabel* lblNewNmPrompt = nullptr;
     QLineEdit* txtNewName = nullptr;
     QPushButton* cmdOK = nullptr;

@@ -59,7 +59,10 @@ void RowCaption(QGroupBox* frame, int row, const QString& caption)
 
 frmConfirmEnv::frmConfirmEnv()
 {
-    SetSizeTwips(7845, 7335);
+    // The change text has an empty line and three of text: its label is taller than the others'
+    // texts need, and the lines under it and everything below them move down by as much.
+    constexpr int Lower = 240;
+    SetSizeTwips(7845, 7335 + Lower);
 
     Label30 = new TitleStrip(QString(), this);
     Label30->setFont(SansFont(9.75, true));
@@ -67,24 +70,24 @@ frmConfirmEnv::frmConfirmEnv()
     RegisterHelpStrip("EnvDB_OP", Label30);
 
     Image1 = controls::MakeLabel(this, QString(), 1200, 360, 480, 480);
-    Label1 = controls::MakeLabel(this, QString(), 1920, 120, 4575, 615);
+    Label1 = controls::MakeLabel(this, QString(), 1920, 120, 4575, 615 + Lower);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label24 = controls::MakeLabel(this, QString(), 240, 720, 7335, 615);
+    Label24 = controls::MakeLabel(this, QString(), 240, 720 + Lower, 7335, 615);
     Label24->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Frame5 = controls::MakeFrame(this, QString(), false, 120, 1200, 7455, 615);
+    Frame5 = controls::MakeFrame(this, QString(), false, 120, 1200 + Lower, 7455, 615);
     Label22 = controls::MakeLabel(Frame5, QStringLiteral("Environment Name"), 360, 240, 1575, 255);
     // Wider and taller than its design size, within the frame, so that a name of 40 characters
     // shows whole: on one line beside its caption, or wrapped onto a second.
     lblEnvName = controls::MakePlainLabel(Frame5, 2040, 150, 5295, 435);
     lblEnvName->setWordWrap(true);
 
-    Frame1 = controls::MakeFrame(this, QString(), true, 120, 1920, 3735, 2895);
-    Frame2 = controls::MakeFrame(this, QString(), true, 3960, 1920, 3735, 2895);
+    Frame1 = controls::MakeFrame(this, QString(), true, 120, 1920 + Lower, 3735, 2895);
+    Frame2 = controls::MakeFrame(this, QString(), true, 3960, 1920 + Lower, 3735, 2895);
     Frame3 = controls::MakeFrame(this, QStringLiteral("Advective Flow  Residence Times (h)"), true,
-                                 120, 4920, 3735, 1815);
+                                 120, 4920 + Lower, 3735, 1815);
     Frame4 = controls::MakeFrame(this, QStringLiteral("Organic Carbon/Lipids (g/g)"), true, 3960,
-                                 4920, 3735, 1815);
+                                 4920 + Lower, 3735, 1815);
 
     const std::array<QString, 7>& rows = CompartmentCaptions();
     for (int i = 0; i < 7; ++i) {
@@ -107,9 +110,12 @@ frmConfirmEnv::frmConfirmEnv()
         lblOC[size_t(i)] = ValueLabel(Frame4, i);
     }
 
-    cmdDB_OK = controls::MakeButton(this, QString(), true, 3960, 6840, 1095, 375);
-    cmdDB_Canc = controls::MakeButton(this, QStringLiteral("&Cancel"), true, 5280, 6840, 1095, 375);
-    cmdDB_Help = controls::MakeButton(this, QStringLiteral("&Help"), true, 6600, 6840, 1095, 375);
+    const int buttonTop = 6840 + Lower;
+    cmdDB_OK = controls::MakeButton(this, QString(), true, 3960, buttonTop, 1095, 375);
+    cmdDB_Canc =
+        controls::MakeButton(this, QStringLiteral("&Cancel"), true, 5280, buttonTop, 1095, 375);
+    cmdDB_Help =
+        controls::MakeButton(this, QStringLiteral("&Help"), true, 6600, buttonTop, 1095, 375);
     connect(cmdDB_OK, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_OK_Click);
     connect(cmdDB_Canc, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_Canc_Click);
     connect(cmdDB_Help, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_Help_Click);

@@ -4,14 +4,55 @@
 #include "platform/keepshown.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QVariant>
 
 namespace
 {
 bool scripted = false;
 std::deque<int> answers;
 std::vector<ShownMessage> shown;
+
+// Widens the boxes as they are shown. A message box sizes itself from its layout whenever it is
+// shown or laid out again, so the title's width goes into the layout: a row of its own, empty,
+// as wide as the title needs.
+class TitleRoom : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                Fit(box);
+        return false;
+    }
+
+private:
+    static void Fit(QMessageBox* box)
+    {
+        auto* grid = qobject_cast<QGridLayout*>(box->layout());
+        if (!grid)
+            return;
+        const char* const rowName = "tarnelTitleRow";
+        if (!box->property(rowName).isValid()) {
+            box->setProperty(rowName, grid->rowCount());
+            grid->addItem(new QSpacerItem(0, 0), grid->rowCount(), 0, 1, grid->columnCount());
+        }
+        QLayoutItem* row = grid->itemAtPosition(box->property(rowName).toInt(), 0);
+        if (QSpacerItem* room = row ? row->spacerItem() : nullptr) {
+            const QMargins margins = grid->contentsMargins();
+            room->changeSize(TitleBarWidth(box->windowTitle()) - margins.left() - margins.right(),
+                             0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+            grid->invalidate();
+        }
+    }
+};
 
 int ShowBox(const std::string& text, int style, const std::string& title)
 {
@@ -53,11 +94,32 @@ int ShowBox(const std::string& text, int style, const std::string& title)
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : ok);
     KeepShownWhileWaiting(&box);
+    FitMessageBoxTitles();
     box.exec();
     return (cancel && box.clickedButton() == cancel) ? 2 : 1;
 }
 
 } // namespace
+
+void FitMessageBoxTitles()
+{
+    static QPointer<TitleRoom> filter;
+    if (filter || !qApp)
+        return;
+    filter = new TitleRoom(qApp);
+    qApp->installEventFilter(filter);
+}
+
+int TitleBarWidth(const QString& title)
+{
+    // Window managers draw titles in the system's font, commonly bold; bold is the wider.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // Beside the title: the window's icon, three buttons (minimise, maximise, close) and the
+    // padding around each, together about nine times as wide as a line of the title is high.
+    return metrics.horizontalAdvance(title) + 9 * metrics.height();
+}
 
 int MsgBox(const std::string& text, int style, const std::string& title)
 {

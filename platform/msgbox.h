@@ -10,9 +10,19 @@
 #include <string>
 #include <vector>
 
+class QString;
 class QWidget;
 
 int MsgBox(const std::string& text, int style, const std::string& title);
+
+// Makes every message box of the application, also those Qt's own dialogs show (the file
+// dialog's question whether to replace a file), at least as wide as a title bar needs for its
+// whole title (TitleBarWidth): a message box is only as wide as its text, and the window manager
+// cuts a longer title. Running it again does nothing; MsgBox and the main window run it.
+void FitMessageBoxTitles();
+// The width a window needs to show `title` whole in its title bar: the title in the title bar's
+// font and, beside it, the window's icon and the window manager's buttons.
+int TitleBarWidth(const QString& title);
 
 struct ShownMessage {
     std::string text;

@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -162,6 +163,34 @@ QPushButton* MakeWrapButton(QWidget* parent, const QString& caption, bool bold, 
                             int width, int height)
 {
     return placeButton(new WrapButton(caption, parent), bold, left, top, width, height);
+}
+
+namespace
+{
+// Enter on a button that is not a default one: Qt leaves it to the window's default button.
+class PressOnEnter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (auto* button = qobject_cast<QPushButton*>(watched); button && button->isEnabled())
+            button->click();
+        return true;
+    }
+};
+} // namespace
+
+void NeverDefault(QPushButton* button)
+{
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->installEventFilter(new PressOnEnter(button));
 }
 
 } // namespace controls

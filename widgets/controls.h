@@ -41,6 +41,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, bool bold, int 
 // The same with a caption that wraps onto further lines when it does not fit on one.
 QPushButton* MakeWrapButton(QWidget* parent, const QString& caption, bool bold, int left, int top,
                             int width, int height);
+// Keeps `button` from ever being its window's default, even while it has the focus (as Qt makes
+// a dialog's buttons by default), so that Enter in a box of the window presses nothing. Enter on
+// the button itself still presses it.
+void NeverDefault(QPushButton* button);
 
 } // namespace controls
 

@@ -2,8 +2,12 @@
 
 #include "widgets/plaintext.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
+#include <iterator>
 
 WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
@@ -60,4 +64,62 @@ void WrapRadioButton::paintEvent(QPaintEvent*)
 bool WrapRadioButton::hitButton(const QPoint& pos) const
 {
     return rect().contains(pos);
+}
+
+TabStopOption::TabStopOption(const QString& caption, QWidget* parent)
+    : WrapRadioButton(caption, parent)
+{
+    setAutoExclusive(false);
+}
+
+void TabStopOption::ExcludeEachOther(const std::vector<TabStopOption*>& options)
+{
+    for (TabStopOption* option : options) {
+        option->group_.assign(options.begin(), options.end());
+        connect(option, &QAbstractButton::toggled, option, [option](bool chosen) {
+            if (!chosen)
+                return;
+            for (TabStopOption* other : option->group_)
+                if (other && other != option)
+                    other->setChecked(false);
+        });
+    }
+}
+
+void TabStopOption::nextCheckState()
+{
+    setChecked(true);
+}
+
+void TabStopOption::keyPressEvent(QKeyEvent* event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        WrapRadioButton::keyPressEvent(event);
+        return;
+    }
+    const auto self = std::find(group_.begin(), group_.end(), this);
+    // The next enabled option that way, if any.
+    TabStopOption* next = nullptr;
+    if (self != group_.end())
+        for (auto i = self - group_.begin() + step; !next && i >= 0 && i < std::ssize(group_);
+             i += step)
+            if (group_[size_t(i)] && group_[size_t(i)]->isEnabled())
+                next = group_[size_t(i)];
+    if (!next) {
+        event->ignore();
+        return;
+    }
+    if (isChecked())
+        next->click();
+    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -420,6 +421,36 @@ TEST_F(MainWindow, FailedSaveSaysWhichFileAndKeepsTheCounter)
     EXPECT_EQ(WorkflowState.SimFileNo, 5);
     EXPECT_EQ(main->focusWidget(), main->cmdFile);
     EXPECT_FALSE(HourglassShown());
+}
+
+// The file dialog's own question whether to replace a file is widened for its title as the
+// program's message boxes are.
+TEST_F(MainWindow, ReplaceQuestionOfSaveToFileIsWideEnoughForItsTitle)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("Sim1.csv");
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    main->SetOutputsEnabled(true);
+    QString title;
+    int width = 0;
+    WhenModalOf<QFileDialog>([&](QFileDialog* d) {
+        d->setDirectory(dir.path());
+        d->selectFile(existing);
+        WhenModalOf<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            width = box->width();
+            box->button(QMessageBox::No)->click();
+        });
+        static_cast<QDialog*>(d)->accept(); // Save, as the dialog's button
+        d->reject();                        // after No the dialog stays open
+    });
+    main->cmdFile_Click();
+    EXPECT_EQ(title, "Save Simulation Data");
+    EXPECT_GE(width, TitleBarWidth(title));
+    EXPECT_EQ(WorkflowState.SimFileNo, 1);
 }
 
 } // namespace

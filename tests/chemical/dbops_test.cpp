@@ -12,6 +12,8 @@
 #include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/savedialogkeys.h"
+#include "tests/support/textfit.h"
 #include "widgets/OrlaCheckBox.h"
 #include "widgets/controls.h"
 
@@ -638,4 +640,37 @@ TEST_F(DBOps, AReloadThatCannotReadTheFileKeepsTheWindowAndTheNextReadFillsTheLi
         ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath_)));
         SetUp();
     }
+}
+
+// Every text of the window stands whole, clear of the others, in every code and for every type.
+TEST_F(DBOps, EveryLabelOfTheConfirmationStandsWholeInEveryCode)
+{
+    Open();
+    for (const char* chemical : {"Benzene", "Example Type 2 Chemical", "Example Type 3 Chemical"})
+        for (const char* code : {"ChemADD", "ChemADD_R", "ChemCHANGE", "ChemDELETE_DB",
+                                 "ChemDELETE", "ChemDELETE_SIM"}) {
+            SCOPED_TRACE(std::string(chemical) + " " + code);
+            Pick(chemical);
+            WorkflowState.DBOperation = code;
+            WorkflowState.NewChemName = "Fresh";
+            frmConfirmChem* c = Form<frmConfirmChem>::Get();
+            c->show();
+            EXPECT_EQ(LabelsNotStandingWhole(c), std::vector<std::string>{});
+            Form<frmConfirmChem>::Unload();
+            FlushDeletes();
+        }
+}
+
+TEST_F(DBOps, SaveDialogKeysFollowTheFocus)
+{
+    Open();
+    w->txtMolMass->setText("79");
+    bool opened = false;
+    WhenModalOf<frmDBMessage>([&opened](frmDBMessage* d) {
+        opened = true;
+        CheckSaveDialogKeys(d, "ChemSAVE");
+    });
+    w->cmdSave_Click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(WorkflowState.DBOperation, "ChemSAVE") << "closed by its Cancel";
 }

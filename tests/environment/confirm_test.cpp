@@ -13,6 +13,8 @@
 #include "platform/titlestrip.h"
 #include "tests/support/ink.h"
 #include "tests/support/modal.h"
+#include "tests/support/savedialogkeys.h"
+#include "tests/support/textfit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -678,4 +680,36 @@ TEST_F(ConfirmTest, AReloadThatCannotReadTheFileKeepsTheWindowAndTheNextReadFill
         Form<frmEnvProp>::Unload();
         FlushDeletes();
     }
+}
+
+// Every text of the window stands whole, clear of the others, whatever the operation.
+TEST_F(ConfirmTest, EveryLabelStandsWholeInEveryCode)
+{
+    OpenEnv();
+    for (const char* code :
+         {"EnvADD", "EnvADD_R", "EnvCHANGE", "EnvDELETE_DB", "EnvDELETE", "EnvDELETE_SIM"}) {
+        SCOPED_TRACE(code);
+        WorkflowState.DBOperation = code;
+        WorkflowState.NewEnvName = "Lake 2";
+        frmConfirmEnv* w = Form<frmConfirmEnv>::Get();
+        w->show();
+        EXPECT_EQ(LabelsNotStandingWhole(w), std::vector<std::string>{});
+        Form<frmConfirmEnv>::Unload();
+        FlushDeletes();
+    }
+}
+
+TEST_F(ConfirmTest, SaveDialogKeysFollowTheFocus)
+{
+    OpenEnv();
+    env->txtVol[0]->setText(QStringLiteral("5E+13"));
+    bool opened = false;
+    WhenModalOf<frmDBMessage>([&opened](frmDBMessage* d) {
+        opened = true;
+        CheckSaveDialogKeys(d, "EnvSAVE");
+    });
+    env->cmdEPSave->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(WorkflowState.DBOperation, "EnvSAVE") << "closed by its Cancel";
+    EXPECT_EQ(Rows("Name, AirV, AirT"), (std::vector<std::string>{Stored, Small}));
 }

@@ -1,13 +1,16 @@
-// Message boxes show the normal pointer, put the caller's hourglass back, and show their text as
-// it stands.
+// Message boxes show the normal pointer, put the caller's hourglass back, show their text as it
+// stands, and are wide enough for their titles.
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "tests/support/modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <gtest/gtest.h>
+
+#include <string>
 
 TEST(MsgBox, ShowsTheNormalPointerAndPutsTheHourglassBack)
 {
@@ -42,4 +45,64 @@ TEST(MsgBox, ScriptedBoxRecordsThePointerItWasShownWith)
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
     EXPECT_FALSE(MsgBoxLog::Shown()[0].underHourglass);
     MsgBoxLog::StopScript();
+}
+
+namespace
+{
+// What a title bar needs for `title`: the title in bold, the wider face that window managers draw
+// titles in, and beside it the window's icon, three buttons and the padding around them, about
+// eight times as wide as a line of the title is high (a common window manager's needs).
+int TitleNeed(const char* title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QString::fromUtf8(title)) + 8 * metrics.height();
+}
+} // namespace
+
+// A box as wide as its text needs is narrower than a longer title: the window manager would cut
+// the title. The box keeps its text, icon, buttons and answer.
+TEST(MsgBox, IsWideEnoughForItsTitle)
+{
+    struct Case {
+        const char* title;
+        const char* text;
+        int style;
+        QMessageBox::Icon icon;
+        int buttons;
+        int answer; // 1 OK, 2 Cancel
+    };
+    const Case cases[] = {
+        {"Chemical Name Incomplete", "The highlighted field has not\r\nbeen completed.", 48,
+         QMessageBox::Warning, 1, 1},
+        {"Cannot Save Current Chemical",
+         "This chemical already exists\r\nin the Chemical Database.", 48, QMessageBox::Warning, 1,
+         1},
+        {"Cannot Save Current Environment", "This environment already exists\r\nin the Database.",
+         48, QMessageBox::Warning, 1, 1},
+        {"Outside Reasonable Bounds", "x", 33, QMessageBox::Question, 2, 2},
+        {"Not in Database", "y", 1, QMessageBox::NoIcon, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        int width = 0, buttons = 0;
+        std::string text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        WhenModalOf<QMessageBox>([&](QMessageBox* box) {
+            width = box->width();
+            text = box->text().toStdString();
+            icon = box->icon();
+            buttons = int(box->buttons().size());
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) ==
+                    (c.answer == 1 ? QMessageBox::AcceptRole : QMessageBox::RejectRole))
+                    b->click();
+        });
+        EXPECT_EQ(MsgBox(c.text, c.style, c.title), c.answer);
+        EXPECT_GE(width, TitleNeed(c.title));
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(buttons, c.buttons);
+    }
 }

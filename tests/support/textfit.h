@@ -1,12 +1,16 @@
-// Whether a label shows its whole text inside its own rectangle, as it draws it.
+// Whether a label shows its whole text inside its own rectangle, as it draws it, and clear of the
+// other labels of its window.
 #pragma once
 
+#include "tests/support/ink.h"
 #include "widgets/controls.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QString>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Names of 40 characters, the longest a user can give: of the widest letters, of narrow and wide
 // ones mixed, and with blanks to break at.
@@ -34,4 +38,27 @@ inline std::string NotShownWhole(const QLabel* label)
     if (!room.contains(drawn))
         return name + " runs out of its label";
     return {};
+}
+
+// What keeps the labels of `window` from standing whole: a text cut by its own label, or drawn
+// where another label draws. Hidden and empty labels are passed over.
+inline std::vector<std::string> LabelsNotStandingWhole(QWidget* window)
+{
+    std::vector<std::string> faults;
+    std::vector<std::pair<QLabel*, QRect>> drawn;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        if (std::string cut = NotShownWhole(label); !cut.empty())
+            faults.push_back(cut);
+        const QRect ink = LabelInkArea(label);
+        drawn.emplace_back(label,
+                           QRect(label->parentWidget()->mapTo(window, ink.topLeft()), ink.size()));
+    }
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j)
+            if (drawn[i].second.intersects(drawn[j].second))
+                faults.push_back(drawn[i].first->text().toStdString() + " meets " +
+                                 drawn[j].first->text().toStdString());
+    return faults;
 }
