@@ -506,6 +506,9 @@ void frmMain::cmdFile_Click()
         fileName = saveNameSource()(dialog);
     else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         fileName = dialog.selectedFiles().constFirst();
+    // The window manager may leave the focus nowhere when the dialog closes (it does after the
+    // replace question): the main window takes it back, whatever follows.
+    activateWindow();
     if (fileName.isEmpty())
         return; // cancelled: nothing written, the counter and the focus stay
 

@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "model/model.h"
+#include "platform/dialogbase.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -33,9 +34,8 @@ frmSplash::frmSplash() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowH
     ProgramSetup.VersionDate = "September 2005";
     SetHourglass();
 
-    setFrameShape(QFrame::WinPanel);
-    setFrameShadow(QFrame::Raised);
-    setFixedSize(TwipsToPixels(5580), TwipsToPixels(3930));
+    AddDialogBorder(this);
+    SetClientSizeTwips(this, 5580, 3930);
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::Box);

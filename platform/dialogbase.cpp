@@ -7,9 +7,74 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <qdrawutil.h>
+
+namespace
+{
+
+// The border, drawn by a widget that covers the window's edge and stays above its controls. It
+// takes no pointer and no focus: only its band around the client area belongs to it.
+class DialogBorder : public QWidget
+{
+public:
+    explicit DialogBorder(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        window->installEventFilter(this);
+        Fit();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent()) {
+            if (event->type() == QEvent::Resize)
+                Fit();
+            else if (event->type() == QEvent::ChildPolished || event->type() == QEvent::Show)
+                raise(); // above every control, also one added later
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        // The raised edge takes two pixels; the rest of the band is the face.
+        qDrawWinPanel(&p, rect(), palette(), false);
+        p.setPen(palette().color(QPalette::Button));
+        for (int inset = 2; inset < DialogBorderPixels; ++inset)
+            p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+
+private:
+    void Fit()
+    {
+        const QRect all = parentWidget()->rect();
+        setGeometry(all);
+        const int b = DialogBorderPixels;
+        setMask(QRegion(all).subtracted(QRegion(all.adjusted(b, b, -b, -b))));
+    }
+};
+
+} // namespace
+
+void AddDialogBorder(QWidget* window)
+{
+    const int b = DialogBorderPixels;
+    window->setContentsMargins(b, b, b, b);
+    new DialogBorder(window);
+}
+
+void SetClientSizeTwips(QWidget* window, int width, int height)
+{
+    window->setFixedSize(
+        QSize(TwipsToPixels(width), TwipsToPixels(height)).grownBy(window->contentsMargins()));
+}
 
 namespace
 {
@@ -37,13 +102,14 @@ private:
 DialogBase::DialogBase(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setModal(true);
+    AddDialogBorder(this);
     InstallAccessKeys();
     KeepShownWhileWaiting(this);
 }
 
 void DialogBase::SetSizeTwips(int width, int height)
 {
-    setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
+    SetClientSizeTwips(this, width, height);
 }
 
 void DialogBase::CentreOnScreen()

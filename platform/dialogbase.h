@@ -1,10 +1,21 @@
-// Base of the program's dialogs: no title bar and no control box, centred on the screen when
-// shown. Esc and the window manager's close go to the window's Cancel where it has one
-// (SetCancelHandler) and are ignored where it has none.
+// Base of the program's dialogs: no title bar and no control box, a fixed dialog border, centred
+// on the screen when shown. Esc and the window manager's close go to the window's Cancel where it
+// has one (SetCancelHandler) and are ignored where it has none.
 #pragma once
 
 #include <QDialog>
 #include <functional>
+
+// The fixed dialog border of a window without a title bar: a raised edge, with a line of the
+// button face inside it, around the window's client area. The client area holds the controls
+// (PlaceTwips places them from its corner); the border lies outside it and is drawn over
+// whatever reaches past the client area's edge, so the window's edge shows against any window
+// behind it.
+constexpr int DialogBorderPixels = 3;
+// Gives the top-level `window` the border; its size is then set with SetClientSizeTwips.
+void AddDialogBorder(QWidget* window);
+// Makes the client area of `window` the given size in twips; the window is larger by its border.
+void SetClientSizeTwips(QWidget* window, int width, int height);
 
 class DialogBase : public QDialog
 {
@@ -12,7 +23,7 @@ class DialogBase : public QDialog
 public:
     explicit DialogBase(QWidget* parent = nullptr);
 
-    // Sets the client size in twips.
+    // Sets the client size in twips (SetClientSizeTwips).
     void SetSizeTwips(int width, int height);
     void SetCancelHandler(std::function<void()> handler) { cancelHandler_ = std::move(handler); }
     void CentreOnScreen();

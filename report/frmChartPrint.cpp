@@ -56,8 +56,9 @@ frmChartPrint::frmChartPrint(bool withDate, const QDateTime& now) : QWidget(null
 
     Label19[0] = controls::MakeWrapLabel(this, 240, 0, 1005, 360, SansFont(13.5, true));
     Label19[1] = controls::MakeWrapLabel(this, 240, 360, 780, 240, SansFont(9.75, true));
-    lblPrint[0] = controls::MakeWrapLabel(this, 240, 720, 9285, 255, SansFont(9.75));
-    lblPrint[1] = controls::MakeWrapLabel(this, 240, 960, 9285, 255, SansFont());
+    // One line each: a long identifier or comment ends at the last word break that fits.
+    lblPrint[0] = controls::MakeWholeLinesLabel(this, 240, 720, 9285, 255, SansFont(9.75));
+    lblPrint[1] = controls::MakeWholeLinesLabel(this, 240, 960, 9285, 255, SansFont());
     lblDate = controls::MakeWrapLabel(this, 240, 1200, 4335, 255, SansFont());
     // The two names stand whole: smaller, and on two lines, where they are too wide for one.
     FitLabel* names = controls::MakeFitWrapLabel(this, 240, 1680, 9255, 345, SansFont(9.75),

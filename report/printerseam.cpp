@@ -13,11 +13,26 @@
 namespace
 {
 
+// The printer that the user's environment makes the default, read as the print system reads it:
+// LPDEST, else PRINTER unless that is "lp"; empty when neither names one.
+QString PrinterAskedFor()
+{
+    const QString lpdest = qEnvironmentVariable("LPDEST");
+    if (!lpdest.isEmpty())
+        return lpdest;
+    const QString printer = qEnvironmentVariable("PRINTER");
+    return printer == QStringLiteral("lp") ? QString() : printer;
+}
+
 std::unique_ptr<QPrinter> DefaultPrinter(PrintPart part, QString* error)
 {
     if (QPrinterInfo::defaultPrinter().isNull()) {
+        // A default named in the environment that is not there hides the system's own default.
+        const QString asked = PrinterAskedFor();
         if (error)
-            *error = QStringLiteral("No default printer is installed.");
+            *error = !asked.isEmpty() && QPrinterInfo::printerInfo(asked).isNull()
+                         ? QStringLiteral("The default printer \"%1\" is not installed.").arg(asked)
+                         : QStringLiteral("No default printer is installed.");
         return nullptr;
     }
     // The default printer with its own paper, orientation and margins. The calculation text is

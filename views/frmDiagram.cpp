@@ -121,10 +121,10 @@ void frmDiagram::paintEvent(QPaintEvent* event)
     DialogBase::paintEvent(event);
     if (!picture->isValid())
         return;
-    // At the top left, at the drawing's own size.
+    // At the top left of the client area, at the drawing's own size.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    picture->render(&painter, QRectF(QPointF(0, 0), picture->defaultSize()));
+    picture->render(&painter, QRectF(ClientOrigin(this), picture->defaultSize()));
 }
 
 void frmDiagram::Activate()

@@ -107,6 +107,13 @@ FitLabel* MakeFitWrapLabel(QWidget* parent, int left, int top, int width, int he
                       wrap);
 }
 
+WholeLinesLabel* MakeWholeLinesLabel(QWidget* parent, int left, int top, int width, int height,
+                                     const QFont& font)
+{
+    return DrawnLabel(new WholeLinesLabel(parent), left, top, width, height, font, Qt::AlignLeft,
+                      false, true);
+}
+
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height)
 {
     auto* box = new QLineEdit(parent);
@@ -329,4 +336,37 @@ void FitLabel::paintEvent(QPaintEvent*)
     QTextLayout layout(QString(), shown.font, this);
     const qreal height = LayOutLines(layout, text(), contentsRect().width(), taken_, alignment());
     layout.draw(&painter, LinesOrigin(height));
+}
+
+QString WholeLinesLabel::ShownText() const
+{
+    // The lines as a wrapping label lays them out: at word breaks, spaced by the font's leading.
+    QString lines = text();
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, font(), this);
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const QRect room = contentsRect();
+    const int leading = fontMetrics().leading();
+    qreal bottom = 0;
+    int end = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        bottom += leading + line.height();
+        if (end > 0 && bottom > room.height())
+            break;
+        end = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    return text().left(end);
+}
+
+void WholeLinesLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextWordWrap, palette(),
+                          isEnabled(), ShownText(), foregroundRole());
 }

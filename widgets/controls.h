@@ -7,6 +7,7 @@
 #include <QString>
 
 class FitLabel;
+class WholeLinesLabel;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +33,9 @@ QLabel* MakeWrapLabel(QWidget* parent, int left, int top, int width, int height,
 // set, in a smaller font where it does not fit.
 FitLabel* MakeFitWrapLabel(QWidget* parent, int left, int top, int width, int height,
                            const QFont& font, Qt::Alignment horizontal, bool white, bool wrap);
+// The same for a label that draws only the lines its height holds whole (WholeLinesLabel).
+WholeLinesLabel* MakeWholeLinesLabel(QWidget* parent, int left, int top, int width, int height,
+                                     const QFont& font);
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height);
 // Keeps `box` to one line: a line break that gets in (pasted, dropped or set by the program)
 // becomes a blank, so every output shows the text as the box shows it.
@@ -91,4 +95,19 @@ private:
     double smallest_ = 4;
     double smallestOnLines_ = 4;
     QRect taken_;
+};
+
+// A wrapping label of plain text that draws the lines its height holds whole and nothing of the
+// lines after them (always its first line): a text too long for a one-line label ends at the
+// last word break that fits.
+class WholeLinesLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // The start of the text that the drawn lines hold.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -117,7 +117,7 @@ int Grid::RowHeightTwips(int row) const
 
 void Grid::MoveTwips(int left, int top)
 {
-    move(TwipsToPixels(left), TwipsToPixels(top));
+    move(ClientOrigin(parentWidget()) + QPoint(TwipsToPixels(left), TwipsToPixels(top)));
 }
 
 void Grid::SetWidthTwips(int twips)

@@ -25,7 +25,8 @@ TEST(StartUp, SplashTimerOpensTheMainWindowOnce)
               QString::fromStdString(ProgramSetup.OwnerText) + "\nVersion 3.00");
     EXPECT_EQ(splash->Label2->text().count('\n'), 1) << "the long title in two lines";
     EXPECT_FALSE(splash->Image1->pixmap().isNull());
-    EXPECT_EQ(splash->size(), QSize(TwipsToPixels(5580), TwipsToPixels(3930)));
+    // The client area; the border lies around it.
+    EXPECT_EQ(splash->contentsRect().size(), QSize(TwipsToPixels(5580), TwipsToPixels(3930)));
     EXPECT_TRUE(splash->SplashTimer->isSingleShot());
     EXPECT_EQ(splash->SplashTimer->interval(), 3000);
     EXPECT_TRUE(splash->SplashTimer->isActive());

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QPageSize>
 #include <QPieSeries>
@@ -89,16 +90,28 @@ protected:
             .captured(1)
             .toInt();
     }
-    // The top left corner, in points, of the first word that is `word`.
-    QPointF WordAt(const QString& word) const
+    // The box, in points, of the first word that is `word`.
+    QRectF WordBox(const QString& word) const
     {
         const QString html = RunTool(QStringLiteral("pdftotext"), {"-bbox", Pdf(), "-"});
         const QRegularExpression re(
-            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>") +
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">") +
             QRegularExpression::escape(word) + QStringLiteral("</word>"));
         const QRegularExpressionMatch m = re.match(html);
         EXPECT_TRUE(m.hasMatch()) << word.toStdString();
-        return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+        return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+    // The top left corner, in points, of the first word that is `word`.
+    QPointF WordAt(const QString& word) const { return WordBox(word).topLeft(); }
+    // The page as the paper shows it, `dotsPerPoint` pixels to the point, in grey.
+    QImage Paper(int dotsPerPoint) const
+    {
+        const QString base = dir_.filePath(QStringLiteral("paper"));
+        RunTool(QStringLiteral("pdftoppm"), {"-r", QString::number(72 * dotsPerPoint), "-gray",
+                                             "-png", "-singlefile", Pdf(), base});
+        return QImage(base + QStringLiteral(".png"));
     }
 
     // Every word of the page with its box in the page's own twips (20 twips to the point at the
@@ -168,6 +181,43 @@ TEST_F(PrintedPage, ChartPageShowsTheIdentityAndAllThreeCharts)
         EXPECT_TRUE(Contains(text, QString::fromUtf8(pattern))) << pattern << "\n"
                                                                 << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("&&")));
+}
+
+// A long identifier or comment prints on its one line, ending at a word break: nothing of the
+// rest reaches the paper, neither as text nor as the top of a further line in the blank band
+// under it (the date is not printed, so the band runs down to the chemical's line).
+TEST_F(PrintedPage, ChartPageIdentityLinesHoldOneLineOnly)
+{
+    std::string longText;
+    for (int i = 0; i < 12; ++i)
+        longText += "Lake Erie run with high loads ";
+    longText += "Lastword";
+    const struct {
+        std::string name, comments;
+        const char* line; // the first word of the line that is too long
+    } cases[] = {{longText, "", "Simulation"}, {"Lake run", longText, "Additional"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SimulationId.SimName = c.name;
+        SimulationId.SimComments = c.comments;
+        ASSERT_TRUE(Print(PrintChartPage, false));
+        const QString text = Text();
+        EXPECT_TRUE(Contains(text, QStringLiteral("%1.*Lake Erie run with").arg(c.line)))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Lastword"))) << text.toStdString();
+
+        constexpr int dots = 4;
+        const QImage paper = Paper(dots);
+        ASSERT_FALSE(paper.isNull());
+        const int top = int(WordBox(QString::fromUtf8(c.line)).bottom() * dots) + 2;
+        const int bottom = int(WordBox(QStringLiteral("Salt")).top() * dots) - 2;
+        ASSERT_LT(top, bottom);
+        int marks = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 0; x < paper.width(); ++x)
+                marks += qGray(paper.pixel(x, y)) < 200;
+        EXPECT_EQ(marks, 0) << "dark dots between " << top << " and " << bottom;
+    }
 }
 
 // Values whose range Qt would take as empty are stated on the axes all the same; the pie has the

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -90,6 +91,32 @@ TEST_F(SaveToFile, WritesTheComputedSimulationAndCountsTheSave)
     SaveAs(name);
     EXPECT_EQ(WorkflowState.SimFileNo, 3);
     EXPECT_EQ(LinesOf(ReadAll(name)).size(), 117);
+}
+
+// However the dialog ends (a save, a cancel, a save that fails), the main window has the focus
+// again, also where the window manager left it elsewhere when the dialog closed (as it may after
+// the replace question).
+TEST_F(SaveToFile, TheMainWindowTakesTheFocusBack)
+{
+    main->show();
+    const struct {
+        const char* what;
+        QString name;
+    } cases[] = {{"saved", dir.filePath("Sim1.csv")},
+                 {"cancelled", QString()},
+                 {"failed", dir.filePath("missing/Sim1.csv")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget elsewhere;
+        frmMain::SetSaveNameSource([&](QFileDialog&) {
+            elsewhere.show();
+            elsewhere.activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return elsewhere.isActiveWindow(); }, 2000));
+            return c.name;
+        });
+        main->cmdFile_Click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }, 2000));
+    }
 }
 
 TEST_F(SaveToFile, FailureInAReadOnlyFolderKeepsTheFileAndTheCounter)

@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
+#include "platform/twips.h"
 #include "tests/support/ink.h"
 #include "tests/support/modal.h"
 #include "tests/support/textfit.h"
@@ -156,7 +157,8 @@ TEST_F(DiagramWindow, WidestNumbersFitWithoutOverlapping)
 TEST_F(DiagramWindow, UnreadablePictureLeavesTheLabelsOnWhite)
 {
     frmDiagram* w = Form<frmDiagram>::Get();
-    const QPoint onFrame(1, 200); // the outer frame's left line
+    // The outer frame's left line, in the client area.
+    const QPoint onFrame = ClientOrigin(w) + QPoint(1, 200);
     EXPECT_LT(qGray(w->grab().toImage().pixel(onFrame)), 128);
     w->picture->load(QByteArray("not a drawing"));
     ASSERT_FALSE(w->picture->isValid());
