@@ -105,7 +105,7 @@ TEST(DialogBorder, EveryWindowWithoutATitleBarHasItsEdgeOutsideTheClientArea)
         Case<frmEnvProp>(
             "environment", 7830, 6585, [](frmEnvProp* w) { return w->Label1; }, 0, 0),
         Case<frmConfirmEnv>(
-            "environment confirmation", 7845, 7335, [](frmConfirmEnv* w) { return w->Label30; }, 0,
+            "environment confirmation", 7845, 7575, [](frmConfirmEnv* w) { return w->Label30; }, 0,
             0),
         Case<frmEmis>(
             "emissions", 4935, 3240, [](frmEmis* w) { return w->Label1; }, 0, 0),
