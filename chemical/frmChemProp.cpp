@@ -1,6 +1,5 @@
 #include "chemical/frmChemProp.h"
 
-#include "chemical/UpdateChemProp.h"
 #include "chemical/chemcolumns.h"
 #include "chemical/chemsnapshot.h"
 #include "chemical/chemtable.h"
@@ -12,6 +11,7 @@
 #include "common/namescan.h"
 #include "common/namesort.h"
 #include "help/helpviewers.h"
+#include "model/chemtype.h"
 #include "model/convert.h"
 #include "model/dbops.h"
 #include "model/messages.h"
@@ -363,20 +363,24 @@ void frmChemProp::NoteLoadedName()
 
 float frmChemProp::CurrentType()
 {
-    if (lblChemType->isVisibleTo(this)) {
-        // A type beyond the single range is no type at all.
-        WorkingType = ToSingle(NumericValue(lblChemType->text().toStdString())).value_or(0);
-    } else {
-        for (int i = 0; i < 3; ++i)
-            if (optChemType[size_t(i)]->isChecked())
-                WorkingType = float(i + 1);
-    }
+    // A type beyond the single range is no type at all.
+    WorkingType = lblChemType->isVisibleTo(this)
+                      ? ChemTypeOfNumber(lblChemType->text().toStdString())
+                      : ChosenOptionType(WorkingType);
     return WorkingType;
+}
+
+float frmChemProp::ChosenOptionType(float none) const
+{
+    for (int i = 0; i < 3; ++i)
+        if (optChemType[size_t(i)]->isChecked())
+            return float(i + 1);
+    return none;
 }
 
 void frmChemProp::ShowTypeFrame(int type)
 {
-    if (type < 1 || type > 3)
+    if (!IsChemType(type))
         return;
     fmType1->setVisible(type == 1);
     fmType2->setVisible(type == 2);
@@ -481,13 +485,13 @@ void frmChemProp::SetFormValues()
     const std::optional<double> type = ColumnNumber(dBChemData, ChemTypeColumn);
     if (type)
         WorkingType = ToSingle(*type).value_or(0);
-    if (type == 1.0 || type == 2.0 || type == 3.0)
+    if (type && IsChemType(*type))
         ShowTypeFrame(int(*type));
     if (type == 1.0) {
         Label8->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
         Label26->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
     }
-    const float shownType = type && (*type == 1 || *type == 2 || *type == 3) ? float(*type) : 0;
+    const float shownType = type && IsChemType(*type) ? float(*type) : 0;
     // A cell without a value empties its box, so that the row is never shown mixed with the
     // values of the chemical shown before; the row and its empty columns are reported.
     RowCells cells(dBChemData);
@@ -506,6 +510,54 @@ void frmChemProp::SetFormValues()
         row = ColumnText(dBChemData, 0).value_or("");
     }
     cells.Report("chemical", ProgramSetup.ChemDBPath, row);
+    NoteLoadedName();
+}
+
+void frmChemProp::ReloadFromTable(const std::string& confirmedName)
+{
+    RecordSet& rs = dBChemData;
+    ReleaseGuard release(rs);
+    const QString shownName = cboChemName->currentText();
+    cboChemName->clear();
+    cboChemName->setEditText(QString());
+
+    bool onRow = false;
+    // A table whose names were read but that cannot go back to its first row says so.
+    bool read = FillNameListFromTable(std::string());
+    if (read && !rs.MoveFirst()) {
+        ReportChemDBFailure(rs, false);
+        read = false;
+    } else if (read) {
+        const std::string& code = WorkflowState.DBOperation;
+        const bool exact =
+            code == dbop::ChemADD || code == dbop::ChemADD_R || code == dbop::ChemCHANGE;
+        if ((exact || code == dbop::ChemDELETE) &&
+            rs.SeekName(confirmedName, exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
+                SeekResult::Failed) {
+            ReportChemDBFailure(rs, false);
+            read = false;
+        }
+        onRow = !rs.EndOfTable();
+    }
+    // A table that cannot be read again leaves the window showing what it showed, under its name.
+    if (!read)
+        cboChemName->setEditText(shownName);
+
+    if (onRow) {
+        // The row is loaded as a pick loads it.
+        if (auto name = ColumnText(rs, 0))
+            cboChemName->setEditText(Q(*name));
+        SetFormValues();
+        return;
+    }
+    // Nothing to load: the window returns to stored-chemical mode with what it shows.
+    StoredChemicalMode();
+    lblChemType->setText(QString::fromStdString(PlainText(WorkingType)));
+    if (IsChemType(WorkingType))
+        ShowTypeFrame(int(WorkingType));
+    for (size_t i = 0; i < 7; ++i)
+        chkHL[i]->setValue(IsNegligibleHalfLife(NumericValue(txtHL[i]->text().toStdString())) ? 1
+                                                                                              : 0);
     NoteLoadedName();
 }
 
@@ -648,9 +700,8 @@ void frmChemProp::CheckFields()
                 return;
     } else {
         // Only types 1, 2 and 3 can be computed or stored.
-        WorkflowState.MsgAnswer =
-            AnswerText(MsgBox("The chemical type must be 1, 2 or 3.", MessageTable.StyleExclamation,
-                              MessageTable.TtlNotValidEntry));
+        WorkflowState.MsgAnswer = AnswerText(
+            MsgBox(ChemTypeRuleText, MessageTable.StyleExclamation, MessageTable.TtlNotValidEntry));
         WorkflowState.FieldError = true;
     }
 }
@@ -847,7 +898,7 @@ void frmChemProp::cmdDBDel_Click()
     }
     WorkflowState.DBOperation = dbop::ChemDELETE_SIM;
     if (AnyFieldEmpty) {
-        UpdateChemProp(std::string());
+        ReloadFromTable(std::string());
         return;
     }
     Label1->SetGrey();

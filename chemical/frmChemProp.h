@@ -97,10 +97,18 @@ public:
     void CompareFields();
     void Search_ChemDB();
     void SetFormValues();
+    // Brings the window back in line with table Chemicals after a database operation: rebuilds
+    // the name list and loads one row, chosen by WorkflowState.DBOperation. For "ChemADD",
+    // "ChemADD_R" and "ChemCHANGE" the row named exactly `confirmedName`, for "ChemDELETE" the
+    // row of that name with letter case ignored (as the search found it), for any other code the
+    // table's first row. A failed read shows its message; the reload still ends.
+    void ReloadFromTable(const std::string& confirmedName);
     void CheckFieldsEmpty();
     // Works out the current type (label when visible, else the chosen option, else the type
     // found last), keeps it in WorkingType and returns it.
     float CurrentType();
+    // The type of the chosen type option, or `none` when no option is chosen.
+    float ChosenOptionType(float none) const;
     // Shows the frame of type 1, 2 or 3 and hides the other two; any other type changes nothing.
     void ShowTypeFrame(int type);
     // Stored-chemical mode: type label shown, options hidden.

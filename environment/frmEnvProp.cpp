@@ -4,7 +4,6 @@
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
 #include "common/namescan.h"
-#include "environment/UpdateEnvProp.h"
 #include "environment/envcolumns.h"
 #include "environment/envlayout.h"
 #include "environment/envsnapshot.h"
@@ -335,6 +334,38 @@ void frmEnvProp::SetFormValues_EP()
             txtVol[i]->setEnabled(true);
     } else {
         ApplyNoWater();
+    }
+    NoteLoadedName();
+}
+
+void frmEnvProp::ReloadFromTable(const QString& name)
+{
+    RecordSet& rs = dBEnvData;
+    ReleaseGuard release(rs);
+    const QString shownName = cboEnvName->currentText();
+    // A table that cannot be read again leaves the window showing what it showed, under its name.
+    auto keepShown = [this, &shownName] {
+        cboEnvName->setEditText(shownName);
+        NoteLoadedName();
+    };
+    if (!FillNameList()) {
+        keepShown();
+        return;
+    }
+    const std::string& code = WorkflowState.DBOperation;
+    // The stored values come back for the row named exactly as confirmed; after "EnvDELETE" for
+    // the row the search found, whatever the letter case of the name typed.
+    const bool exact = code == dbop::EnvADD || code == dbop::EnvADD_R || code == dbop::EnvCHANGE;
+    if ((exact || code == dbop::EnvDELETE) &&
+        rs.SeekName(name.toStdString(), exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
+            SeekResult::Failed) {
+        ReportEnvDBFailure(rs, false);
+        keepShown();
+        return;
+    }
+    if (!rs.EndOfTable()) {
+        cboEnvName->setEditText(CurrentEnvName(rs).value_or(QString()));
+        SetFormValues_EP();
     }
     NoteLoadedName();
 }
@@ -697,7 +728,7 @@ void frmEnvProp::cmdEPDelete_Click()
     } else {
         WorkflowState.DBOperation = dbop::EnvDELETE_SIM;
         if (AnyFieldEmpty) {
-            UpdateEnvProp();
+            ReloadFromTable();
             return;
         }
         Label1->SetGrey();

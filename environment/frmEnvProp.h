@@ -42,6 +42,12 @@ public:
     void CompareFields();
     void Search_EnvDB();
     void SetFormValues_EP();
+    // Brings the window back in line with table Env after a database operation: rebuilds the name
+    // list in table order and loads one row, chosen by WorkflowState.DBOperation. For "EnvADD",
+    // "EnvADD_R" and "EnvCHANGE" the row named exactly `name`, for "EnvDELETE" the first row of
+    // that name in any letter case; otherwise the first row. A failed read shows its message; the
+    // reload still ends.
+    void ReloadFromTable(const QString& name = QString());
     void CheckFieldsEmpty();
 
     // Remembers the name text of the row now shown, for the name box's LostFocus.

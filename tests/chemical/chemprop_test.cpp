@@ -2,7 +2,6 @@
 // the input checks, O&K / Cancel / New Chemical, the type modes, Save and Delete codes, the
 // half-life and "Negligible" rules and the arrow keys.
 #include "app/frmMain.h"
-#include "chemical/UpdateChemProp.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "common/inputboxes.h"
@@ -164,7 +163,7 @@ TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
     EXPECT_TRUE(w->ChemNameFound);
     MsgBoxLog::Clear();
     WorkflowState.DBOperation = "ChemDELETE_DB";
-    UpdateChemProp("");
+    w->ReloadFromTable("");
     EXPECT_EQ(w->cboChemName->count(), 1);
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << "the nameless first row has empty cells";
 }
@@ -277,7 +276,7 @@ TEST_F(ChemProp, TheListsCurrentEntryIsTheShownName)
         {"the reload after a change",
          [this] {
              WorkflowState.DBOperation = dbop::ChemCHANGE;
-             UpdateChemProp("Pyrene");
+             w->ReloadFromTable("Pyrene");
          },
          "Pyrene"},
     };

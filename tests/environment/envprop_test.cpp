@@ -2,7 +2,6 @@
 // Save's and Delete's choice of operation, and the arrow keys.
 #include "tests/environment/envfixture.h"
 
-#include "environment/UpdateEnvProp.h"
 #include "environment/frmConfirmEnv.h"
 
 #include "common/inputboxes.h"
@@ -454,7 +453,8 @@ TEST_F(EnvTest, TheListsCurrentEntryIsTheShownName)
         {"the reload after a change",
          [] {
              WorkflowState.DBOperation = dbop::EnvCHANGE;
-             UpdateEnvProp(QStringLiteral("Evaluative Environment (1 km2)"));
+             Form<frmEnvProp>::Get()->ReloadFromTable(
+                 QStringLiteral("Evaluative Environment (1 km2)"));
          },
          "Evaluative Environment (1 km2)"},
     };
