@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -630,14 +631,14 @@ void frmChemProp::cboChemName_LostFocus()
 // ---------------------------------------------------------------------------------------------
 // Checks
 
-bool frmChemProp::CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read)
+bool frmChemProp::CheckNumber(QLineEdit* box, ChemZero zero, bool negativeRefused, double* read)
 {
     if (!CheckNumberText(box) || !CheckNumberValue(box, !negativeRefused))
         return false;
-    if (zero != Zero::Accepted && WorkflowState.TestValue == 0) {
+    if (zero != ChemZero::Accepted && WorkflowState.TestValue == 0) {
         RefuseBox(box, MessageTable.TtlZeroNotPermitted,
-                  zero == Zero::RefusedHalfLife ? MessageTable.MsgZeroHalfLife
-                                                : MessageTable.MsgZeroValue,
+                  zero == ChemZero::RefusedHalfLife ? MessageTable.MsgZeroHalfLife
+                                                    : MessageTable.MsgZeroValue,
                   false);
         return false;
     }
@@ -658,52 +659,53 @@ void frmChemProp::CheckFields()
         RefuseBox(cboChemName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, false);
         return;
     }
-    if (!CheckNumber(txtMolMass, Zero::Refused, true))
-        return;
-    double temp = 0;
-    if (!CheckNumber(txtDataTemp, Zero::Accepted, false, &temp))
-        return;
-    // At or below absolute zero the air density of the chemical step has no value.
-    if (temp <= -273.15) {
-        RefuseBox(txtDataTemp, MessageTable.TtlOutsideBounds,
-                  "The data temperature must be above -273.15 " + ProgramSetup.DegreeSign +
-                      "C (absolute zero).",
-                  false);
-        return;
-    }
-    for (QLineEdit* hl : txtHL)
-        if (!CheckNumber(hl, Zero::RefusedHalfLife, true))
-            return;
-
-    const float type = CurrentType();
-    if (type == 1) {
-        if (!CheckNumber(txtChemT1Data[0], Zero::Accepted, false))
-            return;
-        if (WorkflowState.TestValue < -3 || WorkflowState.TestValue > 12) {
-            RefuseBox(txtChemT1Data[0], MessageTable.TtlOutsideBounds, MessageTable.MsgLogKowRange,
-                      false);
-            return;
+    // The boxes in table order; the type is settled when the first type box is reached, and
+    // only the group of that type is checked.
+    std::optional<float> type;
+    for (const ChemColumn& f : ChemColumns) {
+        if (f.group != ChemGroup::Common && f.group != ChemGroup::HalfLife) {
+            if (!type)
+                type = CurrentType();
+            if (!FieldOfType(f, *type))
+                continue;
         }
-        if (!CheckNumber(txtChemT1Data[1], Zero::Refused, true) ||
-            !CheckNumber(txtChemT1Data[2], Zero::Refused, true) ||
-            !CheckNumber(txtChemT1Data[3], Zero::Accepted, false))
+        QLineEdit* box = BoxOf(f);
+        double value = 0;
+        if (!CheckNumber(box, f.input.zero, f.input.negativeRefused, &value) ||
+            !CheckAfter(box, f.input.after, value))
             return;
-    } else if (type == 2) {
-        if (!CheckNumber(txtChemT2Data[0], Zero::Accepted, true))
-            return;
-        for (size_t i = 1; i < 6; ++i)
-            if (!CheckNumber(txtChemT2Data[i], Zero::Refused, true))
-                return;
-    } else if (type == 3) {
-        for (QLineEdit* b : txtChemT3Data)
-            if (!CheckNumber(b, Zero::Refused, true))
-                return;
-    } else {
+    }
+    if (!IsChemType(type ? *type : CurrentType())) {
         // Only types 1, 2 and 3 can be computed or stored.
         WorkflowState.MsgAnswer = AnswerText(
             MsgBox(ChemTypeRuleText, MessageTable.StyleExclamation, MessageTable.TtlNotValidEntry));
         WorkflowState.FieldError = true;
     }
+}
+
+bool frmChemProp::CheckAfter(QLineEdit* box, ChemAfter after, double value)
+{
+    switch (after) {
+    case ChemAfter::None:
+        return true;
+    case ChemAfter::AboveAbsoluteZero:
+        // At or below absolute zero the air density of the chemical step has no value.
+        if (value <= -273.15) {
+            RefuseBox(box, MessageTable.TtlOutsideBounds,
+                      "The data temperature must be above -273.15 " + ProgramSetup.DegreeSign +
+                          "C (absolute zero).",
+                      false);
+            return false;
+        }
+        return true;
+    case ChemAfter::LogKowRange:
+        if (WorkflowState.TestValue < -3 || WorkflowState.TestValue > 12) {
+            RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgLogKowRange, false);
+            return false;
+        }
+        return true;
+    }
+    return true;
 }
 
 void frmChemProp::CheckFieldsEmpty()

@@ -13,6 +13,8 @@
 #include <string>
 
 struct ChemColumn;
+enum class ChemZero;
+enum class ChemAfter;
 class NameListModel;
 class OrlaCheckBox;
 class QComboBox;
@@ -161,8 +163,10 @@ public:
 
 private:
     // The numeric check of one box; false when refused.
-    enum class Zero { Accepted, Refused, RefusedHalfLife };
-    bool CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read = nullptr);
+    bool CheckNumber(QLineEdit* box, ChemZero zero, bool negativeRefused, double* read = nullptr);
+    // The tests named in a box's input rule after its numeric check; false (box refused) when
+    // the value fails.
+    bool CheckAfter(QLineEdit* box, ChemAfter after, double value);
     QWidget* FirstBoxOfType(int type) const;
     // Reads the names from the current row into the list; false when the table could not be
     // read to its end (reported unless `report` is false). Until a read succeeds, the list

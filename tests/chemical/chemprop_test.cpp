@@ -593,6 +593,24 @@ TEST_F(ChemProp, OnlyTheFirstBadBoxIsReported)
     EXPECT_FALSE(BoxHighlighted(w->txtHL[1]));
 }
 
+TEST_F(ChemProp, TheBoxesAreCheckedInReadingOrder)
+{
+    // Every box from one on holds letters, every box before it passes: the check must refuse
+    // (and empty) exactly that box, so any change of the checking order shows.
+    Open();
+    std::vector<QLineEdit*> order{w->txtMolMass, w->txtDataTemp};
+    order.insert(order.end(), w->txtHL.begin(), w->txtHL.end());
+    order.insert(order.end(), w->txtChemT1Data.begin(), w->txtChemT1Data.end());
+    for (size_t k = order.size(); k-- > 0;) {
+        order[k]->setText("abc");
+        WorkflowState.FieldError = false;
+        w->CheckFields();
+        EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Non-numeric"}) << k;
+        EXPECT_EQ(Text(order[k]), "") << "box " << k << " was not the one refused";
+        EXPECT_TRUE(WorkflowState.FieldError) << k;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // O&K, Cancel, New Chemical and the type modes
 
