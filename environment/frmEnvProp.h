@@ -12,6 +12,7 @@
 #include <array>
 
 struct EnvColumn;
+enum class EnvBoxGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -120,6 +121,13 @@ private:
     bool CheckVolume(int index);
     bool CheckPositive(QLineEdit* box, const std::string& zeroMessage);
     bool CheckFraction(QLineEdit* box);
+    // One box by its column's input rule; the boxes of one group in table order.
+    bool CheckColumn(const EnvColumn& column);
+    bool CheckGroup(EnvBoxGroup group);
+    // The rules across the volumes: the air volume is not zero, and soil and water are not both
+    // without volume.
+    bool CheckAirVolume();
+    bool CheckSoilOrWater();
     void ApplyNoWater();
     void ShowFixedDensities();
     void FocusBox(QWidget* box);
