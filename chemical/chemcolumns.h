@@ -63,6 +63,16 @@ struct ChemInput {
 inline constexpr ChemInput PositiveValue{ChemZero::Refused, true};
 inline constexpr ChemInput AnyValue{ChemZero::Accepted, false};
 
+// The caption of a box whose unit carries one of the program's signs, as the windows write it
+// when a row is shown: the text before the sign and after it.
+enum class ChemSign { None, Degree, Cubed };
+struct ChemSignCaption {
+    const char* before = nullptr;
+    ChemSign sign = ChemSign::None;
+    const char* after = nullptr;
+};
+inline constexpr ChemSignCaption NoSignCaption{};
+
 struct ChemColumn {
     const char* column;
     ChemGroup group;
@@ -75,7 +85,19 @@ struct ChemColumn {
     float ChemSnapshotRec::*snap;
     // The input check of the box, walked in table order.
     ChemInput input;
+    ChemSignCaption caption = NoSignCaption;
 };
+
+// The caption with the program's sign; empty for a column without one.
+inline std::string SignCaption(const ChemColumn& f)
+{
+    const ChemSignCaption& c = f.caption;
+    if (c.sign == ChemSign::None)
+        return std::string();
+    const std::string& sign =
+        c.sign == ChemSign::Degree ? ProgramSetup.DegreeSign : ProgramSetup.CubedSign;
+    return c.before + sign + c.after;
+}
 
 inline constexpr std::array<ChemColumn, 25> ChemColumns{{
     {"MW", ChemGroup::Common, 0, &ChemParamsRec::MolMass, nullptr, &ChemSnapshotRec::SnapMolMass,
@@ -86,7 +108,8 @@ inline constexpr std::array<ChemColumn, 25> ChemColumns{{
      &ChemParamsRec::DataTemp,
      nullptr,
      &ChemSnapshotRec::SnapDataTemp,
-     {ChemZero::Accepted, false, ChemAfter::AboveAbsoluteZero}},
+     {ChemZero::Accepted, false, ChemAfter::AboveAbsoluteZero},
+     {"Data Temperature (", ChemSign::Degree, "C)"}},
     {"HLAir_h",
      ChemGroup::HalfLife,
      0,
@@ -143,12 +166,24 @@ inline constexpr std::array<ChemColumn, 25> ChemColumns{{
      nullptr,
      &ChemSnapshotRec::SnapLogKow,
      {ChemZero::Accepted, false, ChemAfter::LogKowRange}},
-    {"S", ChemGroup::Type1, 1, &ChemParamsRec::Solubility, nullptr,
-     &ChemSnapshotRec::SnapSolubility, PositiveValue},
+    {"S",
+     ChemGroup::Type1,
+     1,
+     &ChemParamsRec::Solubility,
+     nullptr,
+     &ChemSnapshotRec::SnapSolubility,
+     PositiveValue,
+     {"Water Solubility (g/m", ChemSign::Cubed, ")"}},
     {"VP", ChemGroup::Type1, 2, &ChemParamsRec::VapPress, nullptr, &ChemSnapshotRec::SnapVapPress,
      PositiveValue},
-    {"MP", ChemGroup::Type1, 3, &ChemParamsRec::MeltPoint, nullptr, &ChemSnapshotRec::SnapMeltPoint,
-     AnyValue},
+    {"MP",
+     ChemGroup::Type1,
+     3,
+     &ChemParamsRec::MeltPoint,
+     nullptr,
+     &ChemSnapshotRec::SnapMeltPoint,
+     AnyValue,
+     {"Melting Point  (", ChemSign::Degree, "C)"}},
     {"Kaw",
      ChemGroup::Type2,
      0,

@@ -357,6 +357,11 @@ QLineEdit* frmChemProp::BoxOf(const ChemColumn& field) const
                      txtChemT3Data);
 }
 
+QLabel* frmChemProp::CaptionOf(const ChemColumn& field) const
+{
+    return ControlOf(field, Label6, lblDataTemp, lblHL, lblT1, lblT2, lblT3);
+}
+
 void frmChemProp::NoteLoadedName()
 {
     loadedName_ = BoxText(cboChemName);
@@ -476,7 +481,6 @@ void frmChemProp::SetFormValues()
 {
     if (auto type = ColumnText(dBChemData, ChemTypeColumn))
         lblChemType->setText(Q(*type));
-    lblDataTemp->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
     for (const ChemColumn& f : ChemColumns)
         if (f.group == ChemGroup::HalfLife)
             if (auto hl = ColumnNumber(dBChemData, f.column))
@@ -488,11 +492,10 @@ void frmChemProp::SetFormValues()
         WorkingType = ToSingle(*type).value_or(0);
     if (type && IsChemType(*type))
         ShowTypeFrame(int(*type));
-    if (type == 1.0) {
-        Label8->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
-        Label26->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
-    }
     const float shownType = type && IsChemType(*type) ? float(*type) : 0;
+    for (const ChemColumn& f : ChemColumns)
+        if (f.caption.sign != ChemSign::None && FieldOfType(f, shownType))
+            CaptionOf(f)->setText(Q(SignCaption(f)));
     // A cell without a value empties its box, so that the row is never shown mixed with the
     // values of the chemical shown before; the row and its empty columns are reported.
     RowCells cells(dBChemData);

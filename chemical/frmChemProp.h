@@ -117,6 +117,8 @@ public:
     void StoredChemicalMode();
     // The box that shows a field of table Chemicals.
     QLineEdit* BoxOf(const ChemColumn& field) const;
+    // The caption beside that box.
+    QLabel* CaptionOf(const ChemColumn& field) const;
     // Remembers the name text of the row now shown, for the name box's LostFocus.
     void NoteLoadedName();
 

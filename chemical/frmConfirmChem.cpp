@@ -234,10 +234,10 @@ void frmConfirmChem::SetFrames()
 {
     frmChemProp* chem = Form<frmChemProp>::Get();
     Label17->setText(chem->lblChemType->text());
-    Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
     // The type group is shown only for a type written exactly as "1", "2" or "3".
     const float type = float(ChemTypeOfText(S(Label17)));
     ShowTypeFrame(type);
+    ShowSignCaptions(type);
     for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type))
             LabelOf(f)->setText(chem->BoxOf(f)->text());
@@ -256,10 +256,10 @@ void frmConfirmChem::SetFrames_DEL()
     // A column without a value shows an empty label.
     auto text = [&rs](auto column) { return Q(ColumnText(rs, column).value_or("")); };
     Label17->setText(text(ChemTypeColumn));
-    Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
     // The stored type is read as a number here: "1.0" shows the type-1 group.
     const float type = ChemTypeOfNumber(S(Label17));
     ShowTypeFrame(type);
+    ShowSignCaptions(type);
     for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type))
             LabelOf(f)->setText(text(f.column));
@@ -272,9 +272,16 @@ void frmConfirmChem::ShowTypeFrame(float type)
     fmType1->setVisible(type == 1);
     fmType2->setVisible(type == 2);
     fmType3->setVisible(type == 3);
-    if (type == 1) {
-        Label11->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
-        Label18->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
+}
+
+void frmConfirmChem::ShowSignCaptions(float type)
+{
+    for (const ChemColumn& f : ChemColumns) {
+        if (f.caption.sign == ChemSign::None || !FieldOfType(f, type))
+            continue;
+        // The data temperature, and of type 1 the solubility and the melting point.
+        QLabel* caption = f.group == ChemGroup::Common ? Label9 : f.index == 1 ? Label11 : Label18;
+        caption->setText(Q(SignCaption(f)));
     }
 }
 
