@@ -10,6 +10,7 @@
 #include "environment/frmEmis.h"
 #include "environment/frmEnvProp.h"
 #include "help/helpviewers.h"
+#include "model/chemtype.h"
 #include "model/engine.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -371,8 +372,9 @@ void frmMain::cmdRunSm_Click()
         RestorePointer();
         const std::string text =
             status == ComputeStatus::BadChemType
-                ? "The chemical type must be 1, 2 or 3.\r\nOpen Chemical Properties, check the "
-                  "chemical and press OK, then Compute again."
+                ? std::string(ChemTypeRuleText) +
+                      "\r\nOpen Chemical Properties, check the chemical and press OK, then "
+                      "Compute again."
                 : "The calculation did not give finite results (a division by zero or a number "
                   "too large).\r\nCheck the chemical, environment and emission values, then "
                   "Compute again.";

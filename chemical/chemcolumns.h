@@ -48,6 +48,31 @@ inline constexpr const char* ChemTypeColumn = "Type";
 // half-lives txtHL(0..6) in display order, and the boxes of each chemical type.
 enum class ChemGroup { Common, HalfLife, Type1, Type2, Type3 };
 
+// What a box's input rule does with zero: accepts it, or refuses it with the half-life text or
+// with the text of every other box.
+enum class ChemZero { Accepted, Refused, RefusedHalfLife };
+// A box's test after its numeric check, named where the check walks the table.
+enum class ChemAfter { None, AboveAbsoluteZero, LogKowRange };
+
+// A box's input rule: every box is empty-, number- and bounds-checked, then as given here.
+struct ChemInput {
+    ChemZero zero;
+    bool negativeRefused;
+    ChemAfter after = ChemAfter::None;
+};
+inline constexpr ChemInput PositiveValue{ChemZero::Refused, true};
+inline constexpr ChemInput AnyValue{ChemZero::Accepted, false};
+
+// The caption of a box whose unit carries one of the program's signs, as the windows write it
+// when a row is shown: the text before the sign and after it.
+enum class ChemSign { None, Degree, Cubed };
+struct ChemSignCaption {
+    const char* before = nullptr;
+    ChemSign sign = ChemSign::None;
+    const char* after = nullptr;
+};
+inline constexpr ChemSignCaption NoSignCaption{};
+
 struct ChemColumn {
     const char* column;
     ChemGroup group;
@@ -58,43 +83,136 @@ struct ChemColumn {
     double ChemParamsRec::*dbl;
     // The snapshot's field; for the half-lives SnapHalfLifeH at the same compartment.
     float ChemSnapshotRec::*snap;
+    // The input check of the box, walked in table order.
+    ChemInput input;
+    ChemSignCaption caption = NoSignCaption;
 };
 
+// The caption with the program's sign; empty for a column without one.
+inline std::string SignCaption(const ChemColumn& f)
+{
+    const ChemSignCaption& c = f.caption;
+    if (c.sign == ChemSign::None)
+        return std::string();
+    const std::string& sign =
+        c.sign == ChemSign::Degree ? ProgramSetup.DegreeSign : ProgramSetup.CubedSign;
+    return c.before + sign + c.after;
+}
+
 inline constexpr std::array<ChemColumn, 25> ChemColumns{{
-    {"MW", ChemGroup::Common, 0, &ChemParamsRec::MolMass, nullptr, &ChemSnapshotRec::SnapMolMass},
-    {"PropertyTemp", ChemGroup::Common, 1, &ChemParamsRec::DataTemp, nullptr,
-     &ChemSnapshotRec::SnapDataTemp},
-    {"HLAir_h", ChemGroup::HalfLife, 0, nullptr, nullptr, nullptr},
-    {"HLAer_h", ChemGroup::HalfLife, 1, nullptr, nullptr, nullptr},
-    {"HLWater_h", ChemGroup::HalfLife, 2, nullptr, nullptr, nullptr},
-    {"HLSusSed_h", ChemGroup::HalfLife, 3, nullptr, nullptr, nullptr},
-    {"HLFish_h", ChemGroup::HalfLife, 4, nullptr, nullptr, nullptr},
-    {"HLSoil_h", ChemGroup::HalfLife, 5, nullptr, nullptr, nullptr},
-    {"HLSed_h", ChemGroup::HalfLife, 6, nullptr, nullptr, nullptr},
-    {"LogKow", ChemGroup::Type1, 0, &ChemParamsRec::LogKow, nullptr, &ChemSnapshotRec::SnapLogKow},
-    {"S", ChemGroup::Type1, 1, &ChemParamsRec::Solubility, nullptr,
-     &ChemSnapshotRec::SnapSolubility},
-    {"VP", ChemGroup::Type1, 2, &ChemParamsRec::VapPress, nullptr, &ChemSnapshotRec::SnapVapPress},
-    {"MP", ChemGroup::Type1, 3, &ChemParamsRec::MeltPoint, nullptr,
-     &ChemSnapshotRec::SnapMeltPoint},
-    {"Kaw", ChemGroup::Type2, 0, nullptr, &ChemParamsRec::Kaw, &ChemSnapshotRec::SnapKaw},
-    {"Kaer_wat", ChemGroup::Type2, 1, nullptr, &ChemParamsRec::Kqw, &ChemSnapshotRec::SnapKqw},
+    {"MW", ChemGroup::Common, 0, &ChemParamsRec::MolMass, nullptr, &ChemSnapshotRec::SnapMolMass,
+     PositiveValue},
+    {"PropertyTemp",
+     ChemGroup::Common,
+     1,
+     &ChemParamsRec::DataTemp,
+     nullptr,
+     &ChemSnapshotRec::SnapDataTemp,
+     {ChemZero::Accepted, false, ChemAfter::AboveAbsoluteZero},
+     {"Data Temperature (", ChemSign::Degree, "C)"}},
+    {"HLAir_h",
+     ChemGroup::HalfLife,
+     0,
+     nullptr,
+     nullptr,
+     nullptr,
+     {ChemZero::RefusedHalfLife, true}},
+    {"HLAer_h",
+     ChemGroup::HalfLife,
+     1,
+     nullptr,
+     nullptr,
+     nullptr,
+     {ChemZero::RefusedHalfLife, true}},
+    {"HLWater_h",
+     ChemGroup::HalfLife,
+     2,
+     nullptr,
+     nullptr,
+     nullptr,
+     {ChemZero::RefusedHalfLife, true}},
+    {"HLSusSed_h",
+     ChemGroup::HalfLife,
+     3,
+     nullptr,
+     nullptr,
+     nullptr,
+     {ChemZero::RefusedHalfLife, true}},
+    {"HLFish_h",
+     ChemGroup::HalfLife,
+     4,
+     nullptr,
+     nullptr,
+     nullptr,
+     {ChemZero::RefusedHalfLife, true}},
+    {"HLSoil_h",
+     ChemGroup::HalfLife,
+     5,
+     nullptr,
+     nullptr,
+     nullptr,
+     {ChemZero::RefusedHalfLife, true}},
+    {"HLSed_h",
+     ChemGroup::HalfLife,
+     6,
+     nullptr,
+     nullptr,
+     nullptr,
+     {ChemZero::RefusedHalfLife, true}},
+    {"LogKow",
+     ChemGroup::Type1,
+     0,
+     &ChemParamsRec::LogKow,
+     nullptr,
+     &ChemSnapshotRec::SnapLogKow,
+     {ChemZero::Accepted, false, ChemAfter::LogKowRange}},
+    {"S",
+     ChemGroup::Type1,
+     1,
+     &ChemParamsRec::Solubility,
+     nullptr,
+     &ChemSnapshotRec::SnapSolubility,
+     PositiveValue,
+     {"Water Solubility (g/m", ChemSign::Cubed, ")"}},
+    {"VP", ChemGroup::Type1, 2, &ChemParamsRec::VapPress, nullptr, &ChemSnapshotRec::SnapVapPress,
+     PositiveValue},
+    {"MP",
+     ChemGroup::Type1,
+     3,
+     &ChemParamsRec::MeltPoint,
+     nullptr,
+     &ChemSnapshotRec::SnapMeltPoint,
+     AnyValue,
+     {"Melting Point  (", ChemSign::Degree, "C)"}},
+    {"Kaw",
+     ChemGroup::Type2,
+     0,
+     nullptr,
+     &ChemParamsRec::Kaw,
+     &ChemSnapshotRec::SnapKaw,
+     {ChemZero::Accepted, true}},
+    {"Kaer_wat", ChemGroup::Type2, 1, nullptr, &ChemParamsRec::Kqw, &ChemSnapshotRec::SnapKqw,
+     PositiveValue},
     {"Kpart_wat", ChemGroup::Type2, 2, nullptr, &ChemParamsRec::KdSusp,
-     &ChemSnapshotRec::SnapKdSusp},
-    {"BCF_Fish", ChemGroup::Type2, 3, nullptr, &ChemParamsRec::KdFish,
-     &ChemSnapshotRec::SnapKdFish},
+     &ChemSnapshotRec::SnapKdSusp, PositiveValue},
+    {"BCF_Fish", ChemGroup::Type2, 3, nullptr, &ChemParamsRec::KdFish, &ChemSnapshotRec::SnapKdFish,
+     PositiveValue},
     {"Ksoil_wat", ChemGroup::Type2, 4, nullptr, &ChemParamsRec::KdSoil,
-     &ChemSnapshotRec::SnapKdSoil},
-    {"Ksed_wat", ChemGroup::Type2, 5, nullptr, &ChemParamsRec::KdSed, &ChemSnapshotRec::SnapKdSed},
-    {"Kaer_air", ChemGroup::Type3, 0, nullptr, &ChemParamsRec::Kqa, &ChemSnapshotRec::SnapKqa},
-    {"Kwat_air", ChemGroup::Type3, 1, nullptr, &ChemParamsRec::Kwa, &ChemSnapshotRec::SnapKwa},
+     &ChemSnapshotRec::SnapKdSoil, PositiveValue},
+    {"Ksed_wat", ChemGroup::Type2, 5, nullptr, &ChemParamsRec::KdSed, &ChemSnapshotRec::SnapKdSed,
+     PositiveValue},
+    {"Kaer_air", ChemGroup::Type3, 0, nullptr, &ChemParamsRec::Kqa, &ChemSnapshotRec::SnapKqa,
+     PositiveValue},
+    {"Kwat_air", ChemGroup::Type3, 1, nullptr, &ChemParamsRec::Kwa, &ChemSnapshotRec::SnapKwa,
+     PositiveValue},
     {"Kpart_air", ChemGroup::Type3, 2, nullptr, &ChemParamsRec::KSuspAir,
-     &ChemSnapshotRec::SnapKSuspAir},
-    {"KFish_air", ChemGroup::Type3, 3, nullptr, &ChemParamsRec::Kfa, &ChemSnapshotRec::SnapKfa},
+     &ChemSnapshotRec::SnapKSuspAir, PositiveValue},
+    {"KFish_air", ChemGroup::Type3, 3, nullptr, &ChemParamsRec::Kfa, &ChemSnapshotRec::SnapKfa,
+     PositiveValue},
     {"Ksoil_air", ChemGroup::Type3, 4, nullptr, &ChemParamsRec::KSoilAir,
-     &ChemSnapshotRec::SnapKSoilAir},
+     &ChemSnapshotRec::SnapKSoilAir, PositiveValue},
     {"Ksed_air", ChemGroup::Type3, 5, nullptr, &ChemParamsRec::KSedAir,
-     &ChemSnapshotRec::SnapKSedAir},
+     &ChemSnapshotRec::SnapKSedAir, PositiveValue},
 }};
 
 // True for the fields that belong to a chemical of that type: the common fields, the

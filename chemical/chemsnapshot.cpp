@@ -3,6 +3,7 @@
 #include "chemical/chemcolumns.h"
 #include "chemical/frmChemProp.h"
 #include "common/snapshot.h"
+#include "model/chemtype.h"
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/recordset.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 using snapshot::Name;
 using snapshot::SetName;
@@ -27,14 +27,10 @@ void StoreChemProp(frmChemProp* w)
 {
     ChemSnapshotRec& s = FormSnapshot;
     s.SnapChemName = Name(w->cboChemName);
-    if (w->lblChemType->isVisibleTo(w)) {
-        s.SnapChemType = Single(w->lblChemType->text());
-    } else {
-        // With no option chosen the type stored last stays.
-        for (int i = 0; i < 3; ++i)
-            if (w->optChemType[size_t(i)]->isChecked())
-                s.SnapChemType = float(i + 1);
-    }
+    // The label is read as the snapshot reads every box (infinite beyond the single range, where
+    // CurrentType reads no type); with no option chosen the type stored last stays.
+    s.SnapChemType = w->lblChemType->isVisibleTo(w) ? Single(w->lblChemType->text())
+                                                    : w->ChosenOptionType(s.SnapChemType);
     for (size_t i = 0; i < 7; ++i)
         s.SnapHalfLifeCheck[size_t(DisplayOrder[i])] = int16_t(w->chkHL[i]->Value());
     // Only the group of the stored type; the other groups keep their last values.
@@ -66,7 +62,7 @@ void RestoreChemProp(frmChemProp* w)
     for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, s.SnapChemType))
             w->BoxOf(f)->setText(Text(SnapshotField(f, s)));
-    if (s.SnapChemType == 1 || s.SnapChemType == 2 || s.SnapChemType == 3)
+    if (IsChemType(s.SnapChemType))
         w->ShowTypeFrame(int(s.SnapChemType));
 }
 
@@ -79,5 +75,5 @@ void StoreRestoreChemProp(frmChemProp* window)
 
 void StoreRestoreChemProp()
 {
-    StoreRestoreChemProp(Form<frmChemProp>::Loaded() ? Form<frmChemProp>::Get() : nullptr);
+    StoreRestoreChemProp(Form<frmChemProp>::IfLoaded());
 }

@@ -1,6 +1,5 @@
 #include "chemical/frmChemProp.h"
 
-#include "chemical/UpdateChemProp.h"
 #include "chemical/chemcolumns.h"
 #include "chemical/chemsnapshot.h"
 #include "chemical/chemtable.h"
@@ -12,6 +11,7 @@
 #include "common/namescan.h"
 #include "common/namesort.h"
 #include "help/helpviewers.h"
+#include "model/chemtype.h"
 #include "model/convert.h"
 #include "model/dbops.h"
 #include "model/messages.h"
@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -356,6 +357,11 @@ QLineEdit* frmChemProp::BoxOf(const ChemColumn& field) const
                      txtChemT3Data);
 }
 
+QLabel* frmChemProp::CaptionOf(const ChemColumn& field) const
+{
+    return ControlOf(field, Label6, lblDataTemp, lblHL, lblT1, lblT2, lblT3);
+}
+
 void frmChemProp::NoteLoadedName()
 {
     loadedName_ = BoxText(cboChemName);
@@ -363,20 +369,24 @@ void frmChemProp::NoteLoadedName()
 
 float frmChemProp::CurrentType()
 {
-    if (lblChemType->isVisibleTo(this)) {
-        // A type beyond the single range is no type at all.
-        WorkingType = ToSingle(NumericValue(lblChemType->text().toStdString())).value_or(0);
-    } else {
-        for (int i = 0; i < 3; ++i)
-            if (optChemType[size_t(i)]->isChecked())
-                WorkingType = float(i + 1);
-    }
+    // A type beyond the single range is no type at all.
+    WorkingType = lblChemType->isVisibleTo(this)
+                      ? ChemTypeOfNumber(lblChemType->text().toStdString())
+                      : ChosenOptionType(WorkingType);
     return WorkingType;
+}
+
+float frmChemProp::ChosenOptionType(float none) const
+{
+    for (int i = 0; i < 3; ++i)
+        if (optChemType[size_t(i)]->isChecked())
+            return float(i + 1);
+    return none;
 }
 
 void frmChemProp::ShowTypeFrame(int type)
 {
-    if (type < 1 || type > 3)
+    if (!IsChemType(type))
         return;
     fmType1->setVisible(type == 1);
     fmType2->setVisible(type == 2);
@@ -471,7 +481,6 @@ void frmChemProp::SetFormValues()
 {
     if (auto type = ColumnText(dBChemData, ChemTypeColumn))
         lblChemType->setText(Q(*type));
-    lblDataTemp->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
     for (const ChemColumn& f : ChemColumns)
         if (f.group == ChemGroup::HalfLife)
             if (auto hl = ColumnNumber(dBChemData, f.column))
@@ -481,13 +490,12 @@ void frmChemProp::SetFormValues()
     const std::optional<double> type = ColumnNumber(dBChemData, ChemTypeColumn);
     if (type)
         WorkingType = ToSingle(*type).value_or(0);
-    if (type == 1.0 || type == 2.0 || type == 3.0)
+    if (type && IsChemType(*type))
         ShowTypeFrame(int(*type));
-    if (type == 1.0) {
-        Label8->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
-        Label26->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
-    }
-    const float shownType = type && (*type == 1 || *type == 2 || *type == 3) ? float(*type) : 0;
+    const float shownType = type && IsChemType(*type) ? float(*type) : 0;
+    for (const ChemColumn& f : ChemColumns)
+        if (f.caption.sign != ChemSign::None && FieldOfType(f, shownType))
+            CaptionOf(f)->setText(Q(SignCaption(f)));
     // A cell without a value empties its box, so that the row is never shown mixed with the
     // values of the chemical shown before; the row and its empty columns are reported.
     RowCells cells(dBChemData);
@@ -506,6 +514,54 @@ void frmChemProp::SetFormValues()
         row = ColumnText(dBChemData, 0).value_or("");
     }
     cells.Report("chemical", ProgramSetup.ChemDBPath, row);
+    NoteLoadedName();
+}
+
+void frmChemProp::ReloadFromTable(const std::string& confirmedName)
+{
+    RecordSet& rs = dBChemData;
+    ReleaseGuard release(rs);
+    const QString shownName = cboChemName->currentText();
+    cboChemName->clear();
+    cboChemName->setEditText(QString());
+
+    bool onRow = false;
+    // A table whose names were read but that cannot go back to its first row says so.
+    bool read = FillNameListFromTable(std::string());
+    if (read && !rs.MoveFirst()) {
+        ReportChemDBFailure(rs, false);
+        read = false;
+    } else if (read) {
+        const std::string& code = WorkflowState.DBOperation;
+        const bool exact =
+            code == dbop::ChemADD || code == dbop::ChemADD_R || code == dbop::ChemCHANGE;
+        if ((exact || code == dbop::ChemDELETE) &&
+            rs.SeekName(confirmedName, exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
+                SeekResult::Failed) {
+            ReportChemDBFailure(rs, false);
+            read = false;
+        }
+        onRow = !rs.EndOfTable();
+    }
+    // A table that cannot be read again leaves the window showing what it showed, under its name.
+    if (!read)
+        cboChemName->setEditText(shownName);
+
+    if (onRow) {
+        // The row is loaded as a pick loads it.
+        if (auto name = ColumnText(rs, 0))
+            cboChemName->setEditText(Q(*name));
+        SetFormValues();
+        return;
+    }
+    // Nothing to load: the window returns to stored-chemical mode with what it shows.
+    StoredChemicalMode();
+    lblChemType->setText(QString::fromStdString(PlainText(WorkingType)));
+    if (IsChemType(WorkingType))
+        ShowTypeFrame(int(WorkingType));
+    for (size_t i = 0; i < 7; ++i)
+        chkHL[i]->setValue(IsNegligibleHalfLife(NumericValue(txtHL[i]->text().toStdString())) ? 1
+                                                                                              : 0);
     NoteLoadedName();
 }
 
@@ -578,14 +634,14 @@ void frmChemProp::cboChemName_LostFocus()
 // ---------------------------------------------------------------------------------------------
 // Checks
 
-bool frmChemProp::CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read)
+bool frmChemProp::CheckNumber(QLineEdit* box, ChemZero zero, bool negativeRefused, double* read)
 {
     if (!CheckNumberText(box) || !CheckNumberValue(box, !negativeRefused))
         return false;
-    if (zero != Zero::Accepted && WorkflowState.TestValue == 0) {
+    if (zero != ChemZero::Accepted && WorkflowState.TestValue == 0) {
         RefuseBox(box, MessageTable.TtlZeroNotPermitted,
-                  zero == Zero::RefusedHalfLife ? MessageTable.MsgZeroHalfLife
-                                                : MessageTable.MsgZeroValue,
+                  zero == ChemZero::RefusedHalfLife ? MessageTable.MsgZeroHalfLife
+                                                    : MessageTable.MsgZeroValue,
                   false);
         return false;
     }
@@ -606,53 +662,53 @@ void frmChemProp::CheckFields()
         RefuseBox(cboChemName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, false);
         return;
     }
-    if (!CheckNumber(txtMolMass, Zero::Refused, true))
-        return;
-    double temp = 0;
-    if (!CheckNumber(txtDataTemp, Zero::Accepted, false, &temp))
-        return;
-    // At or below absolute zero the air density of the chemical step has no value.
-    if (temp <= -273.15) {
-        RefuseBox(txtDataTemp, MessageTable.TtlOutsideBounds,
-                  "The data temperature must be above -273.15 " + ProgramSetup.DegreeSign +
-                      "C (absolute zero).",
-                  false);
-        return;
-    }
-    for (QLineEdit* hl : txtHL)
-        if (!CheckNumber(hl, Zero::RefusedHalfLife, true))
-            return;
-
-    const float type = CurrentType();
-    if (type == 1) {
-        if (!CheckNumber(txtChemT1Data[0], Zero::Accepted, false))
-            return;
-        if (WorkflowState.TestValue < -3 || WorkflowState.TestValue > 12) {
-            RefuseBox(txtChemT1Data[0], MessageTable.TtlOutsideBounds, MessageTable.MsgLogKowRange,
-                      false);
-            return;
+    // The boxes in table order; the type is settled when the first type box is reached, and
+    // only the group of that type is checked.
+    std::optional<float> type;
+    for (const ChemColumn& f : ChemColumns) {
+        if (f.group != ChemGroup::Common && f.group != ChemGroup::HalfLife) {
+            if (!type)
+                type = CurrentType();
+            if (!FieldOfType(f, *type))
+                continue;
         }
-        if (!CheckNumber(txtChemT1Data[1], Zero::Refused, true) ||
-            !CheckNumber(txtChemT1Data[2], Zero::Refused, true) ||
-            !CheckNumber(txtChemT1Data[3], Zero::Accepted, false))
+        QLineEdit* box = BoxOf(f);
+        double value = 0;
+        if (!CheckNumber(box, f.input.zero, f.input.negativeRefused, &value) ||
+            !CheckAfter(box, f.input.after, value))
             return;
-    } else if (type == 2) {
-        if (!CheckNumber(txtChemT2Data[0], Zero::Accepted, true))
-            return;
-        for (size_t i = 1; i < 6; ++i)
-            if (!CheckNumber(txtChemT2Data[i], Zero::Refused, true))
-                return;
-    } else if (type == 3) {
-        for (QLineEdit* b : txtChemT3Data)
-            if (!CheckNumber(b, Zero::Refused, true))
-                return;
-    } else {
+    }
+    if (!IsChemType(type ? *type : CurrentType())) {
         // Only types 1, 2 and 3 can be computed or stored.
-        WorkflowState.MsgAnswer =
-            AnswerText(MsgBox("The chemical type must be 1, 2 or 3.", MessageTable.StyleExclamation,
-                              MessageTable.TtlNotValidEntry));
+        WorkflowState.MsgAnswer = AnswerText(
+            MsgBox(ChemTypeRuleText, MessageTable.StyleExclamation, MessageTable.TtlNotValidEntry));
         WorkflowState.FieldError = true;
     }
+}
+
+bool frmChemProp::CheckAfter(QLineEdit* box, ChemAfter after, double value)
+{
+    switch (after) {
+    case ChemAfter::None:
+        return true;
+    case ChemAfter::AboveAbsoluteZero:
+        // At or below absolute zero the air density of the chemical step has no value.
+        if (value <= -273.15) {
+            RefuseBox(box, MessageTable.TtlOutsideBounds,
+                      "The data temperature must be above -273.15 " + ProgramSetup.DegreeSign +
+                          "C (absolute zero).",
+                      false);
+            return false;
+        }
+        return true;
+    case ChemAfter::LogKowRange:
+        if (WorkflowState.TestValue < -3 || WorkflowState.TestValue > 12) {
+            RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgLogKowRange, false);
+            return false;
+        }
+        return true;
+    }
+    return true;
 }
 
 void frmChemProp::CheckFieldsEmpty()
@@ -847,7 +903,7 @@ void frmChemProp::cmdDBDel_Click()
     }
     WorkflowState.DBOperation = dbop::ChemDELETE_SIM;
     if (AnyFieldEmpty) {
-        UpdateChemProp(std::string());
+        ReloadFromTable(std::string());
         return;
     }
     Label1->SetGrey();

@@ -13,6 +13,8 @@
 #include <string>
 
 struct ChemColumn;
+enum class ChemZero;
+enum class ChemAfter;
 class NameListModel;
 class OrlaCheckBox;
 class QComboBox;
@@ -97,16 +99,26 @@ public:
     void CompareFields();
     void Search_ChemDB();
     void SetFormValues();
+    // Brings the window back in line with table Chemicals after a database operation: rebuilds
+    // the name list and loads one row, chosen by WorkflowState.DBOperation. For "ChemADD",
+    // "ChemADD_R" and "ChemCHANGE" the row named exactly `confirmedName`, for "ChemDELETE" the
+    // row of that name with letter case ignored (as the search found it), for any other code the
+    // table's first row. A failed read shows its message; the reload still ends.
+    void ReloadFromTable(const std::string& confirmedName);
     void CheckFieldsEmpty();
     // Works out the current type (label when visible, else the chosen option, else the type
     // found last), keeps it in WorkingType and returns it.
     float CurrentType();
+    // The type of the chosen type option, or `none` when no option is chosen.
+    float ChosenOptionType(float none) const;
     // Shows the frame of type 1, 2 or 3 and hides the other two; any other type changes nothing.
     void ShowTypeFrame(int type);
     // Stored-chemical mode: type label shown, options hidden.
     void StoredChemicalMode();
     // The box that shows a field of table Chemicals.
     QLineEdit* BoxOf(const ChemColumn& field) const;
+    // The caption beside that box.
+    QLabel* CaptionOf(const ChemColumn& field) const;
     // Remembers the name text of the row now shown, for the name box's LostFocus.
     void NoteLoadedName();
 
@@ -153,8 +165,10 @@ public:
 
 private:
     // The numeric check of one box; false when refused.
-    enum class Zero { Accepted, Refused, RefusedHalfLife };
-    bool CheckNumber(QLineEdit* box, Zero zero, bool negativeRefused, double* read = nullptr);
+    bool CheckNumber(QLineEdit* box, ChemZero zero, bool negativeRefused, double* read = nullptr);
+    // The tests named in a box's input rule after its numeric check; false (box refused) when
+    // the value fails.
+    bool CheckAfter(QLineEdit* box, ChemAfter after, double value);
     QWidget* FirstBoxOfType(int type) const;
     // Reads the names from the current row into the list; false when the table could not be
     // read to its end (reported unless `report` is false). Until a read succeeds, the list

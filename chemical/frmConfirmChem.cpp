@@ -1,6 +1,5 @@
 #include "chemical/frmConfirmChem.h"
 
-#include "chemical/UpdateChemProp.h"
 #include "chemical/chemcolumns.h"
 #include "chemical/chemtable.h"
 #include "chemical/frmChemProp.h"
@@ -8,6 +7,7 @@
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
 #include "help/helpviewers.h"
+#include "model/chemtype.h"
 #include "model/convert.h"
 #include "model/dbops.h"
 #include "model/messages.h"
@@ -234,11 +234,10 @@ void frmConfirmChem::SetFrames()
 {
     frmChemProp* chem = Form<frmChemProp>::Get();
     Label17->setText(chem->lblChemType->text());
-    Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
-    // The type group is shown only for a type written as "1", "2" or "3".
-    const QString typeText = Label17->text();
-    const float type = typeText == "1" ? 1 : typeText == "2" ? 2 : typeText == "3" ? 3 : 0;
+    // The type group is shown only for a type written exactly as "1", "2" or "3".
+    const float type = float(ChemTypeOfText(S(Label17)));
     ShowTypeFrame(type);
+    ShowSignCaptions(type);
     for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type))
             LabelOf(f)->setText(chem->BoxOf(f)->text());
@@ -257,9 +256,10 @@ void frmConfirmChem::SetFrames_DEL()
     // A column without a value shows an empty label.
     auto text = [&rs](auto column) { return Q(ColumnText(rs, column).value_or("")); };
     Label17->setText(text(ChemTypeColumn));
-    Label9->setText(Q("Data Temperature (" + ProgramSetup.DegreeSign + "C)"));
-    const float type = ToSingle(NumericValue(S(Label17))).value_or(0);
+    // The stored type is read as a number here: "1.0" shows the type-1 group.
+    const float type = ChemTypeOfNumber(S(Label17));
     ShowTypeFrame(type);
+    ShowSignCaptions(type);
     for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type))
             LabelOf(f)->setText(text(f.column));
@@ -267,14 +267,21 @@ void frmConfirmChem::SetFrames_DEL()
 
 void frmConfirmChem::ShowTypeFrame(float type)
 {
-    if (type != 1 && type != 2 && type != 3)
+    if (!IsChemType(type))
         return;
     fmType1->setVisible(type == 1);
     fmType2->setVisible(type == 2);
     fmType3->setVisible(type == 3);
-    if (type == 1) {
-        Label11->setText(Q("Water Solubility (g/m" + ProgramSetup.CubedSign + ")"));
-        Label18->setText(Q("Melting Point  (" + ProgramSetup.DegreeSign + "C)"));
+}
+
+void frmConfirmChem::ShowSignCaptions(float type)
+{
+    for (const ChemColumn& f : ChemColumns) {
+        if (f.caption.sign == ChemSign::None || !FieldOfType(f, type))
+            continue;
+        // The data temperature, and of type 1 the solubility and the melting point.
+        QLabel* caption = f.group == ChemGroup::Common ? Label9 : f.index == 1 ? Label11 : Label18;
+        caption->setText(Q(SignCaption(f)));
     }
 }
 
@@ -303,8 +310,7 @@ bool WriteLabels(frmConfirmChem* w, RecordSet& rs, std::string name)
 {
     bool ok =
         rs.SetField(ChemNameColumn, std::move(name)) && rs.SetField(ChemTypeColumn, S(w->Label17));
-    const std::string typeText = S(w->Label17);
-    const float type = typeText == "1" ? 1 : typeText == "2" ? 2 : typeText == "3" ? 3 : 0;
+    const float type = float(ChemTypeOfText(S(w->Label17)));
     for (const ChemColumn& f : ChemColumns)
         if (ok && FieldOfType(f, type))
             ok = rs.SetField(f.column, S(w->LabelOf(f)));
@@ -357,7 +363,7 @@ bool frmConfirmChem::DeleteRecord()
 
 void frmConfirmChem::UpdateChemProp()
 {
-    ::UpdateChemProp(S(lblChemName));
+    Form<frmChemProp>::Get()->ReloadFromTable(S(lblChemName));
 }
 
 void frmConfirmChem::Close()

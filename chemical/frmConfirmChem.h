@@ -93,6 +93,8 @@ public:
     void SetFrames_DEL();
     // Shows the frame of type 1, 2 or 3 with its captions; any other type changes nothing.
     void ShowTypeFrame(float type);
+    // The captions whose unit carries the program's sign, for the columns of that type.
+    void ShowSignCaptions(float type);
     void UpdateChemProp();
 
     void cmdDB_OK_Click();

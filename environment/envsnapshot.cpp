@@ -76,12 +76,6 @@ void RestoreEmis(frmEmis* w)
     w->txtConc[1]->setText(Text(FormSnapshot.SnapInflowConcNg[Water]));
 }
 
-// The window a call without one serves: the loaded instance, or none.
-template <class T> T* LoadedWindow()
-{
-    return Form<T>::Loaded() ? Form<T>::Get() : nullptr;
-}
-
 } // namespace
 
 void StoreRestoreEnvProp(frmEnvProp* window)
@@ -96,10 +90,10 @@ void StoreRestoreEmis(frmEmis* window)
 
 void StoreRestoreEnvProp()
 {
-    StoreRestoreEnvProp(LoadedWindow<frmEnvProp>());
+    StoreRestoreEnvProp(Form<frmEnvProp>::IfLoaded());
 }
 
 void StoreRestoreEmis()
 {
-    StoreRestoreEmis(LoadedWindow<frmEmis>());
+    StoreRestoreEmis(Form<frmEmis>::IfLoaded());
 }

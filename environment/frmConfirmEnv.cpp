@@ -3,7 +3,6 @@
 #include "common/compartmentcaptions.h"
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
-#include "environment/UpdateEnvProp.h"
 #include "environment/envcolumns.h"
 #include "environment/envlayout.h"
 #include "environment/envtable.h"
@@ -301,7 +300,7 @@ void frmConfirmEnv::cmdDB_OK_Click()
     // After a change that succeeded, a reload that cannot read the table says so.
     auto reloadAfterWrite = [&name] {
         AfterWrite written;
-        UpdateEnvProp(name);
+        Form<frmEnvProp>::Get()->ReloadFromTable(name);
     };
     if (IsAdd(code)) {
         if (AddRecord())
@@ -316,9 +315,9 @@ void frmConfirmEnv::cmdDB_OK_Click()
         WorkflowState.MsgAnswer =
             AnswerText(MsgBox(MessageTable.MsgOriginalEnvValues, MessageTable.StyleExclamation,
                               MessageTable.TtlOriginalValues));
-        UpdateEnvProp(name);
+        Form<frmEnvProp>::Get()->ReloadFromTable(name);
     } else if (code == dbop::EnvDELETE_SIM) {
-        UpdateEnvProp(name);
+        Form<frmEnvProp>::Get()->ReloadFromTable(name);
     }
     if (Form<frmEnvProp>::Loaded())
         EnvWindow()->Label1->SetNormal();

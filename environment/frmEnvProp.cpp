@@ -4,7 +4,6 @@
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
 #include "common/namescan.h"
-#include "environment/UpdateEnvProp.h"
 #include "environment/envcolumns.h"
 #include "environment/envlayout.h"
 #include "environment/envsnapshot.h"
@@ -339,6 +338,38 @@ void frmEnvProp::SetFormValues_EP()
     NoteLoadedName();
 }
 
+void frmEnvProp::ReloadFromTable(const QString& name)
+{
+    RecordSet& rs = dBEnvData;
+    ReleaseGuard release(rs);
+    const QString shownName = cboEnvName->currentText();
+    // A table that cannot be read again leaves the window showing what it showed, under its name.
+    auto keepShown = [this, &shownName] {
+        cboEnvName->setEditText(shownName);
+        NoteLoadedName();
+    };
+    if (!FillNameList()) {
+        keepShown();
+        return;
+    }
+    const std::string& code = WorkflowState.DBOperation;
+    // The stored values come back for the row named exactly as confirmed; after "EnvDELETE" for
+    // the row the search found, whatever the letter case of the name typed.
+    const bool exact = code == dbop::EnvADD || code == dbop::EnvADD_R || code == dbop::EnvCHANGE;
+    if ((exact || code == dbop::EnvDELETE) &&
+        rs.SeekName(name.toStdString(), exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
+            SeekResult::Failed) {
+        ReportEnvDBFailure(rs, false);
+        keepShown();
+        return;
+    }
+    if (!rs.EndOfTable()) {
+        cboEnvName->setEditText(CurrentEnvName(rs).value_or(QString()));
+        SetFormValues_EP();
+    }
+    NoteLoadedName();
+}
+
 void frmEnvProp::NoteLoadedName()
 {
     loadedName_ = cboEnvName->currentText();
@@ -429,39 +460,63 @@ bool frmEnvProp::CheckFraction(QLineEdit* box)
     return true;
 }
 
-void frmEnvProp::CheckFields()
+bool frmEnvProp::CheckColumn(const EnvColumn& column)
 {
-    if (!CheckName())
-        return;
-    for (int i = 0; i < 7; ++i)
-        if (!CheckVolume(i))
-            return;
+    switch (column.input) {
+    case EnvInput::Volume:
+        return CheckVolume(column.index);
+    case EnvInput::ResidenceTime:
+        return CheckPositive(BoxOf(column), MessageTable.MsgZeroResTime);
+    case EnvInput::Density:
+        return CheckPositive(BoxOf(column), MessageTable.MsgZeroValue);
+    case EnvInput::Fraction:
+        return CheckFraction(BoxOf(column));
+    }
+    return true;
+}
+
+bool frmEnvProp::CheckGroup(EnvBoxGroup group)
+{
+    for (const EnvColumn& c : EnvColumns)
+        if (c.group == group && !CheckColumn(c))
+            return false;
+    return true;
+}
+
+bool frmEnvProp::CheckAirVolume()
+{
     WorkflowState.TestValue = ReadSingle(txtVol[0]->text());
     if (WorkflowState.TestValue == 0) {
         RefuseBox(txtVol[0], MessageTable.TtlZeroNotPermitted, MessageTable.MsgZeroValue, false);
-        return;
+        return false;
     }
-    if (ReadSingle(txtVol[2]->text()) == 0 && ReadSingle(txtVol[5]->text()) == 0) {
-        txtVol[2]->clear();
-        txtVol[5]->clear();
-        SetBoxHighlighted(txtVol[2]);
-        SetBoxHighlighted(txtVol[5]);
-        WorkflowState.MsgAnswer =
-            AnswerText(MsgBox(MessageTable.MsgSoilWaterVolZero, MessageTable.StyleExclamation,
-                              MessageTable.TtlZeroNotPermitted));
-        FocusBox(txtVol[2]);
-        WorkflowState.FieldError = true;
-        return;
-    }
-    for (QLineEdit* box : txtResTime)
-        if (!CheckPositive(box, MessageTable.MsgZeroResTime))
-            return;
-    for (QLineEdit* box : txtDens)
-        if (!CheckPositive(box, MessageTable.MsgZeroValue))
-            return;
-    for (QLineEdit* box : txtOC)
-        if (!CheckFraction(box))
-            return;
+    return true;
+}
+
+bool frmEnvProp::CheckSoilOrWater()
+{
+    const bool noWater = ReadSingle(txtVol[2]->text()) == 0;
+    if (!noWater || ReadSingle(txtVol[5]->text()) != 0)
+        return true;
+    txtVol[2]->clear();
+    txtVol[5]->clear();
+    SetBoxHighlighted(txtVol[2]);
+    SetBoxHighlighted(txtVol[5]);
+    WorkflowState.MsgAnswer =
+        AnswerText(MsgBox(MessageTable.MsgSoilWaterVolZero, MessageTable.StyleExclamation,
+                          MessageTable.TtlZeroNotPermitted));
+    FocusBox(txtVol[2]);
+    WorkflowState.FieldError = true;
+    return false;
+}
+
+void frmEnvProp::CheckFields()
+{
+    // The volumes and the rules across them, then the residence times, densities and fractions;
+    // the first refusal ends the check.
+    if (CheckName() && CheckGroup(EnvBoxGroup::Vol) && CheckAirVolume() && CheckSoilOrWater() &&
+        CheckGroup(EnvBoxGroup::ResTime) && CheckGroup(EnvBoxGroup::Dens))
+        CheckGroup(EnvBoxGroup::OC);
 }
 
 void frmEnvProp::CheckFieldsEmpty()
@@ -697,7 +752,7 @@ void frmEnvProp::cmdEPDelete_Click()
     } else {
         WorkflowState.DBOperation = dbop::EnvDELETE_SIM;
         if (AnyFieldEmpty) {
-            UpdateEnvProp();
+            ReloadFromTable();
             return;
         }
         Label1->SetGrey();

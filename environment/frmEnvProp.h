@@ -12,6 +12,7 @@
 #include <array>
 
 struct EnvColumn;
+enum class EnvBoxGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -42,6 +43,12 @@ public:
     void CompareFields();
     void Search_EnvDB();
     void SetFormValues_EP();
+    // Brings the window back in line with table Env after a database operation: rebuilds the name
+    // list in table order and loads one row, chosen by WorkflowState.DBOperation. For "EnvADD",
+    // "EnvADD_R" and "EnvCHANGE" the row named exactly `name`, for "EnvDELETE" the first row of
+    // that name in any letter case; otherwise the first row. A failed read shows its message; the
+    // reload still ends.
+    void ReloadFromTable(const QString& name = QString());
     void CheckFieldsEmpty();
 
     // Remembers the name text of the row now shown, for the name box's LostFocus.
@@ -114,6 +121,13 @@ private:
     bool CheckVolume(int index);
     bool CheckPositive(QLineEdit* box, const std::string& zeroMessage);
     bool CheckFraction(QLineEdit* box);
+    // One box by its column's input rule; the boxes of one group in table order.
+    bool CheckColumn(const EnvColumn& column);
+    bool CheckGroup(EnvBoxGroup group);
+    // The rules across the volumes: the air volume is not zero, and soil and water are not both
+    // without volume.
+    bool CheckAirVolume();
+    bool CheckSoilOrWater();
     void ApplyNoWater();
     void ShowFixedDensities();
     void FocusBox(QWidget* box);

@@ -93,8 +93,6 @@ public:
     // Where the rows come from. Changing either takes effect at the next Refresh.
     void SetDatabaseName(std::string path);
     void SetRecordSource(std::string table);
-    const std::string& DatabaseName() const { return path_; }
-    const std::string& RecordSource() const { return table_; }
 
     // SetDatabaseName, SetRecordSource, then Refresh.
     bool Open(std::string path, std::string table);
@@ -109,7 +107,6 @@ public:
 
     // Columns of the table as the last Refresh found them (rowid not counted).
     int ColumnCount() const { return int(columns_.size()); }
-    const std::string& ColumnName(int index) const { return columns_.at(size_t(index)).name; }
     int ColumnIndex(std::string_view name) const; // -1 when the table has no such column
 
     // Reads a column of the current row; nothing when there is no current row or no such

@@ -2,7 +2,6 @@
 // the input checks, O&K / Cancel / New Chemical, the type modes, Save and Delete codes, the
 // half-life and "Negligible" rules and the arrow keys.
 #include "app/frmMain.h"
-#include "chemical/UpdateChemProp.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "common/inputboxes.h"
@@ -164,7 +163,7 @@ TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
     EXPECT_TRUE(w->ChemNameFound);
     MsgBoxLog::Clear();
     WorkflowState.DBOperation = "ChemDELETE_DB";
-    UpdateChemProp("");
+    w->ReloadFromTable("");
     EXPECT_EQ(w->cboChemName->count(), 1);
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << "the nameless first row has empty cells";
 }
@@ -277,7 +276,7 @@ TEST_F(ChemProp, TheListsCurrentEntryIsTheShownName)
         {"the reload after a change",
          [this] {
              WorkflowState.DBOperation = dbop::ChemCHANGE;
-             UpdateChemProp("Pyrene");
+             w->ReloadFromTable("Pyrene");
          },
          "Pyrene"},
     };
@@ -592,6 +591,24 @@ TEST_F(ChemProp, OnlyTheFirstBadBoxIsReported)
     EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Zero Not Permitted"});
     EXPECT_EQ(Text(w->txtHL[1]), "abc");
     EXPECT_FALSE(BoxHighlighted(w->txtHL[1]));
+}
+
+TEST_F(ChemProp, TheBoxesAreCheckedInReadingOrder)
+{
+    // Every box from one on holds letters, every box before it passes: the check must refuse
+    // (and empty) exactly that box, so any change of the checking order shows.
+    Open();
+    std::vector<QLineEdit*> order{w->txtMolMass, w->txtDataTemp};
+    order.insert(order.end(), w->txtHL.begin(), w->txtHL.end());
+    order.insert(order.end(), w->txtChemT1Data.begin(), w->txtChemT1Data.end());
+    for (size_t k = order.size(); k-- > 0;) {
+        order[k]->setText("abc");
+        WorkflowState.FieldError = false;
+        w->CheckFields();
+        EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Non-numeric"}) << k;
+        EXPECT_EQ(Text(order[k]), "") << "box " << k << " was not the one refused";
+        EXPECT_TRUE(WorkflowState.FieldError) << k;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

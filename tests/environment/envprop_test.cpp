@@ -2,7 +2,6 @@
 // Save's and Delete's choice of operation, and the arrow keys.
 #include "tests/environment/envfixture.h"
 
-#include "environment/UpdateEnvProp.h"
 #include "environment/frmConfirmEnv.h"
 
 #include "common/inputboxes.h"
@@ -148,6 +147,26 @@ TEST_F(EnvTest, EnvCheckPassesTheLimits)
     env->CheckFields();
     EXPECT_FALSE(WorkflowState.FieldError);
     EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(EnvTest, TheBoxesAreCheckedVolumesResidenceTimesDensitiesFractions)
+{
+    // Every box from one on holds -1, every box before it passes: the check must refuse (and
+    // empty) exactly that box, so any change of the checking order shows.
+    OpenEnv();
+    std::vector<QLineEdit*> order(env->txtVol.begin(), env->txtVol.end());
+    order.insert(order.end(), env->txtResTime.begin(), env->txtResTime.end());
+    order.insert(order.end(), env->txtDens.begin(), env->txtDens.end());
+    order.insert(order.end(), env->txtOC.begin(), env->txtOC.end());
+    for (size_t k = order.size(); k-- > 0;) {
+        MsgBoxLog::Clear();
+        order[k]->setText(QStringLiteral("-1"));
+        WorkflowState.FieldError = false;
+        env->CheckFields();
+        EXPECT_EQ(Shown().size(), 1u) << k;
+        EXPECT_EQ(order[k]->text(), "") << "box " << k << " was not the one refused";
+        EXPECT_TRUE(WorkflowState.FieldError) << k;
+    }
 }
 
 TEST_F(EnvTest, NoWaterAndNoSoilAreRefusedTogether)
@@ -454,7 +473,8 @@ TEST_F(EnvTest, TheListsCurrentEntryIsTheShownName)
         {"the reload after a change",
          [] {
              WorkflowState.DBOperation = dbop::EnvCHANGE;
-             UpdateEnvProp(QStringLiteral("Evaluative Environment (1 km2)"));
+             Form<frmEnvProp>::Get()->ReloadFromTable(
+                 QStringLiteral("Evaluative Environment (1 km2)"));
          },
          "Evaluative Environment (1 km2)"},
     };
