@@ -89,7 +89,7 @@ struct Step {
     QPushButton* frmMain::*button;
     QLabel* frmMain::*marker;
     QPushButton* frmMain::*next;
-    void (frmMain::*click)();
+    std::function<void(frmMain*)> click; // the step button's handler
     // Closes the step's window, shown modally, by its O&K (true) or its Cancel.
     std::function<void(bool ok)> close;
 };
@@ -122,7 +122,7 @@ TEST_F(StepReturns, TheStepsReturnAndTheMainWindowActsInOrder)
         const auto open = [&](bool ok) {
             button->setFocus(); // as the click on the step's button leaves it
             s.close(ok);
-            (main->*s.click)();
+            s.click(main);
             EXPECT_FALSE(main->cmdResults->isEnabled()) << "the outputs stay disabled";
         };
 
