@@ -14,44 +14,57 @@ enum class EnvBoxGroup { Vol, Dens, OC, ResTime };
 // lipid, or a residence time (slots 1 air, 2 water, 4 sediment burial).
 enum class EnvField { Volume, Density, OrgCarbon, FishLipid, ResTime };
 
-// A box's input rule: a volume (empty, not numeric or out of bounds refused, with the boxes a
-// missing water volume excuses), a residence time or a density (a number above zero, each with
-// its zero text), or a fraction from 0 to 1.
-enum class EnvInput { Volume, ResidenceTime, Density, Fraction };
-
 struct EnvColumn {
     const char* name;
     EnvBoxGroup group;
     int index;
     EnvField field;
     int slot;
-    EnvInput input;
 };
 
 inline constexpr const char* EnvTable = "Env";
 inline constexpr const char* EnvNameColumn = "Name";
 
 inline constexpr std::array<EnvColumn, 19> EnvColumns{{
-    {"AirV", EnvBoxGroup::Vol, 0, EnvField::Volume, Air, EnvInput::Volume},
-    {"AerosolV", EnvBoxGroup::Vol, 1, EnvField::Volume, Aerosol, EnvInput::Volume},
-    {"WaterV", EnvBoxGroup::Vol, 2, EnvField::Volume, Water, EnvInput::Volume},
-    {"SusSedV", EnvBoxGroup::Vol, 3, EnvField::Volume, SuspendedParticles, EnvInput::Volume},
-    {"FishV", EnvBoxGroup::Vol, 4, EnvField::Volume, Fish, EnvInput::Volume},
-    {"SoilV", EnvBoxGroup::Vol, 5, EnvField::Volume, Soil, EnvInput::Volume},
-    {"SedimentV", EnvBoxGroup::Vol, 6, EnvField::Volume, Sediment, EnvInput::Volume},
-    {"AerosolD", EnvBoxGroup::Dens, 0, EnvField::Density, Aerosol, EnvInput::Density},
-    {"SusSedD", EnvBoxGroup::Dens, 1, EnvField::Density, SuspendedParticles, EnvInput::Density},
-    {"FishD", EnvBoxGroup::Dens, 2, EnvField::Density, Fish, EnvInput::Density},
-    {"SoilD", EnvBoxGroup::Dens, 3, EnvField::Density, Soil, EnvInput::Density},
-    {"SedimentD", EnvBoxGroup::Dens, 4, EnvField::Density, Sediment, EnvInput::Density},
-    {"SusSedOC", EnvBoxGroup::OC, 0, EnvField::OrgCarbon, SuspendedParticles, EnvInput::Fraction},
-    {"FishL", EnvBoxGroup::OC, 1, EnvField::FishLipid, 0, EnvInput::Fraction},
-    {"SoilOC", EnvBoxGroup::OC, 2, EnvField::OrgCarbon, Soil, EnvInput::Fraction},
-    {"SedimentOC", EnvBoxGroup::OC, 3, EnvField::OrgCarbon, Sediment, EnvInput::Fraction},
-    {"AirT", EnvBoxGroup::ResTime, 0, EnvField::ResTime, 1, EnvInput::ResidenceTime},
-    {"WaterT", EnvBoxGroup::ResTime, 1, EnvField::ResTime, 2, EnvInput::ResidenceTime},
-    {"SedimentT", EnvBoxGroup::ResTime, 2, EnvField::ResTime, 4, EnvInput::ResidenceTime},
+    {"AirV", EnvBoxGroup::Vol, 0, EnvField::Volume, Air},
+    {"AerosolV", EnvBoxGroup::Vol, 1, EnvField::Volume, Aerosol},
+    {"WaterV", EnvBoxGroup::Vol, 2, EnvField::Volume, Water},
+    {"SusSedV", EnvBoxGroup::Vol, 3, EnvField::Volume, SuspendedParticles},
+    {"FishV", EnvBoxGroup::Vol, 4, EnvField::Volume, Fish},
+    {"SoilV", EnvBoxGroup::Vol, 5, EnvField::Volume, Soil},
+    {"SedimentV", EnvBoxGroup::Vol, 6, EnvField::Volume, Sediment},
+    {"AerosolD", EnvBoxGroup::Dens, 0, EnvField::Density, Aerosol},
+    {"SusSedD", EnvBoxGroup::Dens, 1, EnvField::Density, SuspendedParticles},
+    {"FishD", EnvBoxGroup::Dens, 2, EnvField::Density, Fish},
+    {"SoilD", EnvBoxGroup::Dens, 3, EnvField::Density, Soil},
+    {"SedimentD", EnvBoxGroup::Dens, 4, EnvField::Density, Sediment},
+    {"SusSedOC", EnvBoxGroup::OC, 0, EnvField::OrgCarbon, SuspendedParticles},
+    {"FishL", EnvBoxGroup::OC, 1, EnvField::FishLipid, 0},
+    {"SoilOC", EnvBoxGroup::OC, 2, EnvField::OrgCarbon, Soil},
+    {"SedimentOC", EnvBoxGroup::OC, 3, EnvField::OrgCarbon, Sediment},
+    {"AirT", EnvBoxGroup::ResTime, 0, EnvField::ResTime, 1},
+    {"WaterT", EnvBoxGroup::ResTime, 1, EnvField::ResTime, 2},
+    {"SedimentT", EnvBoxGroup::ResTime, 2, EnvField::ResTime, 4},
 }};
+
+// A box's input rule, the same for every box of a group: a volume (empty, not numeric or out of
+// bounds refused, with the boxes a missing water volume excuses), a residence time or a density
+// (a number above zero, each with its zero text), or a fraction from 0 to 1.
+enum class EnvInput { Volume, ResidenceTime, Density, Fraction };
+constexpr EnvInput InputOf(const EnvColumn& column)
+{
+    switch (column.group) {
+    case EnvBoxGroup::Vol:
+        return EnvInput::Volume;
+    case EnvBoxGroup::Dens:
+        return EnvInput::Density;
+    case EnvBoxGroup::OC:
+        return EnvInput::Fraction;
+    case EnvBoxGroup::ResTime:
+        return EnvInput::ResidenceTime;
+    }
+    return EnvInput::Volume;
+}
 
 // The control that shows a column, from the window's four arrays of boxes or labels.
 template <class T, size_t NV, size_t ND, size_t NO, size_t NR>

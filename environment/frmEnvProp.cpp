@@ -462,7 +462,7 @@ bool frmEnvProp::CheckFraction(QLineEdit* box)
 
 bool frmEnvProp::CheckColumn(const EnvColumn& column)
 {
-    switch (column.input) {
+    switch (InputOf(column)) {
     case EnvInput::Volume:
         return CheckVolume(column.index);
     case EnvInput::ResidenceTime:

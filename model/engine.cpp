@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include "chemtype.h"
 #include "convert.h"
 #include "model.h"
 
@@ -177,15 +178,9 @@ ComputeStatus ComputeModel()
     MassBalanceRec& m = MassBalance;
 
     // Step 1: fugacity capacities by chemical type.
-    int chemType = 0;
-    if (c.ChemType == 1)
-        chemType = 1;
-    else if (c.ChemType == 2)
-        chemType = 2;
-    else if (c.ChemType == 3)
-        chemType = 3;
-    else
+    if (!IsChemType(c.ChemType))
         return ComputeStatus::BadChemType;
+    const int chemType = int(c.ChemType);
     if (chemType == 1)
         CalcZType1();
     else if (chemType == 2)

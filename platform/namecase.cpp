@@ -67,7 +67,7 @@ bool NameSearch::Offer(int64_t row, std::string_view stored)
     }
     // Only a name that is not UTF-8 shows as another text than it is stored.
     if (!IsAscii(stored)) {
-        if (const std::string shown = Q(stored).toStdString(); shown != stored) {
+        if (const std::string shown = ShownName(stored); shown != stored) {
             if (shown == name_ && ++shownAsCount_ == 1)
                 shownAs_ = row;
             return false;
