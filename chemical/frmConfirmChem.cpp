@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "platform/qtext.h"
+#include "platform/recordset.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "widgets/controls.h"
@@ -327,7 +328,8 @@ bool frmConfirmChem::AddRecord()
 {
     RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
     ReleaseGuard release(rs);
-    if (!rs.Open(ProgramSetup.ChemDBPath, ChemTable) || !rs.AddNew()) {
+    if (!rs.Open(ProgramSetup.ChemDBPath, ChemTable) ||
+        !rs.AddNewUnderFreeName(NameMatch::IgnoreCase)) {
         ReportChemDBFailure(rs, true);
         return false;
     }

@@ -17,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
 #include "platform/qtext.h"
+#include "platform/recordset.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 
@@ -257,7 +258,7 @@ bool frmConfirmEnv::AddRecord()
     ReleaseGuard release(rs);
     if (!OpenEnvTable(rs))
         return false;
-    if (!rs.AddNew() || !WriteValues()) {
+    if (!rs.AddNewUnderFreeName(NameMatch::IgnoreCase) || !WriteValues()) {
         rs.CancelUpdate();
         ReportEnvDBFailure(rs, true);
         return false;

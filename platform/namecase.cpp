@@ -68,13 +68,17 @@ bool NameSearch::Offer(int64_t row, std::string_view stored)
     // Only a name that is not UTF-8 shows as another text than it is stored.
     if (!IsAscii(stored)) {
         if (const std::string shown = ShownName(stored); shown != stored) {
-            if (shown == name_ && ++shownAsCount_ == 1)
+            if (shown == name_ && ++shownAsCount_ == 1) {
                 shownAs_ = row;
+                shownAsName_ = stored;
+            }
             return false;
         }
     }
-    if (rule_ == NameMatch::IgnoreCase && !byRule_ && SameNameIgnoringCase(stored, name_))
+    if (rule_ == NameMatch::IgnoreCase && !byRule_ && SameNameIgnoringCase(stored, name_)) {
         byRule_ = row;
+        byRuleName_ = stored;
+    }
     return false;
 }
 
@@ -85,4 +89,15 @@ std::optional<int64_t> NameSearch::Answer() const
     if (shownAsCount_ == 1)
         return shownAs_;
     return byRule_;
+}
+
+std::optional<std::string> NameSearch::AnswerName() const
+{
+    if (exact_)
+        return std::string(name_);
+    if (shownAsCount_ == 1)
+        return shownAsName_;
+    if (byRule_)
+        return byRuleName_;
+    return std::nullopt;
 }

@@ -34,6 +34,8 @@ public:
     // Offers the next row; true once the answer is known whatever follows.
     bool Offer(int64_t row, std::string_view stored);
     std::optional<int64_t> Answer() const;
+    // The stored name of the answer's row.
+    std::optional<std::string> AnswerName() const;
 
 private:
     std::string_view name_;
@@ -42,4 +44,6 @@ private:
     std::optional<int64_t> shownAs_;
     int shownAsCount_ = 0;
     std::optional<int64_t> byRule_;
+    std::string shownAsName_;
+    std::string byRuleName_;
 };

@@ -55,6 +55,16 @@ char AffinityOf(const char* declared)
     return 'N';
 }
 
+// Whether column `c` of the row `st` stands on holds exactly the text `text`.
+bool HoldsText(sqlite3_stmt* st, int c, const std::string& text)
+{
+    if (sqlite3_column_type(st, c) != SQLITE_TEXT)
+        return false;
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+    const size_t n = size_t(sqlite3_column_bytes(st, c));
+    return n == text.size() && (n == 0 || std::equal(p, p + n, text.data()));
+}
+
 // The device and inode of the file a path names now; nothing when it names none.
 std::optional<std::pair<uint64_t, uint64_t>> FileIdentity(const std::string& path)
 {
@@ -64,6 +74,44 @@ std::optional<std::pair<uint64_t, uint64_t>> FileIdentity(const std::string& pat
         return std::nullopt;
     return std::pair{uint64_t(st.st_dev), uint64_t(st.st_ino)};
 }
+
+std::function<void()>& WriteStartHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// One write transaction, taken at once (BEGIN IMMEDIATE) so that nothing another program writes
+// comes between its reads and its write; rolled back unless committed.
+class WriteTransaction
+{
+public:
+    explicit WriteTransaction(sqlite3* db) : db_(db) {}
+    ~WriteTransaction()
+    {
+        if (open_)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+    bool Begin()
+    {
+        open_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        return open_;
+    }
+    bool Commit()
+    {
+        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        open_ = false;
+        return true;
+    }
+
+private:
+    sqlite3* db_;
+    bool open_ = false;
+};
 
 std::string QuotedName(std::string_view name)
 {
@@ -109,6 +157,11 @@ RecordSet::~RecordSet()
     row_.reset();
     version_.reset();
     db_.reset();
+}
+
+void RecordSet::SetWriteStartHook(std::function<void()> hook)
+{
+    WriteStartHook() = std::move(hook);
 }
 
 void RecordSet::SetDatabaseName(std::string path)
@@ -197,6 +250,7 @@ bool RecordSet::StepWalk()
 {
     afterDelete_ = false;
     onFirstRow_ = false;
+    rowName_.reset();
     const int rc = sqlite3_step(cur_);
     if (rc == SQLITE_ROW) {
         hasRow_ = true;
@@ -234,6 +288,7 @@ void RecordSet::NoCurrentRow()
     Release();
     hasRow_ = false;
     afterDelete_ = false;
+    rowName_.reset();
 }
 
 void NameColumn::Clear()
@@ -329,6 +384,7 @@ std::optional<SeekResult> RecordSet::SeekKeptNames(std::string_view name, NameMa
         return SeekResult::NotFound;
     hasRow_ = true;
     rowid_ = *search.Answer();
+    rowName_ = search.AnswerName();
     return SeekResult::Found;
 }
 
@@ -339,8 +395,10 @@ SeekResult RecordSet::SeekWalking(std::string_view name, NameMatch rule)
     NameSearch search(name, rule);
     while (!EndOfTable()) {
         if (const std::optional<FieldValue> stored = Field(0);
-            stored && stored->Text() && search.Offer(rowid_, *stored->Text()))
+            stored && stored->Text() && search.Offer(rowid_, *stored->Text())) {
+            rowName_ = search.AnswerName();
             return SeekResult::Found;
+        }
         if (!MoveNext())
             return SeekResult::Failed;
     }
@@ -349,6 +407,7 @@ SeekResult RecordSet::SeekWalking(std::string_view name, NameMatch rule)
     // Found before the end of the table: that row becomes current, read again by its rowid.
     hasRow_ = true;
     rowid_ = *search.Answer();
+    rowName_ = search.AnswerName();
     return SeekResult::Found;
 }
 
@@ -370,10 +429,8 @@ SeekResult RecordSet::SeekName(std::string_view name, NameMatch rule)
 
 std::string RecordSet::NameToWrite(std::string shown)
 {
-    const std::optional<FieldValue> stored =
-        pending_ == Pending::Edit && hasRow_ ? Field(0) : std::nullopt;
-    if (stored && stored->Text())
-        return ::NameToWrite(*stored->Text(), std::move(shown));
+    if (pending_ == Pending::Edit && target_)
+        return ::NameToWrite(target_->name, std::move(shown));
     return shown;
 }
 
@@ -390,8 +447,8 @@ bool RecordSet::Refresh()
     hasRow_ = false;
     afterDelete_ = false;
     rowLoaded_ = false;
-    pending_ = Pending::None;
-    values_.clear();
+    rowName_.reset();
+    CancelUpdate();
     columns_.clear();
     walk_.reset();
     seek_.reset();
@@ -513,10 +570,13 @@ std::optional<FieldValue> RecordSet::Field(int index)
             const int rc = sqlite3_bind_int64(row_.get(), 1, rowid_) == SQLITE_OK
                                ? sqlite3_step(row_.get())
                                : SQLITE_ERROR;
-            if (rc != SQLITE_ROW) {
+            // A row found under a name that now holds another name is not that row: another
+            // program's VACUUM gave its rowid to another row.
+            const bool moved = rc == SQLITE_ROW && rowName_ && !HoldsText(row_.get(), 1, *rowName_);
+            if (rc != SQLITE_ROW || moved) {
                 sqlite3_reset(row_.get());
                 rowLoaded_ = false;
-                if (rc == SQLITE_DONE) {
+                if (rc == SQLITE_DONE || moved) {
                     // Deleted meanwhile: no current row; a MoveNext goes on after it.
                     Release();
                     hasRow_ = false;
@@ -565,8 +625,104 @@ bool RecordSet::AddNew()
 {
     if (!walk_)
         return Fail("the record set is not open");
+    CancelUpdate();
     pending_ = Pending::Add;
-    values_.clear();
+    return true;
+}
+
+bool RecordSet::AddNewUnderFreeName(NameMatch rule)
+{
+    if (!AddNew())
+        return false;
+    freeNameRule_ = rule;
+    return true;
+}
+
+std::optional<std::string> RecordSet::CurrentRowName()
+{
+    if (rowName_)
+        return rowName_;
+    const std::optional<FieldValue> name = Field(0);
+    if (name && name->Text())
+        return *name->Text();
+    return std::nullopt;
+}
+
+std::string RecordSet::HoldersOf() const
+{
+    const std::string first = QuotedName(columns_[0].name);
+    return " FROM " + QuotedTable() + " WHERE typeof(" + first + ") = 'text' AND CAST(" + first +
+           " AS BLOB) = ?1";
+}
+
+bool RecordSet::TakeWriteTarget()
+{
+    target_.reset();
+    std::optional<std::string> name = CurrentRowName();
+    if (!name)
+        return hasRow_ ? Fail("the current row of table " + table_ + " has no name to find it by")
+                       : false;
+    StmtPtr count;
+    if (!Prepare(count, "SELECT count(*)" + HoldersOf()))
+        return false;
+    const int rc = sqlite3_bind_blob(count.get(), 1, name->data(), int(name->size()),
+                                     SQLITE_TRANSIENT) == SQLITE_OK
+                       ? sqlite3_step(count.get())
+                       : SQLITE_ERROR;
+    if (rc != SQLITE_ROW)
+        return FailRead("cannot read table " + table_);
+    target_ = WriteTarget{std::move(*name), sqlite3_column_int64(count.get(), 0) > 1};
+    return true;
+}
+
+bool RecordSet::FindWriteTarget(const WriteTarget& target, int64_t& rowid)
+{
+    StmtPtr holders;
+    if (!Prepare(holders, "SELECT rowid" + HoldersOf() + " ORDER BY rowid LIMIT 2"))
+        return false;
+    const std::string& name = target.name;
+    if (sqlite3_bind_blob(holders.get(), 1, name.data(), int(name.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        return FailSql("cannot read table " + table_);
+    std::vector<int64_t> rows;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(holders.get())) == SQLITE_ROW)
+        rows.push_back(sqlite3_column_int64(holders.get(), 0));
+    if (rc != SQLITE_DONE)
+        return FailSql("cannot read table " + table_);
+    if (rows.empty())
+        return Fail("no row of table " + table_ + " holds the name \"" + name +
+                    "\" any more; nothing was written");
+    // Rows stored alike before the change began are told apart by their order, as a seek does;
+    // a row stored alike since then might be the one meant.
+    if (rows.size() > 1 && !target.several)
+        return Fail("more than one row of table " + table_ + " now holds the name \"" + name +
+                    "\"; nothing was written");
+    rowid = rows.front();
+    return true;
+}
+
+bool RecordSet::NameStillFree(std::string_view name, NameMatch rule)
+{
+    StmtPtr names;
+    if (!Prepare(names, "SELECT rowid, " + QuotedName(columns_[0].name) + " FROM " + QuotedTable() +
+                            " ORDER BY rowid"))
+        return false;
+    NameSearch search(name, rule);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(names.get())) == SQLITE_ROW) {
+        if (sqlite3_column_type(names.get(), 1) != SQLITE_TEXT)
+            continue;
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 1));
+        const std::string_view stored(p, size_t(sqlite3_column_bytes(names.get(), 1)));
+        if (search.Offer(sqlite3_column_int64(names.get(), 0), stored))
+            break;
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return FailSql("cannot read table " + table_);
+    if (search.Answer())
+        return Fail("table " + table_ + " holds a row named \"" + *search.AnswerName() +
+                    "\" since the name was checked; nothing was stored");
     return true;
 }
 
@@ -576,8 +732,10 @@ bool RecordSet::Edit()
         return Fail("the record set is not open");
     if (!hasRow_)
         return Fail("no current row to change");
+    CancelUpdate();
+    if (!TakeWriteTarget())
+        return false;
     pending_ = Pending::Edit;
-    values_.clear();
     return true;
 }
 
@@ -601,6 +759,8 @@ void RecordSet::CancelUpdate()
 {
     pending_ = Pending::None;
     values_.clear();
+    target_.reset();
+    freeNameRule_.reset();
 }
 
 bool RecordSet::Update()
@@ -609,6 +769,8 @@ bool RecordSet::Update()
         return Fail("no new or changed row begun");
     const Pending kind = pending_;
     auto values = std::move(values_);
+    const std::optional<WriteTarget> target = target_;
+    const std::optional<NameMatch> freeName = freeNameRule_;
     CancelUpdate();
     if (kind == Pending::Edit && !hasRow_)
         return Fail("no current row to change");
@@ -645,10 +807,13 @@ bool RecordSet::Update()
     StmtPtr st(raw);
     if (rc != SQLITE_OK)
         return FailSql("cannot write table " + table_);
+    std::optional<std::string> newName;
     for (size_t k = 0; k < values.size(); ++k) {
         const Column& col = columns_[size_t(values[k].first)];
         const std::string& text = values[k].second;
         const int at = int(k + 1);
+        if (values[k].first == 0)
+            newName = text;
         if (col.affinity == 'T' || col.affinity == 'B') {
             if (sqlite3_bind_text(st.get(), at, text.data(), int(text.size()), SQLITE_TRANSIENT) !=
                 SQLITE_OK)
@@ -669,9 +834,21 @@ bool RecordSet::Update()
             return FailSql("cannot write table " + table_);
         }
     }
-    if (kind == Pending::Edit &&
-        sqlite3_bind_int64(st.get(), int(values.size() + 1), rowid_) != SQLITE_OK)
+
+    if (const std::function<void()>& hook = WriteStartHook())
+        hook();
+    WriteTransaction transaction(db_.get());
+    if (!transaction.Begin())
         return FailSql("cannot write table " + table_);
+    int64_t row = 0;
+    if (kind == Pending::Edit) {
+        if (!FindWriteTarget(*target, row))
+            return false;
+        if (sqlite3_bind_int64(st.get(), int(values.size() + 1), row) != SQLITE_OK)
+            return FailSql("cannot write table " + table_);
+    } else if (freeName && !NameStillFree(newName.value_or(""), *freeName)) {
+        return false;
+    }
     if (sqlite3_step(st.get()) != SQLITE_DONE)
         return FailSql("cannot write table " + table_);
     // A table may ignore a statement (a conflict clause, a trigger): what it did not store is
@@ -680,6 +857,16 @@ bool RecordSet::Update()
         return Fail(kind == Pending::Edit
                         ? "the current row is no longer in table " + table_
                         : "table " + table_ + " did not take the new row; nothing was stored");
+    if (!transaction.Commit())
+        return FailSql("cannot write table " + table_);
+    if (kind == Pending::Edit) {
+        // The changed row stays current, under the name it holds now.
+        rowid_ = row;
+        if (newName)
+            rowName_ = std::move(newName);
+        else if (target)
+            rowName_ = target->name;
+    }
     return true;
 }
 
@@ -689,6 +876,11 @@ bool RecordSet::Delete()
         return Fail("the record set is not open");
     if (!hasRow_)
         return Fail("no current row to delete");
+    CancelUpdate();
+    if (!TakeWriteTarget())
+        return false;
+    const std::optional<WriteTarget> target = std::move(target_);
+    target_.reset();
     Release();
     if (!StillTheOpenFile())
         return false;
@@ -698,13 +890,25 @@ bool RecordSet::Delete()
     StmtPtr st(raw);
     if (rc != SQLITE_OK)
         return FailSql("cannot write table " + table_);
-    if (sqlite3_bind_int64(st.get(), 1, rowid_) != SQLITE_OK ||
-        sqlite3_step(st.get()) != SQLITE_DONE)
+
+    if (const std::function<void()>& hook = WriteStartHook())
+        hook();
+    WriteTransaction transaction(db_.get());
+    if (!transaction.Begin())
+        return FailSql("cannot write table " + table_);
+    int64_t row = 0;
+    if (!FindWriteTarget(*target, row))
+        return false;
+    if (sqlite3_bind_int64(st.get(), 1, row) != SQLITE_OK || sqlite3_step(st.get()) != SQLITE_DONE)
         return FailSql("cannot write table " + table_);
     if (sqlite3_changes(db_.get()) != 1)
         return Fail("the current row is no longer in table " + table_);
+    if (!transaction.Commit())
+        return FailSql("cannot write table " + table_);
     // No current row now; a MoveNext goes on with the row after the deleted one.
     hasRow_ = false;
+    rowName_.reset();
     afterDelete_ = true;
+    rowid_ = row;
     return true;
 }

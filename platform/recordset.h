@@ -8,9 +8,14 @@
 //   refused; a replaced or deleted file is never read or written through the old connection.
 // - Every operation reports failure by its return value; LastError() then gives the reason
 //   (SQLite's message where SQLite refused). Nothing reports success after a failure.
-// - Every write is one statement with bound parameters on the current row (by its rowid): all
-//   or nothing. Values are handed over as text; a numeric column takes only a text that is a
-//   number as a whole (blanks around it aside), otherwise the write fails and changes nothing.
+// - Every write is one write transaction with bound parameters: all or nothing. A change or a
+//   deletion finds its row in that transaction by the current row's stored name (its exact
+//   bytes), never by a rowid from an earlier read, which another program's VACUUM may have
+//   given to another row; where no row holds that name any more, or more rows than when the
+//   change began, nothing is written. An add that is to take a free name checks in the same
+//   transaction that no row holds it. Values are handed over as text; a numeric column takes only
+//   a text that is a number as a whole (blanks around it aside), otherwise the write fails and
+//   changes nothing.
 // - Refresh reads the table anew from the file and makes the first row current. The walk streams
 //   rows from the file; Release() ends an unfinished walk's read lock while keeping the current
 //   row, and a later MoveNext goes on after it.
@@ -23,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,14 +122,23 @@ public:
     std::optional<int64_t> RowId() const;
 
     // Starts a new row / a change of the current row; SetField collects values until Update
-    // writes them in one statement. CancelUpdate drops them.
+    // writes them in one transaction. CancelUpdate drops them. A change writes the row that
+    // holds the current row's stored name when Edit is called.
     bool AddNew();
+    // As AddNew, for a row whose name (the first column's value) must be free: Update stores it
+    // only when no row's name answers a search for it by `rule`, in the write's own transaction.
+    bool AddNewUnderFreeName(NameMatch rule);
     bool Edit();
     bool SetField(std::string_view name, std::string text);
     bool Update();
     void CancelUpdate();
-    // Deletes the current row; afterwards there is no current row until the next move.
+    // Deletes the row that holds the current row's stored name; afterwards there is no current
+    // row until the next move.
     bool Delete();
+
+    // For tests: runs `hook` as each write begins, before its transaction, as another program
+    // might change the file at that moment. An empty function removes it.
+    static void SetWriteStartHook(std::function<void()> hook);
 
     const std::string& LastError() const { return error_; }
     // True from a read that failed (the file, the table or a row) until a walk next reaches the
@@ -178,6 +193,22 @@ private:
     // What tells whether the file changed: SQLite's data version of the file and the rows this
     // connection has written; nothing when it cannot be read.
     std::optional<std::pair<int64_t, int64_t>> FileVersion();
+    // The stored name of the current row, by which a write finds it again: the name a seek found
+    // it under, else the walk's or the row's first column; nothing when it holds no text.
+    std::optional<std::string> CurrentRowName();
+    // The name a change or a deletion is to find its row by, and whether more than one row held
+    // that name when it was taken; false, with the reason, when the row has no name or the
+    // table cannot be read.
+    bool TakeWriteTarget();
+    // The FROM and WHERE of a query for the rows whose name is exactly the text bound to ?1.
+    std::string HoldersOf() const;
+    struct WriteTarget;
+    // In the write's transaction: the rowid of the row that holds the target's name; false, with
+    // the reason, when none does, or more than one where one did when the target was taken.
+    bool FindWriteTarget(const WriteTarget& target, int64_t& rowid);
+    // In the write's transaction: false, with the reason, when a row's name answers a search for
+    // `name` by `rule`.
+    bool NameStillFree(std::string_view name, NameMatch rule);
     // SeekName from the names ReadNames read: nothing when they may differ from the table's,
     // so that the walk answers instead.
     std::optional<SeekResult> SeekKeptNames(std::string_view name, NameMatch rule);
@@ -201,6 +232,16 @@ private:
     bool afterDelete_ = false; // a MoveNext goes on after the deleted row
     int64_t rowid_ = 0;
     std::vector<Column> columns_;
+    // The stored name the current row was found under by SeekName; a read of the row by its
+    // rowid that finds another name there takes the row for gone.
+    std::optional<std::string> rowName_;
+    // What a change or a deletion finds its row by (TakeWriteTarget).
+    struct WriteTarget {
+        std::string name;
+        bool several = false; // more than one row held the name
+    };
+    std::optional<WriteTarget> target_;
+    std::optional<NameMatch> freeNameRule_; // the pending add's name must be free by this rule
     Pending pending_ = Pending::None;
     std::vector<std::pair<int, std::string>> values_;
     std::string error_;

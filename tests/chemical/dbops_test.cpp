@@ -12,6 +12,7 @@
 #include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/rewrites.h"
 #include "tests/support/savedialogkeys.h"
 #include "tests/support/textfit.h"
 #include "widgets/OrlaCheckBox.h"
@@ -636,6 +637,53 @@ TEST_F(DBOps, AReloadThatCannotReadTheFileKeepsTheWindowAndTheNextReadFillsTheLi
         w->Search_ChemDB();
         EXPECT_EQ(w->cboChemName->count(), seeded + c.listed);
         EXPECT_EQ(BoxText(w->cboChemName), "Toluene");
+        TearDown();
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath_)));
+        SetUp();
+    }
+}
+
+// Another program rewrites the table as the window's write begins: the write reaches the row the
+// window shows (by its name, not by where it stood), every other row keeps every cell, and a row
+// that is gone, or no longer one row, or a name stored meanwhile, is written to nowhere and said.
+TEST_F(DBOps, AWriteReachesOnlyTheShownRowWhileAnotherProgramRewritesTheTable)
+{
+    for (const RewriteCase& c :
+         RewriteCases("Chemicals", "ChemName", "Benzene", "Toluene", "MW = 93", "FRESH")) {
+        SCOPED_TRACE(c.what);
+        Open();
+        if (c.command == WriteCommand::Add) {
+            FillNewChemical(w, "Fresh");
+        } else {
+            Pick("Toluene");
+            if (c.command == WriteCommand::Change)
+                w->txtMolMass->setText("93");
+        }
+        MsgBoxLog::Clear();
+        {
+            RewriteAsWriteBegins rewrite(dbPath_, c.meanwhile);
+            if (c.command == WriteCommand::Change) {
+                SaveAsChange(w);
+            } else {
+                WhenModalOf<frmConfirmChem>([](frmConfirmChem* f) { f->cmdDB_OK->click(); });
+                c.command == WriteCommand::Delete ? w->cmdDBDel_Click() : w->cmdSave_Click();
+            }
+        }
+        EXPECT_EQ(Rows("*"), ExpectedRows("TnChemDB", "Chemicals", "", c));
+        if (c.intended.empty()) {
+            EXPECT_EQ(MsgBoxLog::Shown().size(), 1u);
+            const std::string text = MsgBoxLog::Shown().empty() ? "" : MsgBoxLog::Shown()[0].text;
+            EXPECT_EQ(text.rfind("The chemical database " + dbPath_ +
+                                     " could not be changed; it is left as it was:\r\n",
+                                 0),
+                      0u)
+                << text;
+            EXPECT_NE(text.find(c.command == WriteCommand::Add ? "\"FRESH\"" : "\"Toluene\""),
+                      std::string::npos)
+                << text;
+        } else {
+            EXPECT_TRUE(MsgBoxLog::Shown().empty()) << MsgBoxLog::Shown()[0].text;
+        }
         TearDown();
         ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath_)));
         SetUp();

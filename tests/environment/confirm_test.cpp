@@ -13,6 +13,7 @@
 #include "platform/titlestrip.h"
 #include "tests/support/ink.h"
 #include "tests/support/modal.h"
+#include "tests/support/rewrites.h"
 #include "tests/support/savedialogkeys.h"
 #include "tests/support/textfit.h"
 
@@ -287,11 +288,12 @@ TEST_F(ConfirmTest, RefusedWriteIsReportedAndChangesNothing)
     };
     const char* const refused = "cannot write table Env: disk says no";
     const Case cases[] = {
-        {"EnvADD", "INSERT", "ABORT, 'disk says no'", refused},
+        // Added under a new name: an add under a stored one is refused before the table is asked.
+        {"EnvADD_R", "INSERT", "ABORT, 'disk says no'", refused},
         {"EnvCHANGE", "UPDATE", "ABORT, 'disk says no'", refused},
         {"EnvDELETE_DB", "DELETE", "ABORT, 'disk says no'", refused},
         // A table that ignores the insert stores nothing: the add is refused, not done.
-        {"EnvADD", "INSERT", "IGNORE", "table Env did not take the new row; nothing was stored"}};
+        {"EnvADD_R", "INSERT", "IGNORE", "table Env did not take the new row; nothing was stored"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.raise);
         Exec(std::string("CREATE TRIGGER refuse BEFORE ") + c.trigger +
@@ -712,4 +714,58 @@ TEST_F(ConfirmTest, SaveDialogKeysFollowTheFocus)
     EXPECT_TRUE(opened);
     EXPECT_EQ(WorkflowState.DBOperation, "EnvSAVE") << "closed by its Cancel";
     EXPECT_EQ(Rows("Name, AirV, AirT"), (std::vector<std::string>{Stored, Small}));
+}
+
+// Another program rewrites the table as the window's write begins: the write reaches the row the
+// window shows (by its name, not by where it stood), every other row keeps every cell, and a row
+// that is gone, or no longer one row, or a name stored meanwhile, is written to nowhere and said.
+TEST_F(ConfirmTest, AWriteReachesOnlyTheShownRowWhileAnotherProgramRewritesTheTable)
+{
+    const std::string prelude =
+        "INSERT INTO Env SELECT * FROM Env WHERE rowid = 1; UPDATE Env SET Name = 'Lake' "
+        "WHERE rowid = 3;";
+    const QString shown = QStringLiteral("Evaluative Environment (1 km2)");
+    for (const RewriteCase& c : RewriteCases("Env", "Name", "Evaluative Environment",
+                                             shown.toStdString(), "AirV = 5E+13", "FRESH")) {
+        SCOPED_TRACE(c.what);
+        Exec(prelude);
+        OpenEnv();
+        if (c.command == WriteCommand::Add) {
+            env->cboEnvName->setEditText(QStringLiteral("Fresh"));
+        } else {
+            PickEnv(env, shown);
+            if (c.command == WriteCommand::Change)
+                env->txtVol[0]->setText(QStringLiteral("5E+13"));
+        }
+        MsgBoxLog::Clear();
+        {
+            RewriteAsWriteBegins rewrite(dbPath, c.meanwhile);
+            Seen seen;
+            if (c.command == WriteCommand::Change) {
+                SaveAsChange(env);
+            } else {
+                Answer(seen);
+                (c.command == WriteCommand::Delete ? env->cmdEPDelete : env->cmdEPSave)->click();
+            }
+        }
+        EXPECT_EQ(Rows("*"), ExpectedRows("TnEnvDB", "Env", prelude, c));
+        if (c.intended.empty()) {
+            EXPECT_EQ(Shown().size(), 1u);
+            const std::string text = Shown().empty() ? "" : Shown()[0].text;
+            EXPECT_EQ(text.rfind("The environment database " + dbPath +
+                                     " could not be changed; it is left as it was:\r\n",
+                                 0),
+                      0u)
+                << text;
+            EXPECT_NE(text.find(c.command == WriteCommand::Add ? "\"FRESH\""
+                                                               : "\"" + shown.toStdString() + "\""),
+                      std::string::npos)
+                << text;
+        } else {
+            EXPECT_TRUE(Shown().empty()) << Shown()[0].text;
+        }
+        TearDown();
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath)));
+        SetUp();
+    }
 }

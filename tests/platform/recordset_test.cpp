@@ -240,6 +240,28 @@ TEST_F(RecordSetTest, ReadOnlyFileRefusesWritesWithSqlitesReason)
     EXPECT_EQ(Bytes(), before);
 }
 
+// A row found by its name is found again by that name: a read by rowid after another program
+// compacted the table never stands for another row, and rows stored under one name before a
+// change began are told apart by their order, the first written as a seek finds it.
+TEST_F(RecordSetTest, ARowFoundByItsNameIsNeverTakenForTheRowThatHasItsRowidNow)
+{
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(path_, "T"));
+    ASSERT_EQ(rs.SeekName("second", NameMatch::Exact), SeekResult::Found);
+    Exec("DELETE FROM T WHERE Name = 'first'; VACUUM;");
+    EXPECT_FALSE(rs.Field("A")) << "read the row that has its rowid now";
+
+    Exec("INSERT INTO T VALUES ('second', 5, 5, 5);");
+    ASSERT_EQ(rs.SeekName("second", NameMatch::Exact), SeekResult::Found);
+    EXPECT_EQ(rs.Field("A")->Number(), 2.5);
+    ASSERT_TRUE(rs.Edit());
+    ASSERT_TRUE(rs.SetField("B", "7"));
+    ASSERT_TRUE(rs.Update()) << rs.LastError();
+    ASSERT_TRUE(rs.Delete()) << rs.LastError();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"third|3.000000|0.100000|4.000000",
+                                                "second|5.000000|5.000000|5.000000"}));
+}
+
 TEST_F(RecordSetTest, ReleasedWalkKeepsItsRowAndLetsOthersWrite)
 {
     RecordSet rs;
