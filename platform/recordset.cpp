@@ -95,8 +95,11 @@ public:
     WriteTransaction(const WriteTransaction&) = delete;
     WriteTransaction& operator=(const WriteTransaction&) = delete;
 
+    // Runs the test hook first, as another program might write just before.
     bool Begin()
     {
+        if (const std::function<void()>& hook = WriteStartHook())
+            hook();
         open_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
         return open_;
     }
@@ -835,8 +838,6 @@ bool RecordSet::Update()
         }
     }
 
-    if (const std::function<void()>& hook = WriteStartHook())
-        hook();
     WriteTransaction transaction(db_.get());
     if (!transaction.Begin())
         return FailSql("cannot write table " + table_);
@@ -891,8 +892,6 @@ bool RecordSet::Delete()
     if (rc != SQLITE_OK)
         return FailSql("cannot write table " + table_);
 
-    if (const std::function<void()>& hook = WriteStartHook())
-        hook();
     WriteTransaction transaction(db_.get());
     if (!transaction.Begin())
         return FailSql("cannot write table " + table_);
