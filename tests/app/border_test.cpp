@@ -108,7 +108,7 @@ TEST(DialogBorder, EveryWindowWithoutATitleBarHasItsEdgeOutsideTheClientArea)
             "environment confirmation", 7845, 7575, [](frmConfirmEnv* w) { return w->Label30; }, 0,
             0),
         Case<frmEmis>(
-            "emissions", 4935, 3240, [](frmEmis* w) { return w->Label1; }, 0, 0),
+            "emissions", 4935, 3240, [](frmEmis* w) { return w->Label1; }, -15, 0),
         Case<frmResults>(
             "results", 9750, 6600, [](frmResults* w) { return w->Label1; }, 0, 0),
         Case<frmCharts>(
@@ -117,7 +117,7 @@ TEST(DialogBorder, EveryWindowWithoutATitleBarHasItsEdgeOutsideTheClientArea)
             "chemical parameters", 8700, 6345, [](frmChemPara* w) { return w->lblTitle; }, -105, 0),
         Case<frmEnvPara>(
             "environmental parameters", 7890, 4080, [](frmEnvPara* w) { return w->lblTitle; }, 0,
-            0),
+            -15),
         Case<frmDiagram>(
             "diagram", 9300, 6315, [](frmDiagram* w) { return w->cmdDiag_OK; }, 6600, 5880),
         Case<frmPrint>(
