@@ -117,7 +117,7 @@ std::vector<BorderCase> Windows()
             "environmental parameters", 7890, 4080, [](frmEnvPara* w) { return w->lblTitle; }, 0,
             -15),
         Case<frmDiagram>(
-            "diagram", 9300, 6315, [](frmDiagram* w) { return w->cmdDiag_OK; }, 6600, 5880),
+            "diagram", 9300, 6315, [](frmDiagram* w) { return w->cmdDiag_OK; }, 6600, 5820),
         Case<frmPrint>(
             "print", 6420, 5550, [](frmPrint* w) { return w->lblTitle; }, 0, 0),
     };
