@@ -133,7 +133,7 @@ void frmChemProp::BuildControls()
 
     Label1 = new TitleStrip("Chemical Properties", this);
     Label1->setFont(SansFont(9.75, true));
-    PlaceTwips(Label1, 0, 0, 8535, 300);
+    PlaceTwips(Label1, 0, 0, 8535, 255);
 
     Label2 = controls::MakeLabel(this, "Chemical Name", 120, 420, 1400, 255);
     cboChemName = new QComboBox(this);

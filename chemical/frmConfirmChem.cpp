@@ -80,7 +80,7 @@ void frmConfirmChem::BuildControls()
     setFont(SansFont());
     Label3 = new TitleStrip("", this);
     Label3->setFont(SansFont(9.75, true));
-    PlaceTwips(Label3, 0, 0, 8535, 300);
+    PlaceTwips(Label3, 0, 0, 8535, 255);
 
     Image1 = new QLabel(this);
     Image1->setAlignment(Qt::AlignCenter);

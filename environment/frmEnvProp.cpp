@@ -308,8 +308,13 @@ void frmEnvProp::ShowFixedDensities()
 void frmEnvProp::SetFormValues_EP()
 {
     ShowFixedDensities();
+    ShowRowValues();
+}
+
+void frmEnvProp::ShowRowValues()
+{
     if (dBEnvData.EndOfTable())
-        return; // no row: only the labels change
+        return; // no row: the boxes keep their texts
     // A cell without a number empties its box, so that the row is never shown mixed with the
     // values of the environment shown before; the row and its empty columns are reported.
     RowCells cells(dBEnvData);
@@ -365,7 +370,7 @@ void frmEnvProp::ReloadFromTable(const QString& name)
     }
     if (!rs.EndOfTable()) {
         cboEnvName->setEditText(CurrentEnvName(rs).value_or(QString()));
-        SetFormValues_EP();
+        ShowRowValues();
     }
     NoteLoadedName();
 }

@@ -46,8 +46,8 @@ public:
     // Brings the window back in line with table Env after a database operation: rebuilds the name
     // list in table order and loads one row, chosen by WorkflowState.DBOperation. For "EnvADD",
     // "EnvADD_R" and "EnvCHANGE" the row named exactly `name`, for "EnvDELETE" the first row of
-    // that name in any letter case; otherwise the first row. A failed read shows its message; the
-    // reload still ends.
+    // that name in any letter case; otherwise the first row. The density labels stay as they are.
+    // A failed read shows its message; the reload still ends.
     void ReloadFromTable(const QString& name = QString());
     void CheckFieldsEmpty();
 
@@ -130,6 +130,9 @@ private:
     bool CheckSoilOrWater();
     void ApplyNoWater();
     void ShowFixedDensities();
+    // The boxes from the current row, as SetFormValues_EP fills them, the density labels left as
+    // they are.
+    void ShowRowValues();
     void FocusBox(QWidget* box);
     // True when the table can be read; a table that failed a read is read through again first,
     // and a failure is reported.

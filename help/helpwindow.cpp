@@ -42,16 +42,18 @@ const Layout& LayoutOf(HelpViewer kind)
 }
 
 // Reads an RTF help file into the text area. A file that cannot be read, or that is not RTF at
-// all, leaves the text area empty.
+// all, is named in the text area in one line that says so.
 void ShowRtfFile(QTextEdit* text, const QString& path)
 {
     text->clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray content = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError ||
+        !content.trimmed().startsWith("{\\rtf")) {
+        text->setPlainText(QStringLiteral("The help file %1 could not be read.").arg(path));
         return;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError || !content.trimmed().startsWith("{\\rtf"))
-        return;
+    }
     RtfToDocument(content, *text->document());
     text->moveCursor(QTextCursor::Start); // open at the top of the text
 }

@@ -4,9 +4,10 @@
 class QWidget;
 
 constexpr int TwipsPerPixel = 15;
+// To the nearest pixel, negative twips alike.
 constexpr int TwipsToPixels(int twips)
 {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+    return twips < 0 ? -TwipsToPixels(-twips) : (twips + TwipsPerPixel / 2) / TwipsPerPixel;
 }
 
 class QPoint;

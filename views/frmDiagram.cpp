@@ -95,9 +95,10 @@ frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
     Label18 =
         controls::MakeWrapLabel(this, 2160, 5040, 2340, 825, SansFont(), Qt::AlignLeft, Clear);
 
-    cmdDiag_OK = controls::MakeButton(this, QStringLiteral("O&K"), true, 6600, 5880, 975, 375);
+    // A little above their design places, clear of the drawing's frame along the bottom.
+    cmdDiag_OK = controls::MakeButton(this, QStringLiteral("O&K"), true, 6600, 5820, 975, 375);
     cmdDiag_OK->setDefault(true);
-    cmdDiag_Help = controls::MakeButton(this, QStringLiteral("&Help"), true, 7800, 5880, 975, 375);
+    cmdDiag_Help = controls::MakeButton(this, QStringLiteral("&Help"), true, 7800, 5820, 975, 375);
     connect(cmdDiag_OK, &QPushButton::clicked, this, &frmDiagram::cmdDiag_OK_Click);
     connect(cmdDiag_Help, &QPushButton::clicked, this, &frmDiagram::cmdDiag_Help_Click);
 

@@ -195,9 +195,11 @@ void frmResults::LoadGrdPPC()
 {
     grdPPC->SetRows(9);
     grdPPC->SetCols(8);
-    grdPPC->SetColWidth(0, 1250);
+    // The names a little wider, so the indented "Susp. Particles" ends clear of the column line;
+    // the right-aligned Z values keep their places.
+    grdPPC->SetColWidth(0, 1280);
     for (int c = 1; c <= 6; ++c)
-        grdPPC->SetColWidth(c, 1170);
+        grdPPC->SetColWidth(c, c == 1 ? 1140 : 1170);
     grdPPC->SetColWidth(7, 840);
     grdPPC->SetWidthTwips(9100);
     grdPPC->SetHeightTwips(grdPPC->RowHeightTwips(0) * 9 - 25);

@@ -119,7 +119,9 @@ void TabStopOption::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    if (isChecked())
-        next->click();
+    // The focus moves first, so that the click of a chosen option may move it on.
+    const bool choose = isChecked();
     next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (choose)
+        next->click();
 }

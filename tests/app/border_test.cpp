@@ -1,5 +1,6 @@
 // The fixed dialog border of every window without a title bar: drawn around the client area,
-// outside it, standing out against the grey of a window behind, and covered by no control.
+// outside it, standing out against the grey of a window behind, and covered by no control; and
+// the title strips those windows have.
 #include "app/frmAbout.h"
 #include "app/frmCalcs.h"
 #include "app/frmMain.h"
@@ -37,6 +38,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -74,14 +76,10 @@ std::set<QRgb> BorderColours(const QPalette& p)
     return colours;
 }
 
-TEST(DialogBorder, EveryWindowWithoutATitleBarHasItsEdgeOutsideTheClientArea)
+// Every window without a title bar, each with one of its controls and that control's place.
+std::vector<BorderCase> Windows()
 {
-    ASSERT_EQ(ComputeBenzene(), ComputeStatus::Ok);
-    InitMessages();
-    MsgBoxLog::StartScript(); // the windows' databases are not there: their messages are answered
-    Form<frmMain>::Get();
-    const QRgb behind = QApplication::palette().color(QPalette::Window).rgb();
-    const BorderCase cases[] = {
+    return {
         Case<frmSplash>(
             "splash", 5580, 3930, [](frmSplash* w) { return w->Frame1; }, 360, 360),
         Case<frmSimID>(
@@ -108,7 +106,7 @@ TEST(DialogBorder, EveryWindowWithoutATitleBarHasItsEdgeOutsideTheClientArea)
             "environment confirmation", 7845, 7575, [](frmConfirmEnv* w) { return w->Label30; }, 0,
             0),
         Case<frmEmis>(
-            "emissions", 4935, 3240, [](frmEmis* w) { return w->Label1; }, 0, 0),
+            "emissions", 4935, 3240, [](frmEmis* w) { return w->Label1; }, -15, 0),
         Case<frmResults>(
             "results", 9750, 6600, [](frmResults* w) { return w->Label1; }, 0, 0),
         Case<frmCharts>(
@@ -117,19 +115,55 @@ TEST(DialogBorder, EveryWindowWithoutATitleBarHasItsEdgeOutsideTheClientArea)
             "chemical parameters", 8700, 6345, [](frmChemPara* w) { return w->lblTitle; }, -105, 0),
         Case<frmEnvPara>(
             "environmental parameters", 7890, 4080, [](frmEnvPara* w) { return w->lblTitle; }, 0,
-            0),
+            -15),
         Case<frmDiagram>(
-            "diagram", 9300, 6315, [](frmDiagram* w) { return w->cmdDiag_OK; }, 6600, 5880),
+            "diagram", 9300, 6315, [](frmDiagram* w) { return w->cmdDiag_OK; }, 6600, 5820),
         Case<frmPrint>(
             "print", 6420, 5550, [](frmPrint* w) { return w->lblTitle; }, 0, 0),
     };
-    constexpr int b = DialogBorderPixels;
-    for (const BorderCase& c : cases) {
-        SCOPED_TRACE(c.window);
-        WorkflowState.HelpTopic = "MAIN";
-        WorkflowState.DBOperation = dbop::ChemADD;
-        QWidget* w = c.open();
-        ASSERT_NE(w, nullptr);
+}
+
+class DialogBorder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(ComputeBenzene(), ComputeStatus::Ok);
+        InitMessages();
+        // The windows' databases are not there: their messages are answered.
+        MsgBoxLog::StartScript();
+        Form<frmMain>::Get();
+    }
+    void TearDown() override
+    {
+        MsgBoxLog::StopScript();
+        Form<frmEnvProp>::Unload();
+        Form<frmChemProp>::Unload();
+        Form<frmMain>::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetModelState();
+    }
+    // Loads each window in turn, hands it to `check` and unloads it.
+    static void ForEachWindow(const std::function<void(const BorderCase&, QWidget*)>& check)
+    {
+        for (const BorderCase& c : Windows()) {
+            SCOPED_TRACE(c.window);
+            WorkflowState.HelpTopic = "MAIN";
+            WorkflowState.DBOperation = dbop::ChemADD;
+            QWidget* w = c.open();
+            ASSERT_NE(w, nullptr);
+            check(c, w);
+            c.unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+};
+
+TEST_F(DialogBorder, EveryWindowWithoutATitleBarHasItsEdgeOutsideTheClientArea)
+{
+    const QRgb behind = QApplication::palette().color(QPalette::Window).rgb();
+    ForEachWindow([behind](const BorderCase& c, QWidget* w) {
+        constexpr int b = DialogBorderPixels;
         // The client area keeps its size and its controls their places; the border lies outside.
         EXPECT_EQ(w->size(),
                   QSize(TwipsToPixels(c.width) + 2 * b, TwipsToPixels(c.height) + 2 * b));
@@ -154,15 +188,21 @@ TEST(DialogBorder, EveryWindowWithoutATitleBarHasItsEdgeOutsideTheClientArea)
             }
         EXPECT_EQ(sameAsBehind, 0) << "pixels of the edge in the grey of the window behind";
         EXPECT_EQ(covered, 0) << "pixels of the border drawn over by a control";
-        c.unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    MsgBoxLog::StopScript();
-    Form<frmEnvProp>::Unload();
-    Form<frmChemProp>::Unload();
-    Form<frmMain>::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ResetModelState();
+    });
+}
+
+// A window's title strip, where it has one, is one strip 255 twips high.
+TEST_F(DialogBorder, EveryTitleStripIsOfOneHeight)
+{
+    int strips = 0;
+    ForEachWindow([&strips](const BorderCase&, QWidget* w) {
+        const QList<TitleStrip*> found = w->findChildren<TitleStrip*>();
+        EXPECT_LE(found.size(), 1);
+        for (const TitleStrip* strip : found)
+            EXPECT_EQ(strip->height(), TwipsToPixels(255)) << strip->text().toStdString();
+        strips += int(found.size());
+    });
+    EXPECT_EQ(strips, 16) << "every window with a strip was looked at";
 }
 
 } // namespace

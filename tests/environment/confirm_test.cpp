@@ -256,6 +256,29 @@ TEST_F(ConfirmTest, ReloadTakesTheNoWaterStateFromTheLoadedRow)
     EXPECT_EQ(BoxTexts(env), FirstRow);
 }
 
+// The main window's opening shows the air density in its own form ("1.2", where a pick shows
+// "1.200"); the reload after a deletion leaves both density labels as they were.
+TEST_F(ConfirmTest, ReloadLeavesTheDensityLabelsAsTheyWere)
+{
+    EnvParams.Density[Air] = 1.2f;
+    std::string before, after;
+    WhenModalOf<frmEnvProp>([&](frmEnvProp* w) {
+        env = w;
+        before = w->Label14->text().toStdString() + "|" + w->Label15->text().toStdString();
+        Seen seen;
+        Answer(seen);
+        w->cmdEPDelete->click();
+        EXPECT_EQ(seen.title, "Database Deletion");
+        after = w->Label14->text().toStdString() + "|" + w->Label15->text().toStdString();
+        w->cmdEP_Canc->click();
+    });
+    main->cmdEnvP->setEnabled(true);
+    main->cmdEnvP->click();
+    EXPECT_EQ(before, "1.2|1000");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(rows(), std::vector<std::string>{Small}) << "the first row deleted";
+}
+
 TEST_F(ConfirmTest, CancelChangesNothingForAnyCode)
 {
     const char* const codes[] = {"EnvADD",    "EnvADD_R",     "EnvCHANGE",

@@ -174,9 +174,10 @@ TEST_F(HelpViewers, UnknownKeyShowsAnEmptyViewerThatCloses)
     }
 }
 
-// A help file that is missing, cannot be read or is not RTF: the viewer shows its title over an
-// empty text area and closes normally.
-TEST_F(HelpViewers, MissingOrBrokenFileShowsEmptyText)
+// A help file that is missing, cannot be read or is not RTF: the viewer shows its title and, in
+// its text area, one line naming the file and saying that it could not be read; it closes
+// normally.
+TEST_F(HelpViewers, MissingOrBrokenFileIsNamedInTheTextArea)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -193,8 +194,11 @@ TEST_F(HelpViewers, MissingOrBrokenFileShowsEmptyText)
         strip.SetGrey();
         RegisterHelpStrip(key, &strip);
         const Seen seen = OpenAndClose(key);
-        EXPECT_EQ(seen.title, QString::fromUtf8(FindHelpTopic(key)->title));
-        EXPECT_TRUE(seen.text.isEmpty());
+        const HelpTopicInfo* topic = FindHelpTopic(key);
+        EXPECT_EQ(seen.title, QString::fromUtf8(topic->title));
+        EXPECT_EQ(seen.text.toStdString(),
+                  "The help file " + dir.filePath(QString::fromUtf8(topic->file)).toStdString() +
+                      " could not be read.");
         EXPECT_TRUE(seen.closedByEnter);
         EXPECT_FALSE(strip.IsGrey());
         EXPECT_TRUE(WorkflowState.HelpTopic.empty());

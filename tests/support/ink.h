@@ -43,6 +43,16 @@ inline QRect LabelInkArea(QLabel* label)
     return ink.translated(label->pos());
 }
 
+// Whether `area` of a picture holds a line or a letter: a pixel darker than any fill.
+inline bool DarkIn(const QImage& picture, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < 200)
+                return true;
+    return false;
+}
+
 // The texts and places of the labels of `page` that the picture behind them runs into: drawn
 // without its labels, the page has a line or a letter (a pixel darker than any fill) where a label
 // draws.
@@ -59,11 +69,7 @@ inline QStringList LabelsOverPictureInk(QWidget* page)
         area.first->show();
     QStringList crossed;
     for (const auto& [label, area] : areas) {
-        bool dark = false;
-        for (int y = area.top(); y <= area.bottom() && !dark; ++y)
-            for (int x = area.left(); x <= area.right() && !dark; ++x)
-                dark = qGray(picture.pixel(x, y)) < 200;
-        if (dark)
+        if (DarkIn(picture, area))
             crossed << QStringLiteral("%1 at (%2, %3)")
                            .arg(label->text())
                            .arg(label->x())

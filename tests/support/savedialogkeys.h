@@ -81,6 +81,23 @@ inline void CheckSaveDialogKeys(frmDBMessage* d, const std::string& code)
     EXPECT_FALSE(d->optSave[0]->isChecked());
     EXPECT_TRUE(d->txtNewName->isEnabled());
 
+    // Back from the box to Rename, Up to Change, Down to Rename again: choosing Rename by the
+    // arrow key moves the focus to the box, as a click does, so what is typed next lands there.
+    d->txtNewName->clear();
+    d->txtNewName->setFocus();
+    QTest::keyClick(d->txtNewName, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(nameOf(d->focusWidget()), "optSave(1)");
+    QTest::keyClick(d->focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(d->optSave[0]->isChecked());
+    EXPECT_FALSE(d->txtNewName->isEnabled());
+    EXPECT_EQ(nameOf(d->focusWidget()), "optSave(0)");
+    QTest::keyClick(d->focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(d->optSave[1]->isChecked());
+    EXPECT_TRUE(d->txtNewName->isEnabled());
+    EXPECT_EQ(nameOf(d->focusWidget()), "txtNewName");
+    QTest::keyClicks(d->focusWidget(), QStringLiteral("Lake 9"));
+    EXPECT_EQ(d->txtNewName->text(), "Lake 9");
+
     struct KeyCase {
         const char* what;
         Qt::Key key;

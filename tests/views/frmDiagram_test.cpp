@@ -281,3 +281,19 @@ TEST_F(DiagramWindow, PictureKeepsClearOfTheLabels)
         Unload();
     }
 }
+
+// O&K and Help stand clear of the drawing: drawn without them, the window has no line under
+// either button nor in the pixel around it.
+TEST_F(DiagramWindow, ButtonsStandClearOfThePicture)
+{
+    frmDiagram* w = Form<frmDiagram>::Get();
+    const std::vector<QPushButton*> buttons{w->cmdDiag_OK, w->cmdDiag_Help};
+    for (QPushButton* b : buttons)
+        b->hide();
+    const QImage picture = w->grab().toImage();
+    for (QPushButton* b : buttons) {
+        b->show();
+        EXPECT_FALSE(DarkIn(picture, b->geometry().adjusted(-1, -1, 1, 1)))
+            << b->text().toStdString();
+    }
+}

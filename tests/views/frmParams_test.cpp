@@ -19,10 +19,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -169,34 +167,8 @@ TEST(ChemParaWindow, GridTextsKeepClearOfLinesAndOfEachOther)
         ProgramSetup.DegreeSign = "°";
         ChemParams.ChemType = type;
         frmChemPara* w = Form<frmChemPara>::Get();
-        for (Grid* g : {w->grdChemProp, w->grdPartCoef}) {
-            const QFontMetrics metrics(g->font());
-            const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
-            for (int r = 0; r < g->rowCount(); ++r) {
-                int previousEnd = -1; // where the text before in the row ends
-                for (int c = 0; c < g->columnCount(); ++c) {
-                    const QString text = g->Text(r, c);
-                    if (text.trimmed().isEmpty())
-                        continue;
-                    // Drawn 2 pixels in from the cell's left side, or from its right side when
-                    // right-aligned; the column line is the cell's last pixel.
-                    const int left = g->columnViewportPosition(c);
-                    const int line = left + g->columnWidth(c) - 1;
-                    const int width = metrics.horizontalAdvance(text);
-                    const bool right = g->item(r, c)->textAlignment() & Qt::AlignRight;
-                    const int start = right ? line - 1 - width : left + 2;
-                    const int leading =
-                        text.size() - QString(text).remove(QRegularExpression("^ +")).size();
-                    const std::string what =
-                        "type " + std::to_string(int(type)) + ": " + text.toStdString();
-                    EXPECT_LT(start + width, line) << what;
-                    if (previousEnd >= 0) {
-                        EXPECT_GE(start + leading * blank - previousEnd, blank) << what;
-                    }
-                    previousEnd = start + width;
-                }
-            }
-        }
+        for (Grid* g : {w->grdChemProp, w->grdPartCoef})
+            ExpectTextsClearOfLines(g, "type " + std::to_string(int(type)));
         UnloadAll();
     }
 }

@@ -362,3 +362,20 @@ TEST(ResultsFromMainWindow, OpensOnTheComputedSimulationAndOkFocusesDiagram)
     Form<frmMain>::Unload();
     Unload();
 }
+
+// Every text of the phase properties ends short of its column line, and texts side by side in a
+// row stand at least a blank's width apart, for each chemical type and unit.
+TEST(ResultsPhaseProperties, GridTextsKeepClearOfLinesAndOfEachOther)
+{
+    for (float type : {1.0f, 2.0f, 3.0f}) {
+        ASSERT_EQ(ComputeBenzene(), ComputeStatus::Ok);
+        ChemParams.ChemType = type;
+        frmResults* w = Form<frmResults>::Get();
+        for (int option = 0; option < 2; ++option) {
+            w->optUnitConcAmt[size_t(option)]->click();
+            ExpectTextsClearOfLines(w->grdPPC, "type " + std::to_string(int(type)) + ", option " +
+                                                   std::to_string(option));
+        }
+        Unload();
+    }
+}
