@@ -198,7 +198,9 @@ bool RecordSet::StepWalk()
     afterDelete_ = false;
     onFirstRow_ = false;
     const int rc = sqlite3_step(cur_);
-    if (rc == SQLITE_ROW) {
+    // A view's rows have no row ids (null): none of them can be read again or written.
+    const bool noRowId = rc == SQLITE_ROW && sqlite3_column_type(cur_, 0) == SQLITE_NULL;
+    if (rc == SQLITE_ROW && !noRowId) {
         hasRow_ = true;
         rowid_ = sqlite3_column_int64(cur_, 0);
         return true;
@@ -206,6 +208,11 @@ bool RecordSet::StepWalk()
     sqlite3_reset(cur_);
     cur_ = nullptr;
     hasRow_ = false;
+    if (noRowId) {
+        readFailed_ = true;
+        return Fail(table_ +
+                    " cannot be read as a table: it is a view, whose rows have no row ids");
+    }
     if (rc == SQLITE_DONE) {
         readFailed_ = false; // the rows up to the end could be read
         return true;

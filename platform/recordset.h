@@ -96,7 +96,9 @@ public:
 
     // SetDatabaseName, SetRecordSource, then Refresh.
     bool Open(std::string path, std::string table);
-    // Reads the table again from the file; the first row becomes current (none when empty).
+    // Reads the table again from the file; the first row becomes current (none when empty). A
+    // view in place of the table fails as a table that cannot be read: its rows have no row ids
+    // to be read again or written by.
     bool Refresh();
     bool MoveFirst();
     bool MoveNext();
