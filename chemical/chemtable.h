@@ -21,7 +21,7 @@ std::optional<std::string> ValueText(const FieldValue& value);
 std::optional<std::string> ColumnText(RecordSet& rs, int index);
 std::optional<std::string> ColumnText(RecordSet& rs, std::string_view name);
 // A column of the current row as a number (a text only when it is a number as a whole); nothing
-// for a null, a text that is no number, a missing column or no current row.
+// for a null, a text that is no number, an infinity, a missing column or no current row.
 std::optional<double> ColumnNumber(RecordSet& rs, std::string_view name);
 
 // Points the record set at ProgramSetup.ChemDBPath and table Chemicals, refreshed, on its first

@@ -463,7 +463,7 @@ void frmChemProp::CompareFields()
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
     auto same = [this](const std::string& text, const char* column) {
-        return SameAsStored(dBChemData, column, NumericValue(text));
+        return SameAsStored(dBChemData, column, NumericValue(text), text.empty());
     };
     if (!same(lblChemType->text().toStdString(), ChemTypeColumn)) {
         SameAsDatabase = false;

@@ -83,7 +83,7 @@ std::optional<double> FieldValue::Number() const
     if (const auto* i = std::get_if<int64_t>(&value))
         return double(*i);
     if (const auto* d = std::get_if<double>(&value))
-        return *d;
+        return std::isfinite(*d) ? std::optional<double>(*d) : std::nullopt;
     if (const auto* s = std::get_if<std::string>(&value))
         return WholeNumber(*s);
     return std::nullopt;

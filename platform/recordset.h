@@ -50,7 +50,8 @@ struct FieldValue {
     std::variant<std::monostate, int64_t, double, std::string> value;
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
-    // The number held; a text gives the number it spells as a whole, else nothing; null nothing.
+    // The number held; a text gives the number it spells as a whole, else nothing; an infinity
+    // (or NaN) and null nothing.
     std::optional<double> Number() const;
     // The text held; numbers give nothing (the window formats them itself); null nothing.
     const std::string* Text() const { return std::get_if<std::string>(&value); }

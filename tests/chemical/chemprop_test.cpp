@@ -404,14 +404,14 @@ TEST_F(ChemProp, ComparisonReadsBoxesAsNumbers)
         w->CompareFields();
         EXPECT_EQ(w->SameAsDatabase, c.same) << c.mw;
     }
-    // A column without a value (null) counts as equal to any box.
+    // A column without a value (null) counts as equal to an empty box only.
     w->txtMolMass->setText("78.11");
     Exec("UPDATE Chemicals SET VP = NULL WHERE ChemName = 'Benzene';");
-    for (const char* vp : {"1", ""}) {
-        w->txtChemT1Data[2]->setText(vp);
+    for (const auto& c : {Case{"1", false}, Case{"0", false}, Case{"", true}}) {
+        w->txtChemT1Data[2]->setText(c.mw);
         w->Search_ChemDB();
         w->CompareFields();
-        EXPECT_TRUE(w->SameAsDatabase) << vp;
+        EXPECT_EQ(w->SameAsDatabase, c.same) << c.mw;
     }
 }
 

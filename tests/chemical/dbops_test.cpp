@@ -545,17 +545,55 @@ TEST_F(DBOps, AnAddTheTableIgnoresIsReportedAsRefused)
     EXPECT_EQ(S(w->txtMolMass), "318");
 }
 
-TEST_F(DBOps, AStoredNullCountsAsEqualSoDeleteRemovesTheRow)
+// A stored null leaves its box empty: a value typed there differs from it, so Save offers the
+// change and the change stores it.
+TEST_F(DBOps, AValueTypedIntoTheBoxOfAStoredNullIsChanged)
 {
     Exec("UPDATE Chemicals SET MP = NULL WHERE ChemName = 'Benzene'");
     Open();
     ASSERT_EQ(S(w->txtChemT1Data[3]), "");
-    Shown seen;
-    AnswerConfirm(seen, true);
-    w->cmdDBDel_Click();
-    EXPECT_EQ(seen.title, "Database Deletion");
-    EXPECT_EQ(Rows().size(), 11u);
-    EXPECT_EQ(Rows().front().rfind("Benzene|", 0), std::string::npos);
+    w->txtChemT1Data[3]->setText("-95");
+    MsgBoxLog::Clear();
+    SaveAsChange(w);
+    CancelPendingModalAnswers();
+    EXPECT_EQ(TakeTitles(), std::vector<std::string>{}) << "not \"already exists\"";
+    EXPECT_EQ(Rows("ChemName, MP").front(), "Benzene|-95.0");
+}
+
+// A cell that holds no number (null, an infinity) leaves its box empty and is named; that empty
+// box equals the cell, so Delete offers the database deletion and removes the row.
+TEST_F(DBOps, ACellHoldingNoNumberLeavesItsBoxEmptyAndTheRowCanBeDeleted)
+{
+    const struct {
+        const char* name;
+        const char* cell;
+        const char* column;
+        std::function<QLineEdit*(frmChemProp*)> box;
+    } cases[] = {
+        {"Toluene", "MP = NULL", "MP", [](frmChemProp* f) { return f->txtChemT1Data[3]; }},
+        {"Naphthalene", "MW = 9e999", "MW", [](frmChemProp* f) { return f->txtMolMass; }},
+    };
+    for (const auto& c : cases)
+        Exec(std::string("UPDATE Chemicals SET ") + c.cell + " WHERE ChemName = '" + c.name + "'");
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgBoxLog::Clear();
+        Pick(c.name);
+        EXPECT_EQ(S(c.box(w)), "");
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+        EXPECT_NE(MsgBoxLog::Shown()[0].text.find(std::string(" holds no number in ") + c.column +
+                                                  ".\r\n"),
+                  std::string::npos)
+            << MsgBoxLog::Shown()[0].text;
+        Shown seen;
+        AnswerConfirm(seen, true);
+        w->cmdDBDel_Click();
+        EXPECT_EQ(seen.title, "Database Deletion");
+        for (const std::string& row : Rows())
+            EXPECT_NE(row.rfind(std::string(c.name) + "|", 0), 0u) << row;
+    }
+    EXPECT_EQ(Rows().size(), 10u);
 }
 
 // The database file replaced by another one, then deleted, while the window is open: the window
