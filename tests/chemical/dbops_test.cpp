@@ -596,6 +596,53 @@ TEST_F(DBOps, ACellHoldingNoNumberLeavesItsBoxEmptyAndTheRowCanBeDeleted)
     EXPECT_EQ(Rows().size(), 10u);
 }
 
+// A table made without STRICT whose type column takes any value, as another tool may make it:
+// a type stored as the text '1.0' is the type 1 the window shows, checks, confirms and writes.
+TEST_F(DBOps, ATypeStoredAsTextIsConfirmedAndWrittenAsTheNumberShown)
+{
+    Exec("CREATE TABLE Loose AS SELECT * FROM Chemicals; DROP TABLE Chemicals;"
+         "ALTER TABLE Loose ADD COLUMN Kind; UPDATE Loose SET Kind = Type;"
+         "ALTER TABLE Loose DROP COLUMN Type; ALTER TABLE Loose RENAME COLUMN Kind TO Type;"
+         "ALTER TABLE Loose RENAME TO Chemicals;");
+    Open();
+    const std::string columns = "ChemName, Type, MW, LogKow, S, VP, MP";
+    const struct {
+        const char* what;
+        const char* newName; // saved as new under this name; changed when null
+    } cases[] = {{"save as new", "Benzene 2"}, {"change", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec("UPDATE Chemicals SET Type = '1.0' WHERE ChemName = 'Benzene'");
+        Pick("Benzene");
+        EXPECT_EQ(S(w->lblChemType), "1");
+        w->txtMolMass->setText("79");
+        const char* values[4] = {"3.5", "1700", "12000", "-95"};
+        for (size_t i = 0; i < 4; ++i)
+            w->txtChemT1Data[i]->setText(values[i]);
+        std::string confirmed;
+        WhenModalOf<frmDBMessage>([&c, &confirmed](frmDBMessage* d) {
+            if (c.newName)
+                d->txtNewName->setText(c.newName);
+            else
+                d->optSave[0]->click();
+            WhenModalOf<frmConfirmChem>([&confirmed](frmConfirmChem* f) {
+                confirmed = S(f->Label17);
+                for (QLabel* l : f->Type1Labels())
+                    confirmed += "|" + S(l);
+                f->cmdDB_OK->click();
+            });
+            d->cmdOK->click();
+        });
+        w->cmdSave_Click();
+        CancelPendingModalAnswers();
+        EXPECT_EQ(confirmed, "1|3.5|1700|12000|-95");
+        const std::vector<std::string> rows = Rows(columns);
+        EXPECT_EQ(c.newName ? rows.back() : rows.front(),
+                  std::string(c.newName ? c.newName : "Benzene") +
+                      "|1|79.0|3.5|1700.0|12000.0|-95.0");
+    }
+}
+
 // The database file replaced by another one, then deleted, while the window is open: the window
 // reads and writes the file the path names now, and reports it missing once it is gone.
 TEST_F(DBOps, AFileReplacedUnderTheWindowIsReadAnewAndADeletedOneReported)
