@@ -52,6 +52,17 @@ std::optional<double> ColumnNumber(RecordSet& rs, std::string_view name)
     return f->Number();
 }
 
+TypeCell ReadTypeCell(RecordSet& rs)
+{
+    const std::optional<FieldValue> f = rs.Field(ChemTypeColumn);
+    if (!f)
+        return {};
+    TypeCell cell{f->Number(), ValueText(*f)};
+    if (cell.Shown() != 0)
+        cell.caption = std::to_string(int(cell.Shown()));
+    return cell;
+}
+
 bool OpenChemTable(RecordSet& rs, bool report)
 {
     if (rs.Open(ProgramSetup.ChemDBPath, ChemTable))

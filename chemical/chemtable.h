@@ -3,6 +3,8 @@
 // in a message box naming the file and the reason.
 #pragma once
 
+#include "model/chemtype.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -21,8 +23,19 @@ std::optional<std::string> ValueText(const FieldValue& value);
 std::optional<std::string> ColumnText(RecordSet& rs, int index);
 std::optional<std::string> ColumnText(RecordSet& rs, std::string_view name);
 // A column of the current row as a number (a text only when it is a number as a whole); nothing
-// for a null, a text that is no number, a missing column or no current row.
+// for a null, a text that is no number, an infinity, a missing column or no current row.
 std::optional<double> ColumnNumber(RecordSet& rs, std::string_view name);
+
+// The Type of the current row as the chemical windows read it from load to write: the number it
+// holds (as ColumnNumber reads it) and its caption, a type 1, 2 or 3 as the program writes it
+// ("1"), any other value in its plain text form; no caption for a null.
+struct TypeCell {
+    std::optional<double> number;
+    std::optional<std::string> caption;
+    // The type whose frame and boxes are shown: 1, 2 or 3; 0 for any other cell.
+    float Shown() const { return number && IsChemType(*number) ? float(*number) : 0; }
+};
+TypeCell ReadTypeCell(RecordSet& rs);
 
 // Points the record set at ProgramSetup.ChemDBPath and table Chemicals, refreshed, on its first
 // row. A failure is reported unless `report` is false.

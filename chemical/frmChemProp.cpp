@@ -463,7 +463,7 @@ void frmChemProp::CompareFields()
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
     auto same = [this](const std::string& text, const char* column) {
-        return SameAsStored(dBChemData, column, NumericValue(text));
+        return SameAsStored(dBChemData, column, NumericValue(text), text.empty());
     };
     if (!same(lblChemType->text().toStdString(), ChemTypeColumn)) {
         SameAsDatabase = false;
@@ -479,20 +479,21 @@ void frmChemProp::CompareFields()
 
 void frmChemProp::SetFormValues()
 {
-    if (auto type = ColumnText(dBChemData, ChemTypeColumn))
-        lblChemType->setText(Q(*type));
+    // The type is read once, as a number, for everything that follows: its caption, its frame and
+    // boxes, and (through the caption) the checks, the confirmation and the write.
+    const TypeCell stored = ReadTypeCell(dBChemData);
+    if (stored.caption)
+        lblChemType->setText(Q(*stored.caption));
     for (const ChemColumn& f : ChemColumns)
         if (f.group == ChemGroup::HalfLife)
             if (auto hl = ColumnNumber(dBChemData, f.column))
                 chkHL[size_t(f.index)]->setValue(IsNegligibleHalfLife(*hl) ? 1 : 0);
     StoredChemicalMode();
 
-    const std::optional<double> type = ColumnNumber(dBChemData, ChemTypeColumn);
-    if (type)
-        WorkingType = ToSingle(*type).value_or(0);
-    if (type && IsChemType(*type))
-        ShowTypeFrame(int(*type));
-    const float shownType = type && IsChemType(*type) ? float(*type) : 0;
+    if (stored.number)
+        WorkingType = ToSingle(*stored.number).value_or(0);
+    const float shownType = stored.Shown();
+    ShowTypeFrame(int(shownType));
     for (const ChemColumn& f : ChemColumns)
         if (f.caption.sign != ChemSign::None && FieldOfType(f, shownType))
             CaptionOf(f)->setText(Q(SignCaption(f)));

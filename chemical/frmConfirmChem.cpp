@@ -235,8 +235,8 @@ void frmConfirmChem::SetFrames()
 {
     frmChemProp* chem = Form<frmChemProp>::Get();
     Label17->setText(chem->lblChemType->text());
-    // The type group is shown only for a type written exactly as "1", "2" or "3".
-    const float type = float(ChemTypeOfText(S(Label17)));
+    // The type as the chemical window reads its caption.
+    const float type = ChemTypeOfNumber(S(Label17));
     ShowTypeFrame(type);
     ShowSignCaptions(type);
     for (const ChemColumn& f : ChemColumns)
@@ -256,9 +256,10 @@ void frmConfirmChem::SetFrames_DEL()
     }
     // A column without a value shows an empty label.
     auto text = [&rs](auto column) { return Q(ColumnText(rs, column).value_or("")); };
-    Label17->setText(text(ChemTypeColumn));
-    // The stored type is read as a number here: "1.0" shows the type-1 group.
-    const float type = ChemTypeOfNumber(S(Label17));
+    // The stored type as the chemical window reads it: "1.0" is type 1, shown as "1".
+    const TypeCell stored = ReadTypeCell(rs);
+    Label17->setText(Q(stored.caption.value_or("")));
+    const float type = stored.Shown();
     ShowTypeFrame(type);
     ShowSignCaptions(type);
     for (const ChemColumn& f : ChemColumns)
@@ -311,7 +312,7 @@ bool WriteLabels(frmConfirmChem* w, RecordSet& rs, std::string name)
 {
     bool ok =
         rs.SetField(ChemNameColumn, std::move(name)) && rs.SetField(ChemTypeColumn, S(w->Label17));
-    const float type = float(ChemTypeOfText(S(w->Label17)));
+    const float type = ChemTypeOfNumber(S(w->Label17));
     for (const ChemColumn& f : ChemColumns)
         if (ok && FieldOfType(f, type))
             ok = rs.SetField(f.column, S(w->LabelOf(f)));

@@ -78,13 +78,13 @@ std::optional<double> RowCells::Number(const char* column)
     return number;
 }
 
-bool SameAsStored(RecordSet& rows, const char* column, double boxValue)
+bool SameAsStored(RecordSet& rows, const char* column, double boxValue, bool boxEmpty)
 {
     const std::optional<FieldValue> cell = rows.Field(column);
-    if (cell && cell->IsNull())
-        return true;
-    const std::optional<double> stored = cell ? cell->Number() : std::nullopt;
-    return stored && boxValue == *stored;
+    if (!cell)
+        return false;
+    const std::optional<double> stored = cell->Number();
+    return stored ? boxValue == *stored : boxEmpty;
 }
 
 void RowCells::Report(const std::string& database, const std::string& path,

@@ -66,9 +66,10 @@ private:
     std::vector<std::string> missing_;
 };
 
-// Whether a box holding `boxValue` equals `column` of the current row: a stored null counts as
-// equal to any box; a missing column or a cell holding no number never does.
-bool SameAsStored(RecordSet& rows, const char* column, double boxValue);
+// Whether a box holding `boxValue` (empty when `boxEmpty`) equals `column` of the current row.
+// A cell that holds no number (null, text, infinity), whose box the load leaves empty, equals an
+// empty box only: a value typed there differs. A missing column never equals.
+bool SameAsStored(RecordSet& rows, const char* column, double boxValue, bool boxEmpty);
 
 // While one lives, a failed read is reported as the read-back after a change that succeeded, so
 // the user learns that the change was made.

@@ -290,7 +290,8 @@ void frmEnvProp::CompareFields()
     HourglassGuard hourglass;
     ReleaseGuard release(dBEnvData);
     for (const EnvColumn& c : EnvColumns) {
-        if (!SameAsStored(dBEnvData, c.name, ReadDouble(BoxOf(c)->text()))) {
+        const QString text = BoxOf(c)->text();
+        if (!SameAsStored(dBEnvData, c.name, ReadDouble(text), text.isEmpty())) {
             SameAsDB = false;
             return;
         }

@@ -12,10 +12,6 @@ constexpr bool IsChemType(double type)
     return type == 1 || type == 2 || type == 3;
 }
 
-// The type a caption names by its exact text "1", "2" or "3"; 0 for any other text (" 1" and
-// "1.0" included).
-int ChemTypeOfText(std::string_view text);
-
 // The type a caption holds as a number: its numeric value as a single, 0 when that lies beyond
 // the single range.
 float ChemTypeOfNumber(std::string_view text);

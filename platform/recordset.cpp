@@ -134,7 +134,7 @@ std::optional<double> FieldValue::Number() const
     if (const auto* i = std::get_if<int64_t>(&value))
         return double(*i);
     if (const auto* d = std::get_if<double>(&value))
-        return *d;
+        return std::isfinite(*d) ? std::optional<double>(*d) : std::nullopt;
     if (const auto* s = std::get_if<std::string>(&value))
         return WholeNumber(*s);
     return std::nullopt;
@@ -255,7 +255,9 @@ bool RecordSet::StepWalk()
     onFirstRow_ = false;
     rowName_.reset();
     const int rc = sqlite3_step(cur_);
-    if (rc == SQLITE_ROW) {
+    // A view's rows have no row ids (null): none of them can be read again or written.
+    const bool noRowId = rc == SQLITE_ROW && sqlite3_column_type(cur_, 0) == SQLITE_NULL;
+    if (rc == SQLITE_ROW && !noRowId) {
         hasRow_ = true;
         rowid_ = sqlite3_column_int64(cur_, 0);
         return true;
@@ -263,6 +265,11 @@ bool RecordSet::StepWalk()
     sqlite3_reset(cur_);
     cur_ = nullptr;
     hasRow_ = false;
+    if (noRowId) {
+        readFailed_ = true;
+        return Fail(table_ +
+                    " cannot be read as a table: it is a view, whose rows have no row ids");
+    }
     if (rc == SQLITE_DONE) {
         readFailed_ = false; // the rows up to the end could be read
         return true;

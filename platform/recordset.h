@@ -56,7 +56,8 @@ struct FieldValue {
     std::variant<std::monostate, int64_t, double, std::string> value;
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
-    // The number held; a text gives the number it spells as a whole, else nothing; null nothing.
+    // The number held; a text gives the number it spells as a whole, else nothing; an infinity
+    // (or NaN) and null nothing.
     std::optional<double> Number() const;
     // The text held; numbers give nothing (the window formats them itself); null nothing.
     const std::string* Text() const { return std::get_if<std::string>(&value); }
@@ -102,7 +103,9 @@ public:
 
     // SetDatabaseName, SetRecordSource, then Refresh.
     bool Open(std::string path, std::string table);
-    // Reads the table again from the file; the first row becomes current (none when empty).
+    // Reads the table again from the file; the first row becomes current (none when empty). A
+    // view in place of the table fails as a table that cannot be read: its rows have no row ids
+    // to be read again or written by.
     bool Refresh();
     bool MoveFirst();
     bool MoveNext();

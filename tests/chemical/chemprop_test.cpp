@@ -199,6 +199,27 @@ TEST_F(ChemProp, TextInANumberCellOrAMissingColumnEmptiesItsBox)
                                               after);
 }
 
+// A view in place of table Chemicals: its rows have no row ids, so no row of it can be read or
+// written as a row of the table. The load says so once, in the database failure text, and blames
+// no cell.
+TEST_F(ChemProp, AViewInPlaceOfTheTableIsReportedAsATableThatCannotBeRead)
+{
+    Exec("ALTER TABLE Chemicals RENAME TO Stored; CREATE VIEW Chemicals AS SELECT * FROM Stored;");
+    const std::string before = Bytes();
+    Open();
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].title, "Database Error");
+    EXPECT_EQ(MsgBoxLog::Shown()[0].text,
+              "The chemical database " + dbPath_ +
+                  " could not be read:\r\nChemicals cannot be read as a "
+                  "table: it is a view, whose rows have no row ids");
+    w->cboChemName->setEditText("Toluene");
+    w->cboChemName_LostFocus();
+    EXPECT_EQ(MsgBoxLog::Shown().size(), 1u) << "reported once per opening";
+    EXPECT_EQ(Text(w->txtMolMass), "");
+    EXPECT_EQ(Bytes(), before);
+}
+
 TEST_F(ChemProp, SearchIgnoresCasePickAndLeavingAreExact)
 {
     Exec("INSERT INTO Chemicals (ChemName, Type, MW) VALUES ('BENZENE', 1, 1);");
@@ -383,14 +404,14 @@ TEST_F(ChemProp, ComparisonReadsBoxesAsNumbers)
         w->CompareFields();
         EXPECT_EQ(w->SameAsDatabase, c.same) << c.mw;
     }
-    // A column without a value (null) counts as equal to any box.
+    // A column without a value (null) counts as equal to an empty box only.
     w->txtMolMass->setText("78.11");
     Exec("UPDATE Chemicals SET VP = NULL WHERE ChemName = 'Benzene';");
-    for (const char* vp : {"1", ""}) {
-        w->txtChemT1Data[2]->setText(vp);
+    for (const auto& c : {Case{"1", false}, Case{"0", false}, Case{"", true}}) {
+        w->txtChemT1Data[2]->setText(c.mw);
         w->Search_ChemDB();
         w->CompareFields();
-        EXPECT_TRUE(w->SameAsDatabase) << vp;
+        EXPECT_EQ(w->SameAsDatabase, c.same) << c.mw;
     }
 }
 

@@ -546,17 +546,102 @@ TEST_F(DBOps, AnAddTheTableIgnoresIsReportedAsRefused)
     EXPECT_EQ(S(w->txtMolMass), "318");
 }
 
-TEST_F(DBOps, AStoredNullCountsAsEqualSoDeleteRemovesTheRow)
+// A stored null leaves its box empty: a value typed there differs from it, so Save offers the
+// change and the change stores it.
+TEST_F(DBOps, AValueTypedIntoTheBoxOfAStoredNullIsChanged)
 {
     Exec("UPDATE Chemicals SET MP = NULL WHERE ChemName = 'Benzene'");
     Open();
     ASSERT_EQ(S(w->txtChemT1Data[3]), "");
-    Shown seen;
-    AnswerConfirm(seen, true);
-    w->cmdDBDel_Click();
-    EXPECT_EQ(seen.title, "Database Deletion");
-    EXPECT_EQ(Rows().size(), 11u);
-    EXPECT_EQ(Rows().front().rfind("Benzene|", 0), std::string::npos);
+    w->txtChemT1Data[3]->setText("-95");
+    MsgBoxLog::Clear();
+    SaveAsChange(w);
+    CancelPendingModalAnswers();
+    EXPECT_EQ(TakeTitles(), std::vector<std::string>{}) << "not \"already exists\"";
+    EXPECT_EQ(Rows("ChemName, MP").front(), "Benzene|-95.0");
+}
+
+// A cell that holds no number (null, an infinity) leaves its box empty and is named; that empty
+// box equals the cell, so Delete offers the database deletion and removes the row.
+TEST_F(DBOps, ACellHoldingNoNumberLeavesItsBoxEmptyAndTheRowCanBeDeleted)
+{
+    const struct {
+        const char* name;
+        const char* cell;
+        const char* column;
+        std::function<QLineEdit*(frmChemProp*)> box;
+    } cases[] = {
+        {"Toluene", "MP = NULL", "MP", [](frmChemProp* f) { return f->txtChemT1Data[3]; }},
+        {"Naphthalene", "MW = 9e999", "MW", [](frmChemProp* f) { return f->txtMolMass; }},
+    };
+    for (const auto& c : cases)
+        Exec(std::string("UPDATE Chemicals SET ") + c.cell + " WHERE ChemName = '" + c.name + "'");
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgBoxLog::Clear();
+        Pick(c.name);
+        EXPECT_EQ(S(c.box(w)), "");
+        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+        EXPECT_NE(MsgBoxLog::Shown()[0].text.find(std::string(" holds no number in ") + c.column +
+                                                  ".\r\n"),
+                  std::string::npos)
+            << MsgBoxLog::Shown()[0].text;
+        Shown seen;
+        AnswerConfirm(seen, true);
+        w->cmdDBDel_Click();
+        EXPECT_EQ(seen.title, "Database Deletion");
+        for (const std::string& row : Rows())
+            EXPECT_NE(row.rfind(std::string(c.name) + "|", 0), 0u) << row;
+    }
+    EXPECT_EQ(Rows().size(), 10u);
+}
+
+// A table made without STRICT whose type column takes any value, as another tool may make it:
+// a type stored as the text '1.0' is the type 1 the window shows, checks, confirms and writes.
+TEST_F(DBOps, ATypeStoredAsTextIsConfirmedAndWrittenAsTheNumberShown)
+{
+    Exec("CREATE TABLE Loose AS SELECT * FROM Chemicals; DROP TABLE Chemicals;"
+         "ALTER TABLE Loose ADD COLUMN Kind; UPDATE Loose SET Kind = Type;"
+         "ALTER TABLE Loose DROP COLUMN Type; ALTER TABLE Loose RENAME COLUMN Kind TO Type;"
+         "ALTER TABLE Loose RENAME TO Chemicals;");
+    Open();
+    const std::string columns = "ChemName, Type, MW, LogKow, S, VP, MP";
+    const struct {
+        const char* what;
+        const char* newName; // saved as new under this name; changed when null
+    } cases[] = {{"save as new", "Benzene 2"}, {"change", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec("UPDATE Chemicals SET Type = '1.0' WHERE ChemName = 'Benzene'");
+        Pick("Benzene");
+        EXPECT_EQ(S(w->lblChemType), "1");
+        w->txtMolMass->setText("79");
+        const char* values[4] = {"3.5", "1700", "12000", "-95"};
+        for (size_t i = 0; i < 4; ++i)
+            w->txtChemT1Data[i]->setText(values[i]);
+        std::string confirmed;
+        WhenModalOf<frmDBMessage>([&c, &confirmed](frmDBMessage* d) {
+            if (c.newName)
+                d->txtNewName->setText(c.newName);
+            else
+                d->optSave[0]->click();
+            WhenModalOf<frmConfirmChem>([&confirmed](frmConfirmChem* f) {
+                confirmed = S(f->Label17);
+                for (QLabel* l : f->Type1Labels())
+                    confirmed += "|" + S(l);
+                f->cmdDB_OK->click();
+            });
+            d->cmdOK->click();
+        });
+        w->cmdSave_Click();
+        CancelPendingModalAnswers();
+        EXPECT_EQ(confirmed, "1|3.5|1700|12000|-95");
+        const std::vector<std::string> rows = Rows(columns);
+        EXPECT_EQ(c.newName ? rows.back() : rows.front(),
+                  std::string(c.newName ? c.newName : "Benzene") +
+                      "|1|79.0|3.5|1700.0|12000.0|-95.0");
+    }
 }
 
 // The database file replaced by another one, then deleted, while the window is open: the window

@@ -505,16 +505,65 @@ TEST_F(ConfirmTest, ChangeWritesTheRowWhoseValuesAreShownWhenANameStartsWithAMar
                                                 "Evaluative Environment|60000000000000.0|100.0"}));
 }
 
-TEST_F(ConfirmTest, AStoredNullCountsAsEqualSoDeleteRemovesTheRow)
+// A stored null leaves its box empty: a value typed there differs from it, so Save offers the
+// change and the change stores it.
+TEST_F(ConfirmTest, AValueTypedIntoTheBoxOfAStoredNullIsChanged)
 {
-    Exec("UPDATE Env SET AirT = NULL WHERE rowid = 1");
+    Exec("UPDATE Env SET SoilOC = NULL WHERE rowid = 1");
     OpenEnv();
-    ASSERT_EQ(env->txtResTime[0]->text(), "");
+    ASSERT_EQ(env->txtOC[2]->text(), "");
+    env->txtOC[2]->setText(QStringLiteral("0.03"));
+    MsgBoxLog::Clear();
     Seen seen;
-    Answer(seen);
-    env->cmdEPDelete_Click();
-    EXPECT_EQ(seen.title, "Database Deletion");
-    EXPECT_EQ(rows(), std::vector<std::string>{Small});
+    WhenModalOf<frmDBMessage>([&seen](frmDBMessage* d) {
+        d->optSave[0]->click();
+        Answer(seen);
+        d->cmdOK->click();
+    });
+    env->cmdEPSave->click();
+    CancelPendingModalAnswers();
+    EXPECT_TRUE(Shown().empty()) << "not \"already exists\"";
+    EXPECT_EQ(seen.title, "Database Change");
+    EXPECT_EQ(Rows("Name, SoilOC").front(), "Evaluative Environment|0.03");
+}
+
+// A cell that holds no number (null, an infinity) leaves its box empty and is named; that empty
+// box equals the cell, so Delete offers the database deletion and removes the row.
+TEST_F(ConfirmTest, ACellHoldingNoNumberLeavesItsBoxEmptyAndTheRowCanBeDeleted)
+{
+    const struct {
+        int row;
+        const char* cell;
+        const char* column;
+        std::function<QLineEdit*(frmEnvProp*)> box;
+        std::vector<std::string> rowsLeft;
+    } cases[] = {
+        {2,
+         "SoilOC = NULL",
+         "SoilOC",
+         [](frmEnvProp* w) { return w->txtOC[2]; },
+         {"Evaluative Environment|Inf|100.0"}},
+        {1, "AirV = 9e999", "AirV", [](frmEnvProp* w) { return w->txtVol[0]; }, {}},
+    };
+    for (const auto& c : cases)
+        Exec(std::string("UPDATE Env SET ") + c.cell + " WHERE rowid = " + std::to_string(c.row));
+    OpenEnv();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        MsgBoxLog::Clear();
+        env->cboEnvName->setCurrentIndex(c.row - 1);
+        env->cboEnvName_Click();
+        EXPECT_EQ(c.box(env)->text(), "");
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_NE(Shown()[0].text.find(std::string(" holds no number in ") + c.column + ".\r\n"),
+                  std::string::npos)
+            << Shown()[0].text;
+        Seen seen;
+        Answer(seen);
+        env->cmdEPDelete_Click();
+        EXPECT_EQ(seen.title, "Database Deletion");
+        EXPECT_EQ(rows(), c.rowsLeft);
+    }
 }
 
 // The database file replaced by another one, then deleted, while the window is open: the window

@@ -608,6 +608,24 @@ TEST_F(EnvTest, AMissingDatabaseIsReportedOncePerOpening)
     EXPECT_EQ(Shown().size(), 2u) << "once more in the next opening";
 }
 
+// A view in place of table Env: its rows have no row ids, so no row of it can be read or written
+// as a row of the table. The load says so once, in the database failure text, and blames no cell.
+TEST_F(EnvTest, AViewInPlaceOfTheTableIsReportedAsATableThatCannotBeRead)
+{
+    Exec("ALTER TABLE Env RENAME TO Stored; CREATE VIEW Env AS SELECT * FROM Stored;");
+    OpenEnv();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].title, "Database Error");
+    EXPECT_EQ(Shown()[0].text, "The environment database " + dbPath +
+                                   " could not be read:\r\nEnv cannot be read as a table: it is a "
+                                   "view, whose rows have no row ids");
+    env->cboEnvName->setFocus();
+    env->cboEnvName->setEditText(QStringLiteral("Evaluative Environment"));
+    env->txtVol[0]->setFocus();
+    EXPECT_EQ(Shown().size(), 1u) << "reported once per opening";
+    EXPECT_EQ(env->txtVol[0]->text(), "");
+}
+
 TEST_F(EnvTest, EmptyOrMissingCellsEmptyTheirBoxesAndAreReported)
 {
     Exec("INSERT INTO Env (Name, AerosolV, WaterV, SusSedV, FishV, SoilV, SedimentV, AerosolD, "
