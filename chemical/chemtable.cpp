@@ -11,14 +11,17 @@
 
 #include <QString>
 
+#include <cmath>
+
 std::optional<std::string> ValueText(const FieldValue& f)
 {
     if (f.IsNull())
         return std::nullopt;
     if (const auto* i = std::get_if<int64_t>(&f.value))
         return std::to_string(*i);
+    // An infinity or NaN holds no number, as a null holds none.
     if (const auto* d = std::get_if<double>(&f.value))
-        return ExactText(*d);
+        return std::isfinite(*d) ? std::optional(ExactText(*d)) : std::nullopt;
     return *f.Text();
 }
 

@@ -16,7 +16,7 @@
 class RecordSet;
 struct FieldValue;
 
-// A value in its plain text form; nothing for a null.
+// A value in its plain text form; nothing for a null, an infinity or a NaN.
 std::optional<std::string> ValueText(const FieldValue& value);
 // A column of the current row in the plain text form of its value; nothing for a null, a
 // missing column or no current row.

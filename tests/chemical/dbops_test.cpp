@@ -591,6 +591,9 @@ TEST_F(DBOps, ACellHoldingNoNumberLeavesItsBoxEmptyAndTheRowCanBeDeleted)
         AnswerConfirm(seen, true);
         w->cmdDBDel_Click();
         EXPECT_EQ(seen.title, "Database Deletion");
+        if (std::string(c.column) == "MW") {
+            EXPECT_EQ(seen.molMass, "") << "an infinity is shown as no number";
+        }
         for (const std::string& row : Rows())
             EXPECT_NE(row.rfind(std::string(c.name) + "|", 0), 0u) << row;
     }
