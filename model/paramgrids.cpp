@@ -2,6 +2,7 @@
 
 #include "model/compartmentrows.h"
 #include "model/convert.h"
+#include "model/derivedvalues.h"
 #include "model/format.h"
 #include "model/typeunits.h"
 
@@ -38,11 +39,6 @@ void SetLines(GridTexts& t, int firstCol, const std::vector<Line>& lines)
 std::string LogKowText(const ChemParamsRec& chem)
 {
     return FormatPattern(double(chem.LogKow), "0.00");
-}
-
-bool IsSolid(const ChemParamsRec& chem)
-{
-    return chem.MeltPoint > chem.DataTemp;
 }
 
 std::string FugacityRatioText(const ChemParamsRec& chem, std::string (*format)(float))

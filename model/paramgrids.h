@@ -18,10 +18,6 @@ GridTexts PartCoefTextsT1(const ResultRecords& r = {});
 GridTexts PartCoefTextsT2(const ResultRecords& r = {});
 GridTexts PartCoefTextsT3(const ResultRecords& r = {});
 
-// True when the type 1 chemical is a solid at its data temperature: the melting point lies
-// strictly above it.
-bool IsSolid(const ChemParamsRec& chem);
-
 // The fugacity ratio and the sub-cooled liquid vapour pressure every output shows: a solid's
 // stored values; a liquid's ratio is "1" (in every number form) and its sub-cooled vapour
 // pressure its own vapour pressure. `format` writes a stored ratio in the output's number form.

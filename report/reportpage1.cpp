@@ -1,5 +1,6 @@
 #include "model/compartmentrows.h"
 #include "model/convert.h"
+#include "model/derivedvalues.h"
 #include "model/paramgrids.h"
 #include "report/datetext.h"
 #include "report/reportlines.h"
