@@ -83,6 +83,16 @@ void LayOutLossGrid(Grid* g)
 frmResults::frmResults(QWidget* parent) : DialogBase(parent)
 {
     HourglassGuard hourglass;
+    BuildHeader();
+    BuildTabs();
+    ConnectHandlers();
+    Form_Load();
+}
+
+// The window's font and size, the title strip, the chemical, fugacity and environment lines above
+// the tabs, and the buttons.
+void frmResults::BuildHeader()
+{
     setFont(SansFont(8.25, false));
     SetSizeTwips(9750, 6600);
 
@@ -106,7 +116,11 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
     cmdRE_Help = new QPushButton(QStringLiteral("&Help"), this);
     cmdRE_Help->setFont(SansFont(8.25, true));
     PlaceTwips(cmdRE_Help, 8520, 6120, 975, 375);
+}
 
+// The four tabs and the grids and unit switches on each.
+void frmResults::BuildTabs()
+{
     SSTab1 = new QTabWidget(this);
     SSTab1->setFont(SansFont(8.25, false));
     PlaceTwips(SSTab1, 240, 1200, 9255, 4695);
@@ -151,13 +165,19 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
     Frame6 = MakeFrame(pane, QStringLiteral("Units"), 7800, 3720, 1335, 855);
     optUnitReactRate =
         MakeOptions(Frame6, ReactRateUnits, this, &frmResults::optUnitReactRate_Click);
+}
 
+void frmResults::ConnectHandlers()
+{
     QWidget::setTabOrder(cmdRE_OK, cmdRE_Help);
     QWidget::setTabOrder(cmdRE_Help, SSTab1);
     connect(cmdRE_OK, &QPushButton::clicked, this, &frmResults::cmdRE_OK_Click);
     connect(cmdRE_Help, &QPushButton::clicked, this, &frmResults::cmdRE_Help_Click);
+}
 
-    // Load: the texts above the tabs, the grids, option 0 of every unit group, the first tab.
+// The load: the texts above the tabs, the grids, option 0 of every unit group, the first tab.
+void frmResults::Form_Load()
+{
     CentreOnScreen();
     lblChemName->setText(Q(ResultRecords{}.chem.ChemName));
     lblEnvName->setText(ShownEnvName());

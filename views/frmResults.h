@@ -77,5 +77,9 @@ public:
     OptionGroup<ReactRateUnits> optUnitReactRate{};
 
 private:
+    void BuildHeader();
+    void BuildTabs();
+    void ConnectHandlers();
+    void Form_Load();
     void SetGridBackground(Grid* grid);
 };
