@@ -10,7 +10,6 @@
 #include "environment/frmEmis.h"
 #include "environment/frmEnvProp.h"
 #include "help/helpviewers.h"
-#include "model/chemtype.h"
 #include "model/engine.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -402,14 +401,8 @@ void frmMain::cmdRunSm_Click()
         SetOutputsEnabled(false);
         RestorePointer();
         const std::string text =
-            status == ComputeStatus::BadChemType
-                ? std::string(ChemTypeRuleText) +
-                      "\r\nOpen Chemical Properties, check the chemical and press OK, then "
-                      "Compute again."
-                : "The calculation did not give finite results (a division by zero or a number "
-                  "too large).\r\nCheck the chemical, environment and emission values, then "
-                  "Compute again.";
-        MsgBox(text, MessageTable.StyleExclamation, "Cannot Compute");
+            status == ComputeStatus::BadChemType ? MsgComputeBadChemType() : MsgComputeNotFinite;
+        MsgBox(text, MessageTable.StyleExclamation, TtlCannotCompute);
         cmdRunSm->setFocus();
         return;
     }
@@ -511,10 +504,8 @@ bool frmMain::SaveFile(const QString& fileName)
         written = WriteSimulationCsv(fileName, &reason);
     }
     if (!written) {
-        const std::string text = "The simulation could not be saved to the file\r\n\"" +
-                                 QDir::toNativeSeparators(fileName).toStdString() + "\":\r\n" +
-                                 reason.toStdString();
-        MsgBox(text, MessageTable.StyleExclamation, "Save To File");
+        MsgBox(MsgNotSaved(QDir::toNativeSeparators(fileName).toStdString(), reason.toStdString()),
+               MessageTable.StyleExclamation, TtlSaveToFile);
     }
     return written;
 }
@@ -573,8 +564,8 @@ void frmMain::cmdHelp_Click()
 
 bool frmMain::Quit()
 {
-    const int answer = MsgBox(" Do you wish to exit the Tarnel Program? ",
-                              MessageTable.StyleQuestionOKCancel, MessageTable.TtlProgramExit);
+    const int answer =
+        MsgBox(MsgQuitPrompt, MessageTable.StyleQuestionOKCancel, MessageTable.TtlProgramExit);
     WorkflowState.MsgAnswer = answer == 1 ? "1" : "2";
     if (WorkflowState.MsgAnswer != "1")
         return false;

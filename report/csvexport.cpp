@@ -5,8 +5,10 @@
 #include "model/chemrows.h"
 #include "model/compartmentrows.h"
 #include "model/convert.h"
+#include "model/messages.h"
 #include "model/model.h"
 #include "model/typeunits.h"
+#include "platform/qtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -287,14 +289,14 @@ void AdvectionAndReaction(Lines& out, const ResultRecords& records)
 const char* KindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a folder";
+        return KindFolder;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
+        return KindDevice;
     if (S_ISFIFO(mode))
-        return "a pipe";
+        return KindPipe;
     if (S_ISSOCK(mode))
-        return "a socket";
-    return "a special file";
+        return KindSocket;
+    return KindSpecialFile;
 }
 
 // Puts into `target` the file a save to `fileName` replaces: the name itself (a regular file, or
@@ -317,11 +319,10 @@ bool FileToReplace(const QString& fileName, QString* target, QString* why)
             *target = resolved;
         return true;
     }
-    const QString kind = QString::fromLatin1(KindOf(found.st_mode));
-    *why = linked ? QStringLiteral("It is a link to \"%1\", %2, not a regular file; it is left as "
-                                   "it is.")
-                        .arg(QDir::toNativeSeparators(resolved), kind)
-                  : QStringLiteral("It is %1, not a regular file; it is left as it is.").arg(kind);
+    const std::string kind = KindOf(found.st_mode);
+    *why =
+        Q(linked ? MsgLinkToNotRegularFile(QDir::toNativeSeparators(resolved).toStdString(), kind)
+                 : MsgNotRegularFile(kind));
     return false;
 }
 

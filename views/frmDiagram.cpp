@@ -143,8 +143,8 @@ void frmDiagram::Activate()
     if (picture->isValid() || pictureReported_)
         return;
     pictureReported_ = true;
-    MsgBox(UnreadablePictureText(PicturePath().toStdString()), MessageTable.StyleExclamation,
-           "Diagram");
+    MsgBox(MsgUnreadablePicture(PicturePath().toStdString()), MessageTable.StyleExclamation,
+           TtlDiagram);
 }
 
 void frmDiagram::cmdDiag_OK_Click()
