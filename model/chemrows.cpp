@@ -95,45 +95,25 @@ const std::array<ChemRow, 7> Type1Rows{{
      Phase::FollowsState},
 }};
 
-std::string GridValueText(const ChemRow& row, const ChemValue& value, const ChemParamsRec& chem)
+std::string ValueText(ChemOutput out, const ChemRow& row, const ChemValue& value,
+                      const ChemParamsRec& chem)
 {
     if (const char* liquid = LiquidText(row, chem))
         return liquid;
     const float v = value.of(chem);
-    switch (value.shown) {
-    case Shown::Formatted:
-        return FormatValue(v);
-    case Shown::TwoDecimals:
-        return TwoDecimals(v);
-    case Shown::Plain:
-    case Shown::InCaption:
-        return PlainText(v);
-    }
-    return "";
-}
-
-std::string PageValueText(const ChemRow& row, const ChemValue& value, const ChemParamsRec& chem)
-{
-    if (const char* liquid = LiquidText(row, chem))
-        return liquid;
-    const float v = value.of(chem);
-    switch (value.shown) {
-    case Shown::Formatted:
-    case Shown::Plain:
-        return FormatValue(v);
-    case Shown::TwoDecimals:
-        return TwoDecimals(v);
-    case Shown::InCaption:
+    if (out == ChemOutput::File)
         return PrintForm(v);
+    switch (value.shown) {
+    case Shown::Formatted:
+        return FormatValue(v);
+    case Shown::Plain:
+        return out == ChemOutput::Grid ? PlainText(v) : FormatValue(v);
+    case Shown::TwoDecimals:
+        return TwoDecimals(v);
+    case Shown::InCaption:
+        return out == ChemOutput::Grid ? PlainText(v) : PrintForm(v);
     }
     return "";
-}
-
-std::string FileValueText(const ChemRow& row, const ChemValue& value, const ChemParamsRec& chem)
-{
-    if (const char* liquid = LiquidText(row, chem))
-        return liquid;
-    return PrintForm(value.of(chem));
 }
 
 namespace
@@ -230,19 +210,15 @@ const CoefTable& CoefficientsOfType(int type)
     return CoefTables[type == 1 ? 0 : type == 2 ? 1 : 2];
 }
 
-std::string ShownCoefText(const CoefValue& value, const ChemParamsRec& chem)
+std::string CoefText(ChemOutput out, const CoefValue& value, const ChemParamsRec& chem)
 {
     if (!value.of)
         return "-";
-    const ChemNumber n = value.of(chem);
-    if (value.twoDecimals)
-        return std::visit([](auto v) { return FormatPattern(double(v), "0.00"); }, n);
-    return std::visit([](auto v) { return FormatValue(v); }, n);
-}
-
-std::string FileCoefText(const CoefValue& value, const ChemParamsRec& chem)
-{
-    if (!value.of)
-        return "-";
-    return std::visit([](auto v) { return PrintForm(v); }, value.of(chem));
+    return std::visit(
+        [out, &value](auto v) {
+            if (out == ChemOutput::File)
+                return PrintForm(v);
+            return value.twoDecimals ? TwoDecimals(double(v)) : FormatValue(v);
+        },
+        value.of(chem));
 }

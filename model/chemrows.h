@@ -24,11 +24,14 @@ enum class ChemUnit {
 };
 std::string UnitText(ChemUnit unit, const ResultRecords& r = {});
 
-// How the parameters window shows a number: through FormatValue; in the plain text form (a
-// measure as entered); with two decimals (log Kow, so also on the printed page); or in the plain
-// text form joined to its caption (the chemical type, which the printed page and the file write
-// in the print form). Every other number the printed page writes through FormatValue, and the file
-// writes every number in its print form.
+// The outputs that list the chemical's rows, each in its own number form.
+enum class ChemOutput { Grid, Page, File };
+
+// How the outputs write a number. The parameters window (Grid) writes it through FormatValue; in
+// the plain text form (a measure as entered); with two decimals (log Kow); or in the plain text
+// form joined to its caption (the chemical type). The printed page (Page) writes the same but
+// measures through FormatValue and the chemical type in the print form; the file (File) writes
+// every number in its print form.
 enum class Shown { Formatted, Plain, TwoDecimals, InCaption };
 
 struct ChemValue {
@@ -57,10 +60,10 @@ extern const std::array<ChemRow, 3> ChemRows;
 // liquid vapour pressure.
 extern const std::array<ChemRow, 7> Type1Rows;
 
-// The text of a row's value in each output's number form.
-std::string GridValueText(const ChemRow& row, const ChemValue& value, const ChemParamsRec& chem);
-std::string PageValueText(const ChemRow& row, const ChemValue& value, const ChemParamsRec& chem);
-std::string FileValueText(const ChemRow& row, const ChemValue& value, const ChemParamsRec& chem);
+// The text of a row's value in an output's number form; a liquid's own text where the row has
+// one.
+std::string ValueText(ChemOutput out, const ChemRow& row, const ChemValue& value,
+                      const ChemParamsRec& chem);
 
 // A partition coefficient as a single or a double, as the record holds it.
 using ChemNumber = std::variant<float, double>;
@@ -91,6 +94,5 @@ struct CoefTable {
 const CoefTable& CoefficientsOfType(int type);
 
 // The text of a coefficient column: "-", or its value through FormatValue (two decimals where the
-// column says so) for the window and the printed page, or in the print form for the file.
-std::string ShownCoefText(const CoefValue& value, const ChemParamsRec& chem);
-std::string FileCoefText(const CoefValue& value, const ChemParamsRec& chem);
+// column says so) in the window and on the printed page, in the print form in the file.
+std::string CoefText(ChemOutput out, const CoefValue& value, const ChemParamsRec& chem);

@@ -32,14 +32,14 @@ void WriteChemRow(GridTexts& t, int row, int col, const ChemRow& cr, const std::
     const auto unit = [&](ChemUnit u) { return u == ChemUnit::Celsius ? celsius : UnitText(u, r); };
     const std::string caption = (cr.phase == Phase::None ? "" : "    ") + std::string(cr.caption);
     if (cr.first.shown == Shown::InCaption) {
-        t.Set(row, col, caption + GridValueText(cr, cr.first, r.chem));
+        t.Set(row, col, caption + ValueText(ChemOutput::Grid, cr, cr.first, r.chem));
         return;
     }
     t.Set(row, col, caption);
-    t.Set(row, col + 1, GridValueText(cr, cr.first, r.chem));
+    t.Set(row, col + 1, ValueText(ChemOutput::Grid, cr, cr.first, r.chem));
     t.Set(row, col + 2, unit(cr.first.unit));
     if (cr.second.of) {
-        t.Set(row, col + 3, GridValueText(cr, cr.second, r.chem));
+        t.Set(row, col + 3, ValueText(ChemOutput::Grid, cr, cr.second, r.chem));
         t.Set(row, col + 4, unit(cr.second.unit));
     }
 }
@@ -69,9 +69,9 @@ GridTexts PartCoefTexts(int type, int cols, const ResultRecords& r)
     for (const CoefRow& k : table.rows) {
         t.Set(row, 1, k.name);
         t.Set(row, 2, k.symbol);
-        t.Set(row, 3, ShownCoefText(k.dimensionless, r.chem));
+        t.Set(row, 3, CoefText(ChemOutput::Grid, k.dimensionless, r.chem));
         if (table.perKgColumn)
-            t.Set(row, 4, ShownCoefText(k.perKg, r.chem));
+            t.Set(row, 4, CoefText(ChemOutput::Grid, k.perKg, r.chem));
         ++row;
     }
     return t;

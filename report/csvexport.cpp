@@ -97,11 +97,12 @@ std::string ChemLine(const ChemRow& row, const ChemParamsRec& c, const ResultRec
     std::string line = row.phase == Phase::MeltingPoint   ? "    " + std::string(row.caption)
                        : row.phase == Phase::FollowsState ? "   " + std::string(row.caption) + " "
                                                           : std::string(row.caption);
-    line += "," + FileValueText(row, row.first, c) + ",";
+    line += "," + ValueText(ChemOutput::File, row, row.first, c) + ",";
     if (row.phase != Phase::FollowsState)
         line += UnitText(row.first.unit, records);
     if (row.second.of)
-        line += "," + FileValueText(row, row.second, c) + "," + UnitText(row.second.unit, records);
+        line += "," + ValueText(ChemOutput::File, row, row.second, c) + "," +
+                UnitText(row.second.unit, records);
     return line;
 }
 
@@ -124,9 +125,9 @@ void Coefficients(Lines& out, const CoefTable& table, const ChemParamsRec& c)
     out.Add(table.perKgColumn ? ",,Dimensionless,L/kg" : ",,Dimensionless");
     for (const CoefRow& row : table.rows) {
         std::string line = std::string(row.fileName ? row.fileName : row.name) + "," + row.symbol +
-                           "," + FileCoefText(row.dimensionless, c);
+                           "," + CoefText(ChemOutput::File, row.dimensionless, c);
         if (table.perKgColumn)
-            line += "," + FileCoefText(row.perKg, c);
+            line += "," + CoefText(ChemOutput::File, row.perKg, c);
         if (table.fileMarksPerKgValue && row.perKg.of)
             line += ",";
         out.Add(line);

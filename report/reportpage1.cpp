@@ -19,7 +19,7 @@ void ChemLine(ReportPrinter& p, const ChemRow& row, const ChemParamsRec& c)
 {
     const auto value = [&](const ChemValue& v) {
         const std::string unit = UnitText(v.unit);
-        return Q(PageValueText(row, v, c) + (unit.empty() ? "" : " " + unit));
+        return Q(ValueText(ChemOutput::Page, row, v, c) + (unit.empty() ? "" : " " + unit));
     };
     const bool indented =
         row.phase == Phase::FollowsState || (row.phase == Phase::MeltingPoint && IsSolid(c));
@@ -60,10 +60,10 @@ void Coefficients(ReportPrinter& p)
     for (const CoefRow& row : table.rows) {
         cell(Margin, row.name, false);
         cell(32, row.symbol, false);
-        cell(47, ShownCoefText(row.dimensionless, c),
+        cell(47, CoefText(ChemOutput::Page, row.dimensionless, c),
              row.dimensionless.of && row.dimensionless.input);
         if (table.perKgColumn)
-            cell(79, ShownCoefText(row.perKg, c), row.perKg.of && row.perKg.input);
+            cell(79, CoefText(ChemOutput::Page, row.perKg, c), row.perKg.of && row.perKg.input);
         p.EndLine();
     }
 }
