@@ -1,7 +1,7 @@
 // The chemical's rows as every output lists them: the chemical parameters window's grids, page 1
 // of the printed report and the comma-separated file. A row holds its caption, its values with
-// their units, which values the user entered and how the window shows each number; each output
-// lays the rows out in its own columns, indents, number form and empty lines.
+// their units, which values the user entered and how the outputs write each number; each output
+// lays the rows out in its own columns, indents and empty lines.
 #pragma once
 
 #include "model/model.h"
