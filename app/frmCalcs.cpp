@@ -68,7 +68,7 @@ bool frmCalcs::PrintTo(QPrinter& printer, QString* error)
     }
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         if (error)
-            *error = QStringLiteral("The printer could not complete the print job.");
+            *error = QString::fromUtf8(MsgJobNotCompleted);
         return false;
     }
     return true;
@@ -87,8 +87,8 @@ void frmCalcs::cmdPrint_Click()
         SendJob(*printer, JobTitle(PrintPart::Calculations, std::string()), draw, &reason);
     RestorePointer();
     if (!printed)
-        MsgBox("The calculation text could not be printed:\r\n" + reason.toStdString(),
-               MessageTable.StyleExclamation, MessageTable.TtlPrintError);
+        MsgBox(MsgCalcsNotPrinted(reason.toStdString()), MessageTable.StyleExclamation,
+               MessageTable.TtlPrintError);
     cmdClose->setFocus();
 }
 

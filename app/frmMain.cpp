@@ -10,7 +10,6 @@
 #include "environment/frmEmis.h"
 #include "environment/frmEnvProp.h"
 #include "help/helpviewers.h"
-#include "model/chemtype.h"
 #include "model/engine.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -120,6 +119,22 @@ std::string ScreenResolution()
 frmMain::frmMain() : QWidget(nullptr, Qt::Window)
 {
     SetHourglass();
+    SetUpWindow();
+    BuildInputs();
+    BuildOutputs();
+    BuildTools();
+    ConnectHandlers();
+    ResolutionDisplay();
+    SetStartState();
+    LoadStepMarkers();
+    ProgInitialize();
+    RestorePointer();
+}
+
+// What every window of the program relies on (the access keys, the message boxes' width and the
+// message table), then the window's own title, font, icon, place and size.
+void frmMain::SetUpWindow()
+{
     InstallAccessKeys();
     FitMessageBoxTitles();
     setWindowTitle(QStringLiteral("Tarnel"));
@@ -130,7 +145,11 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window)
     InitMessages();
     move(0, 0);
     resize(TwipsToPixels(DesignWidth), TwipsToPixels(DesignHeight));
+}
 
+// The four input steps with their markers.
+void frmMain::BuildInputs()
+{
     fmInputs = MakeFrame(this, "MODEL INPUT", 105, 315, 3015, 5700, true);
     cmdUseID = MakeButton(fmInputs, "Simulation &ID", 720, 783, 1935, 495, true);
     cmdChemP = MakeButton(fmInputs, "&Chemical Properties", 720, 2061, 1935, 495, true);
@@ -144,7 +163,11 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window)
     Image7 = MakeImage(fmInputs, 840, 360);
     Image6->hide();
     Image7->hide();
+}
 
+// Compute and the five output views.
+void frmMain::BuildOutputs()
+{
     cmdRunSm = MakeButton(this, "Comp&ute       -->", 3360, 3045, 975, 615, true);
 
     fmOutpt = MakeFrame(this, "MODEL OUTPUT", 4680, 315, 2655, 5700, true);
@@ -153,7 +176,11 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window)
     cmdResults = MakeButton(fmOutpt, "&Results", 360, 2640, 1935, 495, true);
     cmdDiag = MakeButton(fmOutpt, "Dia&gram", 360, 3720, 1935, 495, true);
     cmdCharts = MakeButton(fmOutpt, "Char&ts", 360, 4800, 1935, 495, true);
+}
 
+// The calculation text and the simulation and program tools.
+void frmMain::BuildTools()
+{
     fmCalc = MakeFrame(this, "Calculations", 7500, 360, 2055, 1005, false);
     cmdCalcs = MakeButton(fmCalc, "&Display", 360, 360, 1335, 375, false);
 
@@ -166,7 +193,10 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window)
     cmdAbout = MakeButton(Frame2, "&About ...", 360, 375, 1335, 375, false);
     cmdHelp = MakeButton(Frame2, "&Help", 360, 855, 1335, 375, false);
     cmdQuit = MakeButton(Frame2, "&Quit", 360, 1320, 1335, 375, false);
+}
 
+void frmMain::ConnectHandlers()
+{
     connect(cmdUseID, &QPushButton::clicked, this, &frmMain::cmdUseID_Click);
     connect(cmdChemP, &QPushButton::clicked, this, &frmMain::cmdChemP_Click);
     connect(cmdEnvP, &QPushButton::clicked, this, &frmMain::cmdEnvP_Click);
@@ -184,9 +214,11 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window)
     connect(cmdAbout, &QPushButton::clicked, this, &frmMain::cmdAbout_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
+}
 
-    ResolutionDisplay();
-    SetStartState();
+// The step markers: the hidden check and point pictures, the point beside the first step.
+void frmMain::LoadStepMarkers()
+{
     Image6->setPixmap(QPixmap(ImageFile(QStringLiteral("Check.ico"))));
     Image7->setPixmap(QPixmap(ImageFile(QStringLiteral("Point.ico"))));
     Image1->setPixmap(Image7->pixmap());
@@ -197,8 +229,6 @@ frmMain::frmMain() : QWidget(nullptr, Qt::Window)
     Image2->hide();
     Image3->hide();
     Image4->hide();
-    ProgInitialize();
-    RestorePointer();
 }
 
 void frmMain::ProgInitialize()
@@ -371,14 +401,8 @@ void frmMain::cmdRunSm_Click()
         SetOutputsEnabled(false);
         RestorePointer();
         const std::string text =
-            status == ComputeStatus::BadChemType
-                ? std::string(ChemTypeRuleText) +
-                      "\r\nOpen Chemical Properties, check the chemical and press OK, then "
-                      "Compute again."
-                : "The calculation did not give finite results (a division by zero or a number "
-                  "too large).\r\nCheck the chemical, environment and emission values, then "
-                  "Compute again.";
-        MsgBox(text, MessageTable.StyleExclamation, "Cannot Compute");
+            status == ComputeStatus::BadChemType ? MsgComputeBadChemType() : MsgComputeNotFinite;
+        MsgBox(text, MessageTable.StyleExclamation, TtlCannotCompute);
         cmdRunSm->setFocus();
         return;
     }
@@ -480,10 +504,8 @@ bool frmMain::SaveFile(const QString& fileName)
         written = WriteSimulationCsv(fileName, &reason);
     }
     if (!written) {
-        const std::string text = "The simulation could not be saved to the file\r\n\"" +
-                                 QDir::toNativeSeparators(fileName).toStdString() + "\":\r\n" +
-                                 reason.toStdString();
-        MsgBox(text, MessageTable.StyleExclamation, "Save To File");
+        MsgBox(MsgNotSaved(QDir::toNativeSeparators(fileName).toStdString(), reason.toStdString()),
+               MessageTable.StyleExclamation, TtlSaveToFile);
     }
     return written;
 }
@@ -542,8 +564,8 @@ void frmMain::cmdHelp_Click()
 
 bool frmMain::Quit()
 {
-    const int answer = MsgBox(" Do you wish to exit the Tarnel Program? ",
-                              MessageTable.StyleQuestionOKCancel, MessageTable.TtlProgramExit);
+    const int answer =
+        MsgBox(MsgQuitPrompt, MessageTable.StyleQuestionOKCancel, MessageTable.TtlProgramExit);
     WorkflowState.MsgAnswer = answer == 1 ? "1" : "2";
     if (WorkflowState.MsgAnswer != "1")
         return false;

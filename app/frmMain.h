@@ -101,6 +101,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void SetUpWindow();
+    void BuildInputs();
+    void BuildOutputs();
+    void BuildTools();
+    void ConnectHandlers();
+    void LoadStepMarkers();
     void SetStartState();
     // Asks the Quit question; on OK unloads the window and ends the program.
     bool Quit();

@@ -14,6 +14,7 @@
 #include "model/chemtype.h"
 #include "model/convert.h"
 #include "model/dbops.h"
+#include "model/derivedvalues.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/fonts.h"
@@ -737,7 +738,7 @@ void frmChemProp::AssignVar()
         if (FieldOfType(f, type))
             AssignField(f, ChemParams, NumericValue(BoxText(BoxOf(f))));
     ChemParams.DataTempK = float(double(ChemParams.DataTemp) + 273.15);
-    EnvParams.Density[Air] = float(2938.425 / 8.314 / double(ChemParams.DataTempK));
+    EnvParams.Density[Air] = AirDensity(ChemParams.DataTempK);
 }
 
 // ---------------------------------------------------------------------------------------------

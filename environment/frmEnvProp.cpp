@@ -12,6 +12,7 @@
 #include "help/helpviewers.h"
 #include "model/convert.h"
 #include "model/dbops.h"
+#include "model/derivedvalues.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/fonts.h"
@@ -233,7 +234,7 @@ int frmEnvProp::ShowModal()
     // Loaded first (list, first row, snapshot) when it is not loaded, so that the air density
     // shown is the chemical step's.
     Form_Load();
-    Label14->setText(QString::fromStdString(FormatPattern(EnvParams.Density[Air], "#.###")));
+    Label14->setText(QString::fromStdString(AirDensityCaption(EnvParams.Density[Air])));
     return DialogBase::ShowModal();
 }
 
@@ -384,7 +385,7 @@ void frmEnvProp::NoteLoadedName()
 void frmEnvProp::AssignValues()
 {
     EnvParams.EnvName = cboEnvName->currentText().toStdString();
-    EnvParams.Density[Air] = ReadSingle(Label14->text());
+    EnvParams.Density[Air] = AirDensityOfCaption(Label14->text().toStdString());
     EnvParams.Density[Water] = ReadSingle(Label15->text());
     for (const EnvColumn& c : EnvColumns)
         FieldOf(c, EnvParams) = ReadSingle(BoxOf(c)->text());

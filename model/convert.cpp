@@ -372,6 +372,19 @@ std::optional<float> ToSingle(double value)
     return static_cast<float>(value);
 }
 
+float RoundedToSingle(double value)
+{
+    if (std::fabs(value) <= static_cast<double>(FLT_MAX))
+        return static_cast<float>(value); // in range: the plain conversion rounds to nearest
+    if (const auto single = ToSingle(value))
+        return *single;
+    if (value > 0)
+        return std::numeric_limits<float>::infinity();
+    if (value < 0)
+        return -std::numeric_limits<float>::infinity();
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
 std::string ExactText(double value)
 {
     std::string text = PlainText(value);

@@ -34,3 +34,6 @@ std::string PrintForm(int value);
 
 // A double narrowed to a single; nothing when it is not finite or lies beyond the single range.
 std::optional<float> ToSingle(double value);
+// A double rounded once to a single: beyond the single range an infinity of its sign, where an
+// out-of-range conversion would be undefined; NaN stays NaN.
+float RoundedToSingle(double value);

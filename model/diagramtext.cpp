@@ -107,8 +107,3 @@ std::vector<DiagramLabelText> DiagramLabelTexts(DiagramSpacing spacing, const Re
         {L::InflowRateWat, t.inflowWater},
     };
 }
-
-std::string UnreadablePictureText(const std::string& path)
-{
-    return "The diagram picture " + path + " could not be read.";
-}

@@ -69,6 +69,3 @@ struct DiagramLabelText {
 // water's advection in Label13 and its reaction in Label12, the window the other way round.
 std::vector<DiagramLabelText> DiagramLabelTexts(DiagramSpacing spacing,
                                                 const ResultRecords& r = {});
-
-// What both diagrams say when the drawing at `path` cannot be read.
-std::string UnreadablePictureText(const std::string& path);

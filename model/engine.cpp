@@ -2,10 +2,10 @@
 
 #include "chemtype.h"
 #include "convert.h"
+#include "derivedvalues.h"
 #include "model.h"
 
 #include <cmath>
-#include <limits>
 
 namespace
 {
@@ -17,19 +17,10 @@ constexpr double W(float value)
 }
 
 // Rounds a double result once to single precision. A value beyond the single range becomes an
-// infinity of its sign (and NaN stays NaN) instead of an undefined out-of-range conversion; the
-// finiteness check at the end of ComputeModel then refuses it.
+// infinity of its sign; the finiteness check at the end of ComputeModel then refuses it.
 inline float Single(double value)
 {
-    if (std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max()))
-        return static_cast<float>(value); // in range: the plain conversion rounds to nearest
-    if (const auto single = ToSingle(value))
-        return *single;
-    if (value > 0)
-        return std::numeric_limits<float>::infinity();
-    if (value < 0)
-        return -std::numeric_limits<float>::infinity();
-    return std::numeric_limits<float>::quiet_NaN();
+    return RoundedToSingle(value);
 }
 
 template <typename T, size_t N>
@@ -104,10 +95,10 @@ void CalcZType1()
     c.Koc = Single(W(c.Kow) * 0.41);
     c.Kfw = Single(W(env.FishLipid) * W(c.Kow));
     c.DataTempK = Single(W(c.DataTemp) + 273.15);
-    env.Density[Air] = Single(2938.425 / 8.314 / W(c.DataTempK));
+    env.Density[Air] = AirDensity(c.DataTempK);
     c.MeltPointK = Single(W(c.MeltPoint) + 273.15);
     // The ratio uses the unrounded melting point in kelvin, not the stored MeltPointK.
-    if (c.MeltPoint > c.DataTemp)
+    if (IsSolid(c))
         c.FugacityRatio = Single(std::exp((1 - (W(c.MeltPoint) + 273.15) / W(c.DataTempK)) * 6.79));
     else
         c.FugacityRatio = 1;
@@ -168,29 +159,27 @@ void CalcZType3()
     Z[Aerosol] = c.Kqa * Z[Air];
 }
 
-ComputeStatus ComputeModel()
+namespace
 {
-    ChemParamsRec& c = ChemParams;
-    EnvParamsRec& env = EnvParams;
-    EmisParamsRec& e = EmisParams;
-    PartitionResultsRec& p = PartitionResults;
-    LossResultsRec& l = LossResults;
-    MassBalanceRec& m = MassBalance;
 
-    // Step 1: fugacity capacities by chemical type.
-    if (!IsChemType(c.ChemType))
-        return ComputeStatus::BadChemType;
-    const int chemType = int(c.ChemType);
+// Step 1: the fugacity capacities by the routine of the chemical type (1, 2 or 3, as checked).
+void FugacityCapacities(int chemType)
+{
     if (chemType == 1)
         CalcZType1();
     else if (chemType == 2)
         CalcZType2();
     else
         CalcZType3();
+}
 
-    // Step 2: emission and advective flow rates.
-    const double molMass = W(c.MolMass);
-    e.EmisRateMol = Single(W(e.EmisRateKg) * 1000 / molMass);
+// Step 2: the emission in moles and the advective flow rates; soil has no flow.
+void EmissionAndFlows()
+{
+    const EnvParamsRec& env = EnvParams;
+    EmisParamsRec& e = EmisParams;
+    LossResultsRec& l = LossResults;
+    e.EmisRateMol = Single(W(e.EmisRateKg) * 1000 / W(ChemParams.MolMass));
     l.FlowRate[Air] = W(env.Volume[Air]) / W(env.ResTimeH[1]);
     l.FlowRate[Water] = W(env.Volume[Water]) / W(env.ResTimeH[2]);
     l.FlowRate[Soil] = 0;
@@ -198,14 +187,20 @@ ComputeStatus ComputeModel()
     l.FlowRate[SuspendedParticles] = W(env.Volume[SuspendedParticles]) / W(env.ResTimeH[2]);
     l.FlowRate[Fish] = W(env.Volume[Fish]) / W(env.ResTimeH[2]);
     l.FlowRate[Aerosol] = W(env.Volume[Aerosol]) / W(env.ResTimeH[1]);
+}
 
-    // Step 3: inflows, total input, sums reset.
+// Step 3: the inflows, the total input, and every sum reset before it is accumulated.
+void InflowsAndSumsReset()
+{
+    EmisParamsRec& e = EmisParams;
+    MassBalanceRec& m = MassBalance;
+    const double molMass = W(ChemParams.MolMass);
     e.InflowConcMol[1] = Single(1e-9 * W(e.InflowConcNg[1]) / molMass);
     e.InflowConcMol[2] = Single(1e-6 * W(e.InflowConcNg[2]) / molMass);
     for (int i = 1; i <= 2; ++i)
         e.InflowConcKg[i] = Single(molMass * W(e.InflowConcMol[i]) / 1000);
     for (int i = 1; i <= 2; ++i)
-        m.InflowRateMol[i] = Single(W(e.InflowConcMol[i]) * l.FlowRate[i]);
+        m.InflowRateMol[i] = Single(W(e.InflowConcMol[i]) * LossResults.FlowRate[i]);
     m.InflowRateMol[3] = 0;
     m.InflowRateMol[4] = 0;
     for (int i = 1; i <= 2; ++i)
@@ -224,10 +219,17 @@ ComputeStatus ComputeModel()
     m.TotalAdvRateMol = 0;
     m.TotalAdvRateKg = 0;
     m.TotalLossRateKg = 0;
+}
 
-    // Step 4: D values and the fugacity.
+// Step 4: the D values and the fugacity.
+void DValuesAndFugacity()
+{
+    const EnvParamsRec& env = EnvParams;
+    PartitionResultsRec& p = PartitionResults;
+    LossResultsRec& l = LossResults;
+    MassBalanceRec& m = MassBalance;
     for (int i = 1; i <= 7; ++i) {
-        l.RateConst[i] = 0.693 / W(c.HalfLifeH[i]);
+        l.RateConst[i] = 0.693 / W(ChemParams.HalfLifeH[i]);
         l.DReact[i] = W(env.Volume[i]) * p.Z[i] * l.RateConst[i];
         l.DAdv[i] = p.Z[i] * l.FlowRate[i];
         m.TotalDReact = m.TotalDReact + l.DReact[i];
@@ -235,8 +237,15 @@ ComputeStatus ComputeModel()
     }
     m.TotalD = m.TotalDReact + m.TotalDAdv;
     p.Fugacity = m.TotalInputRateMol / m.TotalD;
+}
 
-    // Step 5: concentrations and amounts.
+// Step 5: the concentrations and amounts.
+void ConcentrationsAndAmounts()
+{
+    const EnvParamsRec& env = EnvParams;
+    PartitionResultsRec& p = PartitionResults;
+    MassBalanceRec& m = MassBalance;
+    const double molMass = W(ChemParams.MolMass);
     for (int i = 1; i <= 7; ++i) {
         p.ConcMol[i] = p.Fugacity * p.Z[i];
         p.AmountMol[i] = W(env.Volume[i]) * p.ConcMol[i];
@@ -246,14 +255,26 @@ ComputeStatus ComputeModel()
         p.VZ[i] = W(env.Volume[i]) * p.Z[i];
         m.TotalVZ = m.TotalVZ + p.VZ[i];
     }
+}
 
-    // Step 6: customary concentration units (ng/m3 air, ng/L water, ng/g otherwise).
+// Step 6: the customary concentration units (ng/m3 air, ng/L water, ng/g otherwise).
+void CustomaryConcentrations()
+{
+    PartitionResultsRec& p = PartitionResults;
     p.ConcNg[Air] = 1e9 * p.ConcG[Air];
     p.ConcNg[Water] = 1e6 * p.ConcG[Water];
     for (int i = 3; i <= 7; ++i)
-        p.ConcNg[i] = 1e6 * p.ConcG[i] / W(env.Density[i]);
+        p.ConcNg[i] = 1e6 * p.ConcG[i] / W(EnvParams.Density[i]);
+}
 
-    // Step 7: loss rates.
+// Step 7: the loss rates and their totals.
+void LossRates()
+{
+    const EnvParamsRec& env = EnvParams;
+    const PartitionResultsRec& p = PartitionResults;
+    LossResultsRec& l = LossResults;
+    MassBalanceRec& m = MassBalance;
+    const double molMass = W(ChemParams.MolMass);
     for (int i = 1; i <= 7; ++i) {
         l.ReactRateMol[i] = W(env.Volume[i]) * p.ConcMol[i] * l.RateConst[i];
         l.ReactRateKg[i] = molMass * l.ReactRateMol[i] / 1000;
@@ -267,8 +288,14 @@ ComputeStatus ComputeModel()
     m.TotalLossRateMol = m.TotalAdvRateMol + m.TotalReactRateMol;
     m.TotalLossRateKg = m.TotalAdvRateKg + m.TotalReactRateKg;
     m.TotalAmountKg = molMass * m.TotalAmountMol / 1000;
+}
 
-    // Step 8: shares and residence times, each division guarded against a zero divisor.
+// Step 8: the shares and residence times, each division guarded against a zero divisor.
+void SharesAndResidenceTimes()
+{
+    PartitionResultsRec& p = PartitionResults;
+    LossResultsRec& l = LossResults;
+    MassBalanceRec& m = MassBalance;
     for (int i = 1; i <= 7; ++i)
         p.AmountPct[i] = (m.TotalAmountMol != 0) ? p.AmountMol[i] * 100 / m.TotalAmountMol : 0;
     for (int i = 1; i <= 7; ++i) {
@@ -285,25 +312,55 @@ ComputeStatus ComputeModel()
     m.ResTimeAdvH = (m.TotalAdvRateMol != 0) ? Single(m.TotalAmountMol / m.TotalAdvRateMol) : 0;
     m.ResTimeOverallH =
         (m.TotalLossRateMol != 0) ? Single(m.TotalAmountMol / m.TotalLossRateMol) : 0;
+}
 
-    // Step 9: flow-diagram values.
+// Step 9: the flow-diagram values.
+void DiagramValues()
+{
+    const EnvParamsRec& env = EnvParams;
+    PartitionResultsRec& p = PartitionResults;
     p.DiagConcNg[Air] = Single(1e9 * p.ConcG[Air]);
     p.DiagConcNg[Water] = Single(1e6 * p.ConcG[Water]);
     for (int i = 3; i <= 6; ++i)
         p.DiagConcNg[i] = Single(1e6 * p.ConcG[i] / W(env.Density[i]));
     // The aerosol's chemical in ng per m3 of air.
-    p.DiagConcNg[Aerosol] = Single(
-        (1e9 * molMass) * (W(env.Volume[Aerosol]) * p.ConcMol[Aerosol] / W(env.Volume[Air])));
+    p.DiagConcNg[Aerosol] =
+        Single((1e9 * W(ChemParams.MolMass)) *
+               (W(env.Volume[Aerosol]) * p.ConcMol[Aerosol] / W(env.Volume[Air])));
     p.FugacityMicro = Single(p.Fugacity * 1000000);
+}
 
-    // Step 10: values in days.
+// Step 10: the half-lives and residence times in days.
+void ValuesInDays()
+{
+    ChemParamsRec& c = ChemParams;
+    EnvParamsRec& env = EnvParams;
+    MassBalanceRec& m = MassBalance;
     for (int i = 1; i <= 7; ++i)
-        c.HalfLifeD[i] = Single(W(c.HalfLifeH[i]) / 24);
+        c.HalfLifeD[i] = HoursToDays(c.HalfLifeH[i]);
     for (int i = 1; i <= 4; ++i)
-        env.ResTimeD[i] = PlainText(Single(W(env.ResTimeH[i]) / 24));
-    m.ResTimeReactD = Single(W(m.ResTimeReactH) / 24);
-    m.ResTimeAdvD = Single(W(m.ResTimeAdvH) / 24);
-    m.ResTimeOverallD = Single(W(m.ResTimeOverallH) / 24);
+        env.ResTimeD[i] = PlainText(HoursToDays(env.ResTimeH[i]));
+    m.ResTimeReactD = HoursToDays(m.ResTimeReactH);
+    m.ResTimeAdvD = HoursToDays(m.ResTimeAdvH);
+    m.ResTimeOverallD = HoursToDays(m.ResTimeOverallH);
+}
 
+} // namespace
+
+ComputeStatus ComputeModel()
+{
+    if (!IsChemType(ChemParams.ChemType))
+        return ComputeStatus::BadChemType;
+    const int chemType = int(ChemParams.ChemType);
+    FugacityCapacities(chemType);
+    EmissionAndFlows();
+    InflowsAndSumsReset();
+    DValuesAndFugacity();
+    ConcentrationsAndAmounts();
+    CustomaryConcentrations();
+    LossRates();
+    SharesAndResidenceTimes();
+    DiagramValues();
+    ValuesInDays();
     return ResultsFinite(chemType) ? ComputeStatus::Ok : ComputeStatus::NotFinite;
 }

@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "chemtype.h"
+
 MessageTableRec MessageTable;
 
 namespace
@@ -86,4 +88,110 @@ void InitMessages()
                                       CRLF, "Continue Simulation without Saving?");
     m.MsgSelectSaveOption = "Please select one of the provided save options before proceeding.";
     m.MsgSoilWaterVolZero = Join("Both Soil and Water Volumes", CRLF, "cannot be zero");
+}
+
+namespace
+{
+// ".", or ": " and the reason as a sentence's end.
+std::string Because(const std::string& reason)
+{
+    if (reason.empty())
+        return ".";
+    return ": " + reason + (reason.ends_with('.') ? "" : ".");
+}
+
+// "the a", "the a and the b", "the a, the b and the c".
+std::string PartList(const std::vector<std::string>& parts)
+{
+    std::string list;
+    for (size_t i = 0; i < parts.size(); ++i)
+        list += (i == 0                  ? ""
+                 : i + 1 == parts.size() ? " and "
+                                         : ", ") +
+                std::string("the ") + parts[i];
+    return list;
+}
+} // namespace
+
+std::string MsgComputeBadChemType()
+{
+    return Join(ChemTypeRuleText, CRLF,
+                "Open Chemical Properties, check the chemical and press OK, then Compute again.");
+}
+
+std::string MsgNotSaved(const std::string& file, const std::string& reason)
+{
+    return Join("The simulation could not be saved to the file", CRLF, DQ, file, DQ, ":", CRLF,
+                reason);
+}
+
+std::string MsgNotRegularFile(const std::string& kind)
+{
+    return "It is " + kind + ", not a regular file; it is left as it is.";
+}
+
+std::string MsgLinkToNotRegularFile(const std::string& target, const std::string& kind)
+{
+    return Join("It is a link to ", DQ, target, DQ, ", ", kind,
+                ", not a regular file; it is left as it is.");
+}
+
+std::string MsgPartNotPrinted(const std::string& part, const std::string& reason,
+                              const std::vector<std::string>& sent,
+                              const std::vector<std::string>& pending)
+{
+    std::string text = Join("The ", part, " could not be printed:", CRLF, reason);
+    if (!sent.empty() || !pending.empty())
+        text += CRLF;
+    if (!sent.empty())
+        text += Join(CRLF, "Already sent to the printer: ", PartList(sent), " (no longer ticked).");
+    if (!pending.empty())
+        text += Join(CRLF, "Not attempted: ", PartList(pending), ".");
+    return text;
+}
+
+std::string MsgCalcsNotPrinted(const std::string& reason)
+{
+    return Join("The calculation text could not be printed:", CRLF, reason);
+}
+
+std::string MsgDefaultPrinterMissing(const std::string& printer)
+{
+    return Join("The default printer ", DQ, printer, DQ, " is not installed.");
+}
+
+std::string MsgPrintSystemUnreachable(const std::string& printer, const std::string& why)
+{
+    return Join("The print system could not be asked about the printer ", DQ, printer, DQ,
+                Because(why));
+}
+
+std::string MsgPrinterUnknown(const std::string& printer)
+{
+    return Join("The printer ", DQ, printer, DQ, " is not known to the print system.");
+}
+
+std::string MsgPrinterRefusesJobs(const std::string& printer, const std::string& why)
+{
+    return Join("The printer ", DQ, printer, DQ, " does not accept jobs", Because(why));
+}
+
+std::string MsgPrinterStopped(const std::string& printer, const std::string& why)
+{
+    return Join("The printer ", DQ, printer, DQ, " is stopped", Because(why));
+}
+
+std::string MsgJobNotTaken(const std::string& printer)
+{
+    return Join("The print system did not take the job for the printer ", DQ, printer, DQ, ".");
+}
+
+std::string MsgFileIncomplete(const std::string& file)
+{
+    return "The file " + file + " was not written completely.";
+}
+
+std::string MsgUnreadablePicture(const std::string& path)
+{
+    return "The diagram picture " + path + " could not be read.";
 }

@@ -1,10 +1,18 @@
-// The message table: style codes, titles and texts of every message box the program shows.
-// InitMessages fills it once at start-up; afterwards it is only read. The texts are the program's
-// own, kept character for character (line breaks are CR LF except in MsgZeroValue, which uses LF).
+// The message table: the style codes, titles and texts of the program's message boxes and of the
+// reasons they quote. MessageTableRec holds those of the input checks, the database questions and
+// refusals, New Simulation, Quit's title and the print dialog: InitMessages fills it once at
+// start-up; afterwards it is only read. Below it stand the failure messages of Compute, printing,
+// Save To File and the diagram drawing, with their reasons, and the Quit question's prompt: as
+// constants, and as functions where a text names a file, a printer or a reason. Built elsewhere:
+// the texts of the chemical and environment windows and of their database failures (chemical/,
+// environment/, common/), a record set's own reasons (platform/recordset.h) and the chemical
+// type's rule (model/chemtype.h). The texts are the program's own, kept character for character
+// (line breaks are CR LF except in MsgZeroValue, which uses LF).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct MessageTableRec {
     // Message-box style numbers: icon code + button code.
@@ -58,3 +66,59 @@ extern MessageTableRec MessageTable;
 
 // Fills MessageTable: the two style codes, then the titles and texts.
 void InitMessages();
+
+// --- Failure messages and the Quit prompt ------------------------------------------------------
+
+inline constexpr char TtlCannotCompute[] = "Cannot Compute";
+inline constexpr char TtlSaveToFile[] = "Save To File";
+inline constexpr char TtlDiagram[] = "Diagram";
+
+// The Quit question, under MessageTable.TtlProgramExit.
+inline constexpr char MsgQuitPrompt[] = " Do you wish to exit the Tarnel Program? ";
+
+// Compute refused: a chemical type other than 1, 2 or 3, or results that are not finite.
+std::string MsgComputeBadChemType();
+inline constexpr char MsgComputeNotFinite[] =
+    "The calculation did not give finite results (a division by zero or a number too "
+    "large).\r\nCheck the chemical, environment and emission values, then Compute again.";
+
+// Save To File failed on `file` (as the user's system writes it) for `reason`.
+std::string MsgNotSaved(const std::string& file, const std::string& reason);
+// Why a save does not replace what stands under its name: `kind` ("a folder", "a device", "a
+// pipe", "a socket", "a special file"), reached through a link to `target` where there is one.
+inline constexpr char KindFolder[] = "a folder";
+inline constexpr char KindDevice[] = "a device";
+inline constexpr char KindPipe[] = "a pipe";
+inline constexpr char KindSocket[] = "a socket";
+inline constexpr char KindSpecialFile[] = "a special file";
+std::string MsgNotRegularFile(const std::string& kind);
+std::string MsgLinkToNotRegularFile(const std::string& target, const std::string& kind);
+
+// The print dialog's parts as its failure message names them.
+inline constexpr char PartReport[] = "report";
+inline constexpr char PartDiagramPage[] = "diagram page";
+inline constexpr char PartChartPage[] = "chart page";
+// The print dialog's job of `part` failed for `reason`; `sent` and `pending` name the parts
+// already sent and those not attempted.
+std::string MsgPartNotPrinted(const std::string& part, const std::string& reason,
+                              const std::vector<std::string>& sent,
+                              const std::vector<std::string>& pending);
+// The calculation text's print failed for `reason`.
+std::string MsgCalcsNotPrinted(const std::string& reason);
+
+// Why a print job failed.
+inline constexpr char MsgJobNotAccepted[] = "The printer did not accept the print job.";
+inline constexpr char MsgJobNotCompleted[] = "The printer could not complete the print job.";
+inline constexpr char MsgNoNewPage[] = "The printer could not start a new page.";
+inline constexpr char MsgNoDefaultPrinter[] = "No default printer is installed.";
+std::string MsgDefaultPrinterMissing(const std::string& printer);
+// `why` is the print system's own reason, empty when it gives none.
+std::string MsgPrintSystemUnreachable(const std::string& printer, const std::string& why);
+std::string MsgPrinterUnknown(const std::string& printer);
+std::string MsgPrinterRefusesJobs(const std::string& printer, const std::string& why);
+std::string MsgPrinterStopped(const std::string& printer, const std::string& why);
+std::string MsgJobNotTaken(const std::string& printer);
+std::string MsgFileIncomplete(const std::string& file);
+
+// Both diagrams, when the drawing at `path` cannot be read.
+std::string MsgUnreadablePicture(const std::string& path);

@@ -1,25 +1,14 @@
 #include "model/paramgrids.h"
 
+#include "model/chemrows.h"
 #include "model/compartmentrows.h"
-#include "model/convert.h"
 #include "model/format.h"
 #include "model/typeunits.h"
 
-#include <array>
 #include <vector>
 
 namespace
 {
-std::string Celsius(const ResultRecords& r)
-{
-    return r.setup.DegreeSign + "C";
-}
-
-std::string ChemTypeText(const ChemParamsRec& c)
-{
-    return "Chemical Type " + PlainText(c.ChemType);
-}
-
 // One row per line: the first column written and the texts from there on; an empty text leaves
 // its cell empty.
 struct Line {
@@ -33,52 +22,70 @@ void SetLines(GridTexts& t, int firstCol, const std::vector<Line>& lines)
         for (size_t i = 0; i < l.texts.size(); ++i)
             t.Set(l.row, firstCol + int(i), l.texts[i]);
 }
+
+// A chemical row from column `col`: the caption (the chemical type with its number; the rows that
+// follow the chemical's state indented by four blanks), then the value, its unit, the second value
+// and its unit. `celsius` is the layout's text of the degree unit.
+void WriteChemRow(GridTexts& t, int row, int col, const ChemRow& cr, const std::string& celsius,
+                  const ResultRecords& r)
+{
+    const auto unit = [&](ChemUnit u) { return u == ChemUnit::Celsius ? celsius : UnitText(u, r); };
+    const std::string caption = (cr.phase == Phase::None ? "" : "    ") + std::string(cr.caption);
+    if (cr.first.shown == Shown::InCaption) {
+        t.Set(row, col, caption + ValueText(ChemOutput::Grid, cr, cr.first, r.chem));
+        return;
+    }
+    t.Set(row, col, caption);
+    t.Set(row, col + 1, ValueText(ChemOutput::Grid, cr, cr.first, r.chem));
+    t.Set(row, col + 2, unit(cr.first.unit));
+    if (cr.second.of) {
+        t.Set(row, col + 3, ValueText(ChemOutput::Grid, cr, cr.second, r.chem));
+        t.Set(row, col + 4, unit(cr.second.unit));
+    }
+}
+
+// The rows of every chemical from row 1, an empty row under each spaced one (the chemical type);
+// returns the row under the last.
+int WriteChemRows(GridTexts& t, int col, const std::string& celsius, const ResultRecords& r)
+{
+    int row = 1;
+    for (const ChemRow& cr : ChemRows) {
+        WriteChemRow(t, row, col, cr, celsius, r);
+        row += cr.spaced ? 2 : 1;
+    }
+    return row;
+}
+
+// The coefficients of a chemical type from row 2, under the column heads of row 1: name, symbol,
+// the dimensionless value and, where the type has them, the value in L/kg.
+GridTexts PartCoefTexts(int type, int cols, const ResultRecords& r)
+{
+    const CoefTable& table = CoefficientsOfType(type);
+    GridTexts t(int(table.rows.size()) + 2, cols);
+    t.Set(1, 3, "Dimensionless");
+    if (table.perKgColumn)
+        t.Set(1, 4, "L/kg");
+    int row = 2;
+    for (const CoefRow& k : table.rows) {
+        t.Set(row, 1, k.name);
+        t.Set(row, 2, k.symbol);
+        t.Set(row, 3, CoefText(ChemOutput::Grid, k.dimensionless, r.chem));
+        if (table.perKgColumn)
+            t.Set(row, 4, CoefText(ChemOutput::Grid, k.perKg, r.chem));
+        ++row;
+    }
+    return t;
+}
 } // namespace
-
-std::string LogKowText(const ChemParamsRec& chem)
-{
-    return FormatPattern(double(chem.LogKow), "0.00");
-}
-
-bool IsSolid(const ChemParamsRec& chem)
-{
-    return chem.MeltPoint > chem.DataTemp;
-}
-
-std::string FugacityRatioText(const ChemParamsRec& chem, std::string (*format)(float))
-{
-    return IsSolid(chem) ? format(chem.FugacityRatio) : "1";
-}
-
-float SubCooledLiquidVP(const ChemParamsRec& chem)
-{
-    return IsSolid(chem) ? chem.SubCooledVP : chem.VapPress;
-}
 
 GridTexts ChemPropTextsT1(const ResultRecords& r)
 {
     const ChemParamsRec& c = r.chem;
     GridTexts t(15, 9);
-    SetLines(
-        t, 0,
-        {
-            {1, {ChemTypeText(c)}},
-            {3, {"Molar Mass", PlainText(c.MolMass), "g/mol"}},
-            {4,
-             {"Data Temperature", PlainText(c.DataTemp), Celsius(r), PlainText(c.DataTempK), "K"}},
-            {5,
-             {"Henry's Law Constant", FormatValue(c.HenryConst), "Pa." + CubicMetres(r) + "/mol"}},
-            {6, {"log Kow", LogKowText(c)}},
-            {7,
-             {"Water Solubility", FormatValue(c.Solubility), "g/" + CubicMetres(r),
-              FormatValue(c.SolubilityMol), "mol/" + CubicMetres(r)}},
-            {8, {"Vapour Pressure", FormatValue(c.VapPress), "Pa"}},
-            {9,
-             {"    Melting Point", PlainText(c.MeltPoint), Celsius(r), PlainText(c.MeltPointK),
-              "K"}},
-            {10, {"    Fugacity Ratio", FugacityRatioText(c, FormatValue)}},
-            {11, {"    Sub-cooled Liquid VP", FormatValue(SubCooledLiquidVP(c)), "Pa"}},
-        });
+    // The type 1 rows stand one under another below the rows of every chemical.
+    int row = WriteChemRows(t, 0, UnitText(ChemUnit::Celsius, r), r);
+    for (const ChemRow& cr : Type1Rows)
+        WriteChemRow(t, row++, 0, cr, UnitText(ChemUnit::Celsius, r), r);
     SetLines(t, 6, {{3, {"Half-Lives", "h", "d"}}});
     for (size_t k = 0; k < CompartmentRows.size(); ++k) {
         const CompartmentRow& h = CompartmentRows[k];
@@ -94,15 +101,9 @@ GridTexts ChemPropTextsT23(const ResultRecords& r)
 {
     const ChemParamsRec& c = r.chem;
     GridTexts t(14, 7);
-    SetLines(t, 1,
-             {
-                 {1, {ChemTypeText(c)}},
-                 {3, {"Molar Mass", PlainText(c.MolMass), "g/mol"}},
-                 {4,
-                  {"Data Temperature", PlainText(c.DataTemp), Celsius(r) + " ",
-                   PlainText(c.DataTempK), "K"}},
-                 {6, {"Half-Lives", "h", "", "d"}},
-             });
+    // This layout writes its degree unit with a trailing blank.
+    WriteChemRows(t, 1, UnitText(ChemUnit::Celsius, r) + " ", r);
+    SetLines(t, 1, {{6, {"Half-Lives", "h", "", "d"}}});
     for (size_t k = 0; k < CompartmentRows.size(); ++k) {
         const CompartmentRow& h = CompartmentRows[k];
         SetLines(t, 1,
@@ -115,60 +116,17 @@ GridTexts ChemPropTextsT23(const ResultRecords& r)
 
 GridTexts PartCoefTextsT1(const ResultRecords& r)
 {
-    const ChemParamsRec& c = r.chem;
-    GridTexts t(11, 5);
-    SetLines(
-        t, 1,
-        {
-            {1, {"", "", "Dimensionless", "L/kg"}},
-            {2, {"Log Octanol-Water", "log Kow", LogKowText(c), "-"}},
-            {3, {"Octanol-Water", "Kow", FormatValue(c.Kow), "-"}},
-            {4, {"Organic Carbon-Water", "Koc", "-", FormatValue(c.Koc)}},
-            {5, {"Air-Water", "Kaw", FormatValue(c.Kaw), "-"}},
-            {6, {"Soil Solids-Water", "", FormatValue(c.KSoilWater), FormatValue(c.KdSoil)}},
-            {7, {"Sediment Solids-Water", "", FormatValue(c.KSedWater), FormatValue(c.KdSed)}},
-            {8, {"Susp. Particles-Water", "", FormatValue(c.KSuspWater), FormatValue(c.KdSusp)}},
-            {9, {"Fish-Water", "Kfw", FormatValue(c.Kfw), FormatValue(c.KdFish)}},
-            {10, {"Aerosol-Air", "Kqa", FormatValue(c.Kqa), "-"}},
-        });
-    return t;
+    return PartCoefTexts(1, 5, r);
 }
 
 GridTexts PartCoefTextsT2(const ResultRecords& r)
 {
-    const ChemParamsRec& c = r.chem;
-    GridTexts t(9, 6);
-    SetLines(
-        t, 1,
-        {
-            {1, {"", "", "Dimensionless", "L/kg"}},
-            {2, {"Air-Water", "Kaw", FormatValue(c.Kaw), "-"}},
-            {3, {"Aerosol-Water", "Kqw", FormatValue(c.Kqw), "-"}},
-            {4, {"Susp. Particles-Water", "", FormatValue(c.KSuspWater), FormatValue(c.KdSusp)}},
-            // Type 2 keeps its dimensionless fish-water value in KFishWater.
-            {5, {"Fish-Water", "Kfw", FormatValue(c.KFishWater), FormatValue(c.KdFish)}},
-            {6, {"Soil Solids-Water", "", FormatValue(c.KSoilWater), FormatValue(c.KdSoil)}},
-            {7, {"Sediment Solids-Water", "", FormatValue(c.KSedWater), FormatValue(c.KdSed)}},
-            {8, {"Aerosol-Air", "Kqa", FormatValue(c.Kqa), "-"}},
-        });
-    return t;
+    return PartCoefTexts(2, 6, r);
 }
 
 GridTexts PartCoefTextsT3(const ResultRecords& r)
 {
-    const ChemParamsRec& c = r.chem;
-    GridTexts t(8, 5);
-    SetLines(t, 1,
-             {
-                 {1, {"", "", "Dimensionless"}},
-                 {2, {"Aerosol-Air", "Kqa", FormatValue(c.Kqa)}},
-                 {3, {"Water-Air", "Kwa", FormatValue(c.Kwa)}},
-                 {4, {"Susp. Particles-Air", "", FormatValue(c.KSuspAir)}},
-                 {5, {"Fish-Air", "Kfa", FormatValue(c.Kfa)}},
-                 {6, {"Soil Solids-Air", "", FormatValue(c.KSoilAir)}},
-                 {7, {"Sediment Solids-Air", "", FormatValue(c.KSedAir)}},
-             });
-    return t;
+    return PartCoefTexts(3, 5, r);
 }
 
 GridTexts EnvPropTexts(const ResultRecords& r)

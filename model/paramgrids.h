@@ -1,6 +1,6 @@
 // Cell texts of the chemical and environmental parameter windows' grids, built from the model
-// records. Each function gives the whole table of one grid layout; the windows size the grids and
-// write the tables into them, and the printed report reads its partition coefficients from them.
+// records (the chemical's rows from model/chemrows.h). Each function gives the whole table of one
+// grid layout; the windows size the grids and write the tables into them.
 #pragma once
 
 #include "model/gridtexts.h"
@@ -17,19 +17,6 @@ GridTexts ChemPropTextsT23(const ResultRecords& r = {});
 GridTexts PartCoefTextsT1(const ResultRecords& r = {});
 GridTexts PartCoefTextsT2(const ResultRecords& r = {});
 GridTexts PartCoefTextsT3(const ResultRecords& r = {});
-
-// True when the type 1 chemical is a solid at its data temperature: the melting point lies
-// strictly above it.
-bool IsSolid(const ChemParamsRec& chem);
-
-// The fugacity ratio and the sub-cooled liquid vapour pressure every output shows: a solid's
-// stored values; a liquid's ratio is "1" (in every number form) and its sub-cooled vapour
-// pressure its own vapour pressure. `format` writes a stored ratio in the output's number form.
-std::string FugacityRatioText(const ChemParamsRec& chem, std::string (*format)(float));
-float SubCooledLiquidVP(const ChemParamsRec& chem);
-
-// log Kow with two decimals.
-std::string LogKowText(const ChemParamsRec& chem);
 
 // The environment: volume, density, organic carbon (fish lipid) and residence times per
 // compartment.

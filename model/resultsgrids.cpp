@@ -4,9 +4,6 @@
 #include "model/format.h"
 #include "model/typeunits.h"
 
-#include <tuple>
-#include <type_traits>
-
 namespace
 {
 // Row captions of the per-compartment grids: the compartments carried by air or water indented.
@@ -15,31 +12,14 @@ std::string Name(const CompartmentRow& row)
     return RowName(row, 0, 2);
 }
 
-// The list of choices of each kind of switch.
-constexpr const auto& ChoicesOf(AmountUnit)
+// Of the values the records hold for a switch's choices (kg and mol, hours and days), the one
+// that `unit` shows: one value for each choice, in the order of the choices.
+template <class Unit, class T, class... More> T Pick(Unit unit, T first, More... more)
 {
-    return AmountUnits;
-}
-constexpr const auto& ChoicesOf(ConcAmtUnit)
-{
-    return ConcAmtUnits;
-}
-constexpr const auto& ChoicesOf(TimeUnit)
-{
-    return TimeUnits;
-}
-constexpr const auto& ChoicesOf(RateUnit)
-{
-    return RateUnits;
-}
-
-// Of the two values the records hold for a switch's two choices (kg and mol, hours and days),
-// the one that `unit` shows.
-template <class Unit, class T> T Pick(Unit unit, T first, std::type_identity_t<T> second)
-{
-    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(ChoicesOf(unit))>> == 2,
+    static_assert(1 + sizeof...(More) == ChoiceCount<Unit>,
                   "a value for each choice of the switch");
-    return unit == ChoicesOf(unit)[0].unit ? first : second;
+    const std::array<T, 1 + sizeof...(More)> values{first, more...};
+    return values[std::size_t(unit)];
 }
 } // namespace
 

@@ -12,10 +12,19 @@
 #include <optional>
 #include <string>
 
-// One option of a unit switch: the unit it chooses and its caption (UTF-8).
+// Where an option stands inside its switch's frame, in twips.
+struct OptionPlace {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// One option of a unit switch: the unit it chooses, its caption (UTF-8) and its place.
 template <class Unit> struct UnitChoice {
     Unit unit;
     const char* caption;
+    OptionPlace place;
 };
 
 // The choices of each kind of unit switch, in the order of the switch's options; the first one
@@ -25,22 +34,67 @@ enum class ConcAmtUnit { Mass, Mole }; // phase properties' concentrations and a
 enum class TimeUnit { Hours, Days };   // residence times, half-lives
 enum class RateUnit { KgPerHour, MolPerHour };
 
-inline constexpr std::array<UnitChoice<AmountUnit>, 2> AmountUnits{{
-    {AmountUnit::Kg, "kg"},
-    {AmountUnit::Mol, "mol"},
-}};
-inline constexpr std::array<UnitChoice<ConcAmtUnit>, 2> ConcAmtUnits{{
-    {ConcAmtUnit::Mass, "g/m³, kg"},
-    {ConcAmtUnit::Mole, "mol/m³, mol"},
-}};
-inline constexpr std::array<UnitChoice<TimeUnit>, 2> TimeUnits{{
-    {TimeUnit::Hours, "hours"},
-    {TimeUnit::Days, "days"},
-}};
-inline constexpr std::array<UnitChoice<RateUnit>, 2> RateUnits{{
-    {RateUnit::KgPerHour, "kg/h"},
-    {RateUnit::MolPerHour, "mol/h"},
-}};
+// One table per switch: its choices with their captions and places, one entry per option. The
+// window makes one option of each entry, and every text that follows a switch takes one value for
+// each of its choices (Pick in resultsgrids.cpp), so a further choice is one more enumerator, one
+// entry in each table of its kind and its value in each text.
+inline constexpr auto AmountUnits = std::to_array<UnitChoice<AmountUnit>>({
+    {AmountUnit::Kg, "kg", {360, 240, 615, 255}},
+    {AmountUnit::Mol, "mol", {360, 480, 735, 255}},
+});
+inline constexpr auto ConcAmtUnits = std::to_array<UnitChoice<ConcAmtUnit>>({
+    {ConcAmtUnit::Mass, "g/m³, kg", {120, 240, 1215, 255}},
+    {ConcAmtUnit::Mole, "mol/m³, mol", {120, 480, 1335, 255}},
+});
+inline constexpr auto AdvResTimeUnits = std::to_array<UnitChoice<TimeUnit>>({
+    {TimeUnit::Hours, "hours", {120, 240, 855, 255}},
+    {TimeUnit::Days, "days", {120, 480, 855, 255}},
+});
+inline constexpr auto AdvRateUnits = std::to_array<UnitChoice<RateUnit>>({
+    {RateUnit::KgPerHour, "kg/h", {120, 240, 855, 255}},
+    {RateUnit::MolPerHour, "mol/h", {120, 480, 855, 195}},
+});
+inline constexpr auto ReactHalfLifeUnits = std::to_array<UnitChoice<TimeUnit>>({
+    {TimeUnit::Hours, "hours", {120, 240, 855, 255}},
+    {TimeUnit::Days, "days", {120, 480, 855, 195}},
+});
+inline constexpr auto ReactRateUnits = std::to_array<UnitChoice<RateUnit>>({
+    {RateUnit::KgPerHour, "kg/h", {120, 240, 735, 255}},
+    {RateUnit::MolPerHour, "mol/h", {120, 480, 855, 255}},
+});
+
+// A table that gives every option a caption and a place of some size, entry i choosing the
+// unit's enumerator i, so that no option stands captionless at 0,0.
+template <class Unit, std::size_t N>
+consteval bool EveryChoicePlaced(const std::array<UnitChoice<Unit>, N>& choices)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const UnitChoice<Unit>& c = choices[i];
+        if (c.unit != Unit(i) || c.caption == nullptr || c.caption[0] == '\0' ||
+            c.place.width <= 0 || c.place.height <= 0)
+            return false;
+    }
+    return N > 0;
+}
+static_assert(EveryChoicePlaced(AmountUnits), "AmountUnits: a caption and a place per choice");
+static_assert(EveryChoicePlaced(ConcAmtUnits), "ConcAmtUnits: a caption and a place per choice");
+static_assert(EveryChoicePlaced(AdvResTimeUnits),
+              "AdvResTimeUnits: a caption and a place per choice");
+static_assert(EveryChoicePlaced(AdvRateUnits), "AdvRateUnits: a caption and a place per choice");
+static_assert(EveryChoicePlaced(ReactHalfLifeUnits),
+              "ReactHalfLifeUnits: a caption and a place per choice");
+static_assert(EveryChoicePlaced(ReactRateUnits),
+              "ReactRateUnits: a caption and a place per choice");
+// The switches of one kind offer the same choices.
+static_assert(AdvResTimeUnits.size() == ReactHalfLifeUnits.size(), "time switches differ");
+static_assert(AdvRateUnits.size() == ReactRateUnits.size(), "rate switches differ");
+
+// The number of choices of each kind of switch.
+template <class Unit> inline constexpr std::size_t ChoiceCount = 0;
+template <> inline constexpr std::size_t ChoiceCount<AmountUnit> = AmountUnits.size();
+template <> inline constexpr std::size_t ChoiceCount<ConcAmtUnit> = ConcAmtUnits.size();
+template <> inline constexpr std::size_t ChoiceCount<TimeUnit> = AdvResTimeUnits.size();
+template <> inline constexpr std::size_t ChoiceCount<RateUnit> = AdvRateUnits.size();
 
 // The choice of a switch's option `index`, or none when the switch has no such option.
 template <class Unit, std::size_t N>

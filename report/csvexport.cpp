@@ -2,11 +2,13 @@
 
 #include "report/datetext.h"
 
+#include "model/chemrows.h"
 #include "model/compartmentrows.h"
 #include "model/convert.h"
+#include "model/messages.h"
 #include "model/model.h"
-#include "model/paramgrids.h"
 #include "model/typeunits.h"
+#include "platform/qtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,11 +88,55 @@ std::string Name(const CompartmentRow& r)
     return RowName(r, 0, 2) + ",";
 }
 
+// A chemical row: the caption (the melting point indented by four blanks, the values that follow
+// the chemical's state by three, with a blank before the comma), the value and its unit cell, and
+// the second value with its unit where the row has one; the values that follow the state have an
+// empty unit cell.
+std::string ChemLine(const ChemRow& row, const ChemParamsRec& c, const ResultRecords& records)
+{
+    std::string line = row.phase == Phase::MeltingPoint   ? "    " + std::string(row.caption)
+                       : row.phase == Phase::FollowsState ? "   " + std::string(row.caption) + " "
+                                                          : std::string(row.caption);
+    line += "," + ValueText(ChemOutput::File, row, row.first, c) + ",";
+    if (row.phase != Phase::FollowsState)
+        line += UnitText(row.first.unit, records);
+    if (row.second.of)
+        line += "," + ValueText(ChemOutput::File, row, row.second, c) + "," +
+                UnitText(row.second.unit, records);
+    return line;
+}
+
+// The rows in order, an empty line after each spaced one.
+template <size_t N>
+void ChemLines(Lines& out, const std::array<ChemRow, N>& rows, const ChemParamsRec& c)
+{
+    const ResultRecords records;
+    for (const ChemRow& row : rows) {
+        out.Add(ChemLine(row, c, records));
+        if (row.spaced)
+            out.Empty();
+    }
+}
+
+// The coefficients of the chemical's type: the column heads, then per row the name, the symbol,
+// the dimensionless value and, where the type has them, the value in L/kg.
+void Coefficients(Lines& out, const CoefTable& table, const ChemParamsRec& c)
+{
+    out.Add(table.perKgColumn ? ",,Dimensionless,L/kg" : ",,Dimensionless");
+    for (const CoefRow& row : table.rows) {
+        std::string line = std::string(row.fileName ? row.fileName : row.name) + "," + row.symbol +
+                           "," + CoefText(ChemOutput::File, row.dimensionless, c);
+        if (table.perKgColumn)
+            line += "," + CoefText(ChemOutput::File, row.perKg, c);
+        if (table.fileMarksPerKgValue && row.perKg.of)
+            line += ",";
+        out.Add(line);
+    }
+}
+
 void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& now)
 {
     const ChemParamsRec& c = records.chem;
-    const std::string& deg = records.setup.DegreeSign;
-    const std::string& cub = records.setup.CubedSign;
 
     out.Add("Tarnel Model");
     out.Add(T(records.setup.VersionText) + ", " + T(records.setup.VersionDate));
@@ -106,24 +152,10 @@ void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& 
     out.Empty(2);
     out.Add("CHEMICAL PARAMETERS ,");
     out.Empty();
-    out.Add("Chemical Type ," + S(c.ChemType) + ",");
+    ChemLines(out, ChemRows, c);
     out.Empty();
-    out.Add("Molar Mass," + S(c.MolMass) + ",g/mol");
-    out.Add("Data Temperature," + S(c.DataTemp) + "," + deg + "C," + S(c.DataTempK) + ",K");
-    out.Empty();
-    if (c.ChemType == 1) {
-        out.Add("Henry's Law Constant," + S(c.HenryConst) + ",Pa.m" + cub + "/mol");
-        out.Empty();
-        out.Add("log Kow," + S(c.LogKow) + ",");
-        out.Empty();
-        out.Add("Water Solubility," + S(c.Solubility) + ",g/m" + cub + "," + S(c.SolubilityMol) +
-                ",mol/m" + cub);
-        out.Empty();
-        out.Add("Vapour Pressure," + S(c.VapPress) + ",Pa");
-        out.Add("    Melting Point," + S(c.MeltPoint) + "," + deg + "C," + S(c.MeltPointK) + ",K");
-        out.Add("   Fugacity Ratio ," + FugacityRatioText(c, S) + ",");
-        out.Add("   Sub-cooled Liquid VP ," + S(SubCooledLiquidVP(c)) + ",");
-    }
+    if (c.ChemType == 1)
+        ChemLines(out, Type1Rows, c);
     out.Empty();
     out.Add("Half-Lives");
     out.Add(",h,d");
@@ -131,35 +163,8 @@ void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& 
         out.Add(Name(r) + S(c.HalfLifeH[size_t(r.comp)]) + "," + S(c.HalfLifeD[size_t(r.comp)]));
     out.Empty(2);
     out.Add("Partition Coefficients,");
-    if (c.ChemType == 1) {
-        out.Add(",,Dimensionless,L/kg");
-        out.Add("Log Octanol-Water,log Kow," + S(c.LogKow) + ",-");
-        out.Add("Octanol-Water,Kow," + S(c.Kow) + ",-");
-        out.Add("Organic Carbon-Water,Koc,-," + S(c.Koc) + ",");
-        out.Add("Air-Water,Kaw," + D(c.Kaw) + ",-");
-        out.Add("Soil Solids-Water,," + D(c.KSoilWater) + "," + D(c.KdSoil) + ",");
-        out.Add("Sediment Solids-Water,," + D(c.KSedWater) + "," + D(c.KdSed) + ",");
-        out.Add("Susp. Particles-Water,," + D(c.KSuspWater) + "," + D(c.KdSusp) + ",");
-        out.Add("Fish-Water,Kfw," + S(c.Kfw) + "," + D(c.KdFish) + ",");
-        out.Add("Aerosol-Air,Kqa," + D(c.Kqa) + ",-");
-    } else if (c.ChemType == 2) {
-        out.Add(",,Dimensionless,L/kg");
-        out.Add("Air-Water,Kaw," + D(c.Kaw) + ",-");
-        out.Add("Aerosol-Water,Kqw," + D(c.Kqw) + ",-");
-        out.Add("Susp. Particles-Water,," + D(c.KSuspWater) + "," + D(c.KdSusp));
-        out.Add("Fish-Water,Kfw," + D(c.KFishWater) + "," + D(c.KdFish));
-        out.Add("Soil Solids-Water,," + D(c.KSoilWater) + "," + D(c.KdSoil));
-        out.Add("Sediment Solids-Water,," + D(c.KSedWater) + "," + D(c.KdSed));
-        out.Add("Aerosol-Air,Kqa," + D(c.Kqa) + ",-");
-    } else if (c.ChemType == 3) {
-        out.Add(",,Dimensionless");
-        out.Add("Aerosol-Air,Kqa," + D(c.Kqa));
-        out.Add("Water-Air,Kwa," + D(c.Kwa));
-        out.Add("Susp. Particles-Air,," + D(c.KSuspAir));
-        out.Add("Fish-Air,Kfa," + D(c.Kfa));
-        out.Add("Soil-Air,," + D(c.KSoilAir));
-        out.Add("Sediment-Air,," + D(c.KSedAir));
-    }
+    if (c.ChemType == 1 || c.ChemType == 2 || c.ChemType == 3)
+        Coefficients(out, CoefficientsOfType(int(c.ChemType)), c);
     out.Empty(2);
 }
 
@@ -285,14 +290,14 @@ void AdvectionAndReaction(Lines& out, const ResultRecords& records)
 const char* KindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a folder";
+        return KindFolder;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
+        return KindDevice;
     if (S_ISFIFO(mode))
-        return "a pipe";
+        return KindPipe;
     if (S_ISSOCK(mode))
-        return "a socket";
-    return "a special file";
+        return KindSocket;
+    return KindSpecialFile;
 }
 
 // Puts into `target` the file a save to `fileName` replaces: the name itself (a regular file, or
@@ -315,11 +320,10 @@ bool FileToReplace(const QString& fileName, QString* target, QString* why)
             *target = resolved;
         return true;
     }
-    const QString kind = QString::fromLatin1(KindOf(found.st_mode));
-    *why = linked ? QStringLiteral("It is a link to \"%1\", %2, not a regular file; it is left as "
-                                   "it is.")
-                        .arg(QDir::toNativeSeparators(resolved), kind)
-                  : QStringLiteral("It is %1, not a regular file; it is left as it is.").arg(kind);
+    const std::string kind = KindOf(found.st_mode);
+    *why =
+        Q(linked ? MsgLinkToNotRegularFile(QDir::toNativeSeparators(resolved).toStdString(), kind)
+                 : MsgNotRegularFile(kind));
     return false;
 }
 

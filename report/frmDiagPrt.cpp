@@ -5,6 +5,7 @@
 
 #include "common/envname.h"
 #include "model/diagramtext.h"
+#include "model/messages.h"
 #include "model/model.h"
 #include "platform/fonts.h"
 #include "platform/programfolder.h"
@@ -122,7 +123,7 @@ bool PrintDiagramPage(QPrinter& printer, bool withDate, QString* error)
     frmDiagPrt page(withDate, QDateTime::currentDateTime());
     if (!page.PictureLoaded()) {
         if (error)
-            *error = Q(UnreadablePictureText(PicturePath().toStdString()));
+            *error = Q(MsgUnreadablePicture(PicturePath().toStdString()));
         return false;
     }
     return PrintWindowPage(page, printer, error);

@@ -56,15 +56,6 @@ QPushButton* Button(QWidget* parent, const QString& caption, int left)
     return controls::MakeButton(parent, caption, true, left, 5040, 975, 375);
 }
 
-// "a", "a and b".
-std::string PartList(const std::vector<std::string>& parts)
-{
-    std::string list;
-    for (size_t i = 0; i < parts.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return list;
-}
-
 } // namespace
 
 frmPrint::frmPrint()
@@ -164,9 +155,9 @@ void frmPrint::cmdPS_Print_Click()
         bool (frmPrint::*print)(QPrinter&, QString*);
     };
     const Job jobs[3] = {
-        {PrintPart::Report, "report", &frmPrint::PrintSim},
-        {PrintPart::Diagram, "diagram page", &frmPrint::PrintDiag},
-        {PrintPart::Charts, "chart page", &frmPrint::PrintCharts},
+        {PrintPart::Report, PartReport, &frmPrint::PrintSim},
+        {PrintPart::Diagram, PartDiagramPage, &frmPrint::PrintDiag},
+        {PrintPart::Charts, PartChartPage, &frmPrint::PrintCharts},
     };
     std::vector<std::string> sent;
     for (int i = 0; i < 3; ++i) {
@@ -183,23 +174,15 @@ void frmPrint::cmdPS_Print_Click()
             std::vector<std::string> pending;
             for (int j = i + 1; j < 3; ++j) {
                 if (chkPrint[size_t(j)]->Value() == 1)
-                    pending.push_back("the " + std::string(jobs[j].name));
+                    pending.push_back(jobs[j].name);
             }
-            std::string text = "The " + std::string(job.name) + " could not be printed:\r\n" +
-                               reason.toStdString();
-            if (!sent.empty() || !pending.empty())
-                text += "\r\n";
-            if (!sent.empty())
-                text +=
-                    "\r\nAlready sent to the printer: " + PartList(sent) + " (no longer ticked).";
-            if (!pending.empty())
-                text += "\r\nNot attempted: " + PartList(pending) + ".";
             RestorePointer();
-            MsgBox(text, MessageTable.StyleExclamation, MessageTable.TtlPrintError);
+            MsgBox(MsgPartNotPrinted(job.name, reason.toStdString(), sent, pending),
+                   MessageTable.StyleExclamation, MessageTable.TtlPrintError);
             return;
         }
         chkPrint[size_t(i)]->setValue(0);
-        sent.push_back("the " + std::string(job.name));
+        sent.push_back(job.name);
     }
     RestorePointer();
     setResult(Accepted);

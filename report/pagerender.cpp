@@ -2,6 +2,7 @@
 
 #include "report/datetext.h"
 
+#include "model/messages.h"
 #include "platform/twips.h"
 
 #include <QDateTime>
@@ -57,7 +58,7 @@ bool PrintWindowPage(QWidget& page, QPrinter& printer, QString* error)
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        SetError(error, QStringLiteral("The printer did not accept the print job."));
+        SetError(error, QString::fromUtf8(MsgJobNotAccepted));
         return false;
     }
     // Playing the recording maps its pixels at the recording's resolution onto the printer's; the
@@ -69,7 +70,7 @@ bool PrintWindowPage(QWidget& page, QPrinter& printer, QString* error)
     painter.drawPicture(0, 0, image);
     if (!painter.end() || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted) {
-        SetError(error, QStringLiteral("The printer could not complete the print job."));
+        SetError(error, QString::fromUtf8(MsgJobNotCompleted));
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "report/printengine.h"
 
+#include "model/messages.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPrinter>
@@ -47,7 +49,7 @@ bool ReportPrinter::Begin(QString* error)
         if (painter_.isActive())
             painter_.end();
         if (error)
-            *error = QStringLiteral("The printer did not accept the print job.");
+            *error = QString::fromUtf8(MsgJobNotAccepted);
         return false;
     }
     painter_.scale(device_.logicalDpiX() / TwipsPerInch, device_.logicalDpiY() / TwipsPerInch);
@@ -62,7 +64,7 @@ bool ReportPrinter::End(QString* error)
     const bool ended = painter_.end();
     if (!ended || DeviceFailed(device_)) {
         if (error)
-            *error = QStringLiteral("The printer could not complete the print job.");
+            *error = QString::fromUtf8(MsgJobNotCompleted);
         return false;
     }
     return true;
@@ -72,7 +74,7 @@ bool ReportPrinter::NewPage(QString* error)
 {
     if (!device_.newPage() || DeviceFailed(device_)) {
         if (error)
-            *error = QStringLiteral("The printer could not start a new page.");
+            *error = QString::fromUtf8(MsgNoNewPage);
         return false;
     }
     return true;

@@ -1,5 +1,8 @@
 #include "report/printerseam.h"
 
+#include "model/messages.h"
+#include "platform/qtext.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -30,9 +33,9 @@ std::unique_ptr<QPrinter> DefaultPrinter(PrintPart part, QString* error)
         // A default named in the environment that is not there hides the system's own default.
         const QString asked = PrinterAskedFor();
         if (error)
-            *error = !asked.isEmpty() && QPrinterInfo::printerInfo(asked).isNull()
-                         ? QStringLiteral("The default printer \"%1\" is not installed.").arg(asked)
-                         : QStringLiteral("No default printer is installed.");
+            *error = Q(!asked.isEmpty() && QPrinterInfo::printerInfo(asked).isNull()
+                           ? MsgDefaultPrinterMissing(asked.toStdString())
+                           : std::string(MsgNoDefaultPrinter));
         return nullptr;
     }
     // The default printer with its own paper, orientation and margins. The calculation text is
@@ -129,19 +132,11 @@ std::unique_ptr<PrintSystem>& System()
     return system;
 }
 
-bool Fail(QString* error, const QString& text)
+bool Fail(QString* error, const std::string& text)
 {
     if (error)
-        *error = text;
+        *error = Q(text);
     return false;
-}
-
-// ".", or ": " and the reason as a sentence's end.
-QString Because(const QString& reason)
-{
-    if (reason.isEmpty())
-        return QStringLiteral(".");
-    return QStringLiteral(": ") + reason + (reason.endsWith('.') ? QString() : QStringLiteral("."));
 }
 
 // A PDF file that was written to its end: it ends with the end-of-file mark.
@@ -189,21 +184,15 @@ bool SendJob(QPrinter& printer, const QString& title, const JobDrawing& draw, QS
         QueueState state;
         QString reason;
         if (!system.State(queue, &state, &reason))
-            return Fail(error, QStringLiteral("The print system could not be asked about the "
-                                              "printer \"%1\"")
-                                       .arg(queue) +
-                                   Because(reason));
+            return Fail(error,
+                        MsgPrintSystemUnreachable(queue.toStdString(), reason.toStdString()));
         if (!state.known)
-            return Fail(
-                error,
-                QStringLiteral("The printer \"%1\" is not known to the print system.").arg(queue));
+            return Fail(error, MsgPrinterUnknown(queue.toStdString()));
         if (!state.accepting)
             return Fail(error,
-                        QStringLiteral("The printer \"%1\" does not accept jobs").arg(queue) +
-                            Because(state.reason));
+                        MsgPrinterRefusesJobs(queue.toStdString(), state.reason.toStdString()));
         if (state.stopped)
-            return Fail(error, QStringLiteral("The printer \"%1\" is stopped").arg(queue) +
-                                   Because(state.reason));
+            return Fail(error, MsgPrinterStopped(queue.toStdString(), state.reason.toStdString()));
         before = system.NewestJob(queue);
     }
     if (!draw(printer, error))
@@ -211,14 +200,11 @@ bool SendJob(QPrinter& printer, const QString& title, const JobDrawing& draw, QS
     if (!queue.isEmpty()) {
         const QueueJob after = system.NewestJob(queue);
         if (after.id <= before.id || after.title != title)
-            return Fail(error,
-                        QStringLiteral("The print system did not take the job for the printer "
-                                       "\"%1\".")
-                            .arg(queue));
+            return Fail(error, MsgJobNotTaken(queue.toStdString()));
     }
     const QString file = printer.outputFileName();
     if (!file.isEmpty() && !FileComplete(file))
-        return Fail(error, QStringLiteral("The file %1 was not written completely.").arg(file));
+        return Fail(error, MsgFileIncomplete(file.toStdString()));
     return true;
 }
 

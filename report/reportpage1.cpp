@@ -1,6 +1,6 @@
+#include "model/chemrows.h"
 #include "model/compartmentrows.h"
-#include "model/convert.h"
-#include "model/paramgrids.h"
+#include "model/derivedvalues.h"
 #include "report/datetext.h"
 #include "report/reportlines.h"
 #include "report/reportpages.h"
@@ -12,57 +12,58 @@ using namespace report;
 namespace
 {
 
-// Henry's law constant to the sub-cooled liquid vapour pressure, for a type 1 chemical.
-void Type1Block(ReportPrinter& p)
+// A chemical row: the caption at the left margin (the rows that follow the chemical's state at col
+// 10, and the melting point there too when the chemical is solid), col 39 the value with its unit,
+// in italics when entered, col 61 the second value with its unit.
+void ChemLine(ReportPrinter& p, const ChemRow& row, const ChemParamsRec& c)
 {
-    const ResultRecords records;
-    const ChemParamsRec& c = records.chem;
-    const QString cub = Cubed();
-    Blank(p);
-    Line(p, {{Margin, "Henry's Law Constant"}, {39, F(c.HenryConst) + " Pa.m" + cub + "/mol"}});
-    Blank(p);
-    Line(p, {{Margin, "log Kow"}, {39, Q(LogKowText(c)), true}});
-    Blank(p);
-    Line(p, {{Margin, "Water Solubility"},
-             {39, F(c.Solubility) + " g/m" + cub, true},
-             {61, F(c.SolubilityMol) + " mol/m" + cub}});
-    Blank(p);
-    Line(p, {{Margin, "Vapour Pressure"}, {39, F(c.VapPress) + " Pa", true}});
-    // Equal temperatures count as liquid.
-    const bool solid = IsSolid(c);
-    const QString melting = F(c.MeltPoint) + " " + Degree() + "C";
-    Line(p, {{solid ? 10 : Margin, "Melting Point"},
-             {39, melting, true},
-             {61, F(c.MeltPointK) + " K"}});
-    Line(p, {{10, "Fugacity Ratio"}, {39, Q(FugacityRatioText(c, FormatValue))}});
-    Line(p, {{10, "Sub-cooled Liquid VP"}, {39, F(SubCooledLiquidVP(c)) + " Pa"}});
+    const auto value = [&](const ChemValue& v) {
+        const std::string unit = UnitText(v.unit);
+        return Q(ValueText(ChemOutput::Page, row, v, c) + (unit.empty() ? "" : " " + unit));
+    };
+    const bool indented =
+        row.phase == Phase::FollowsState || (row.phase == Phase::MeltingPoint && IsSolid(c));
+    Put(p, {indented ? 10 : Margin, row.caption});
+    Put(p, {39, value(row.first), row.first.input});
+    if (row.second.of)
+        Put(p, {61, value(row.second), row.second.input});
+    p.EndLine();
 }
 
-// The partition coefficient cells the user enters, printed in italics: for type 1 log Kow, for
-// type 2 the air-water, aerosol-water and aerosol-air ratios and the four L/kg values, for type 3
-// every ratio. Rows and columns are those of the coefficient grid.
-bool CoefficientIsInput(float type, int row, int col)
+// The rows in order, an empty line after each spaced one.
+template <size_t N> void ChemLines(ReportPrinter& p, const std::array<ChemRow, N>& rows)
 {
-    if (type == 1)
-        return row == 2 && col == 3;
-    if (type == 2)
-        return col == 3 ? row == 2 || row == 3 || row == 8 : col == 4 && row >= 4 && row <= 7;
-    return col == 3 && row >= 2;
+    const ChemParamsRec& c = ResultRecords{}.chem;
+    for (const ChemRow& row : rows) {
+        ChemLine(p, row, c);
+        if (row.spaced)
+            Blank(p);
+    }
 }
 
-// The rows of the coefficient grid: name, symbol, dimensionless value, value in L/kg.
+// The coefficients of the chemical's type (type 3's for any type but 1 and 2): the column heads,
+// then per row the name, col 32 the symbol, col 47 the dimensionless value and col 79 the value
+// in L/kg, the entered values in italics.
 void Coefficients(ReportPrinter& p)
 {
-    const float type = ResultRecords{}.chem.ChemType;
-    const GridTexts t = type == 1   ? PartCoefTextsT1()
-                        : type == 2 ? PartCoefTextsT2()
-                                    : PartCoefTextsT3();
-    // Where the grid's columns 1 to 4 print.
-    constexpr int kColumns[5] = {0, Margin, 32, 47, 79};
-    for (int row = 1; row < t.Rows(); ++row) {
-        for (int col = 1; col <= 4; ++col)
-            if (!t.At(row, col).empty())
-                Put(p, {kColumns[col], Q(t.At(row, col)), CoefficientIsInput(type, row, col)});
+    const ChemParamsRec& c = ResultRecords{}.chem;
+    const CoefTable& table = CoefficientsOfType(c.ChemType == 1 ? 1 : c.ChemType == 2 ? 2 : 3);
+    Put(p, {47, "Dimensionless"});
+    if (table.perKgColumn)
+        Put(p, {79, "L/kg"});
+    p.EndLine();
+    // A cell without text prints nothing, not even its column move.
+    const auto cell = [&p](int col, const std::string& text, bool italic) {
+        if (!text.empty())
+            Put(p, {col, Q(text), italic});
+    };
+    for (const CoefRow& row : table.rows) {
+        cell(Margin, row.name, false);
+        cell(32, row.symbol, false);
+        cell(47, CoefText(ChemOutput::Page, row.dimensionless, c),
+             row.dimensionless.of && row.dimensionless.input);
+        if (table.perKgColumn)
+            cell(79, CoefText(ChemOutput::Page, row.perKg, c), row.perKg.of && row.perKg.input);
         p.EndLine();
     }
 }
@@ -98,14 +99,11 @@ void PrintReportPage1(ReportPrinter& p, bool withDate, const QDateTime& now)
     Line(p, {{Margin, "CHEMICAL PARAMETERS"}});
     Blank(p);
     p.SetSize(10);
-    Line(p, {{Margin, "Chemical Type "}, {39, Q(PrintForm(c.ChemType)), true}});
-    Blank(p);
-    Line(p, {{Margin, "Molar Mass"}, {39, F(c.MolMass) + " g/mol", true}});
-    Line(p, {{Margin, "Data Temperature"},
-             {39, F(c.DataTemp) + " " + Degree() + "C", true},
-             {61, F(c.DataTempK) + " K"}});
-    if (c.ChemType == 1)
-        Type1Block(p);
+    ChemLines(p, ChemRows);
+    if (c.ChemType == 1) {
+        Blank(p);
+        ChemLines(p, Type1Rows);
+    }
     Blank(p, 2);
 
     SubHead(p, "Half-Lives");

@@ -45,7 +45,7 @@ done
 # read the records through ResultRecords. By name they may write only WorkflowState, and the
 # print dialog the identification it edits.
 outputs="views report widgets/charts.h widgets/charts.cpp"
-for f in diagramtext resultsgrids paramgrids typeunits compartmentrows; do
+for f in diagramtext resultsgrids paramgrids chemrows typeunits compartmentrows; do
   outputs="$outputs model/$f.h model/$f.cpp"
 done
 for f in $outputs; do

@@ -30,7 +30,8 @@ QString PicturePath()
 
 } // namespace
 
-frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
+// The window's font, size and white ground, and the labels laid over the drawing.
+void frmDiagram::BuildLabels()
 {
     setFont(SansFont(8.25, false));
     SetSizeTwips(9300, 6315);
@@ -94,6 +95,11 @@ frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
         controls::MakeWrapLabel(this, 7080, 5160, 1305, 495, SansFont(), Qt::AlignLeft, Clear);
     Label18 =
         controls::MakeWrapLabel(this, 2160, 5040, 2340, 825, SansFont(), Qt::AlignLeft, Clear);
+}
+
+frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
+{
+    BuildLabels();
 
     // A little above their design places, clear of the drawing's frame along the bottom.
     cmdDiag_OK = controls::MakeButton(this, QStringLiteral("O&K"), true, 6600, 5820, 975, 375);
@@ -102,7 +108,12 @@ frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
     connect(cmdDiag_OK, &QPushButton::clicked, this, &frmDiagram::cmdDiag_OK_Click);
     connect(cmdDiag_Help, &QPushButton::clicked, this, &frmDiagram::cmdDiag_Help_Click);
 
-    // Load: the picture, the place on the screen, then every label from the records.
+    Form_Load();
+}
+
+// The load: the picture, the place on the screen, then every label from the records.
+void frmDiagram::Form_Load()
+{
     picture = new QSvgRenderer(PicturePath(), this);
     CentreOnScreen();
     HourglassGuard hourglass;
@@ -133,8 +144,8 @@ void frmDiagram::Activate()
     if (picture->isValid() || pictureReported_)
         return;
     pictureReported_ = true;
-    MsgBox(UnreadablePictureText(PicturePath().toStdString()), MessageTable.StyleExclamation,
-           "Diagram");
+    MsgBox(MsgUnreadablePicture(PicturePath().toStdString()), MessageTable.StyleExclamation,
+           TtlDiagram);
 }
 
 void frmDiagram::cmdDiag_OK_Click()

@@ -51,5 +51,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void BuildLabels();
+    void Form_Load();
+
     bool pictureReported_ = false;
 };

@@ -32,21 +32,20 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top,
     return controls::MakeFrame(parent, caption, true, left, top, width, height);
 }
 
-// The options of one unit group, one for each choice of its list, at the places given in twips;
-// each runs the group's handler with its index when chosen.
+// The options of one unit group, one for each choice of its table, at the table's places; each
+// runs the group's handler with its index when chosen.
 template <class Unit, size_t N>
 std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame,
                                          const std::array<UnitChoice<Unit>, N>& choices,
-                                         const std::array<QRect, N>& places, frmResults* window,
-                                         void (frmResults::*handler)(int))
+                                         frmResults* window, void (frmResults::*handler)(int))
 {
     std::array<QRadioButton*, N> opts{};
     for (size_t i = 0; i < N; ++i) {
         opts[i] = new QRadioButton(QString::fromUtf8(choices[i].caption), frame);
         opts[i]->setFont(SansFont(8.25, false));
-        const QRect& p = places[i];
+        const OptionPlace& p = choices[i].place;
         // At least 255 twips tall, so the round indicator is not cut off at the bottom.
-        PlaceTwips(opts[i], p.x(), p.y(), p.width(), std::max(p.height(), 255));
+        PlaceTwips(opts[i], p.left, p.top, p.width, std::max(p.height, 255));
         QObject::connect(opts[i], &QRadioButton::toggled, window,
                          [window, handler, index = int(i)](bool on) {
                              if (on)
@@ -84,6 +83,16 @@ void LayOutLossGrid(Grid* g)
 frmResults::frmResults(QWidget* parent) : DialogBase(parent)
 {
     HourglassGuard hourglass;
+    BuildHeader();
+    BuildTabs();
+    ConnectHandlers();
+    Form_Load();
+}
+
+// The window's font and size, the title strip, the chemical, fugacity and environment lines above
+// the tabs, and the buttons.
+void frmResults::BuildHeader()
+{
     setFont(SansFont(8.25, false));
     SetSizeTwips(9750, 6600);
 
@@ -107,7 +116,11 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
     cmdRE_Help = new QPushButton(QStringLiteral("&Help"), this);
     cmdRE_Help->setFont(SansFont(8.25, true));
     PlaceTwips(cmdRE_Help, 8520, 6120, 975, 375);
+}
 
+// The four tabs and the grids and unit switches on each.
+void frmResults::BuildTabs()
+{
     SSTab1 = new QTabWidget(this);
     SSTab1->setFont(SansFont(8.25, false));
     PlaceTwips(SSTab1, 240, 1200, 9255, 4695);
@@ -124,8 +137,7 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
     QWidget* pane = pages[0]->Canvas();
     grdEmiss = {MakeGrid(pane, 1200, 600), MakeGrid(pane, 1200, 2040), MakeGrid(pane, 1200, 3840)};
     fmUnitsEmis = MakeFrame(pane, QStringLiteral("Units"), 7800, 3720, 1335, 855);
-    optUnits = MakeOptions(fmUnitsEmis, AmountUnits, {{{360, 240, 615, 255}, {360, 480, 735, 255}}},
-                           this, &frmResults::optUnits_Click);
+    optUnits = MakeOptions(fmUnitsEmis, AmountUnits, this, &frmResults::optUnits_Click);
 
     // Phase properties.
     pane = pages[1]->Canvas();
@@ -133,39 +145,39 @@ frmResults::frmResults(QWidget* parent) : DialogBase(parent)
     Label2 = MakeLineLabel(pane, 120, 3240, 3255, 255, 8.25);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fmUnitsCA = MakeFrame(pane, QStringLiteral("Units for Conc. && Amt."), 6960, 3720, 2175, 855);
-    optUnitConcAmt =
-        MakeOptions(fmUnitsCA, ConcAmtUnits, {{{120, 240, 1215, 255}, {120, 480, 1335, 255}}}, this,
-                    &frmResults::optUnitConcAmt_Click);
+    optUnitConcAmt = MakeOptions(fmUnitsCA, ConcAmtUnits, this, &frmResults::optUnitConcAmt_Click);
 
     // Advection.
     pane = pages[2]->Canvas();
     grdAdvection = MakeGrid(pane, 720, 840);
     Frame3 = MakeFrame(pane, QStringLiteral("Units for Res. Times"), 5640, 3720, 1935, 855);
     optUnitAdvResTime =
-        MakeOptions(Frame3, TimeUnits, {{{120, 240, 855, 255}, {120, 480, 855, 255}}}, this,
-                    &frmResults::optUnitAdvResTime_Click);
+        MakeOptions(Frame3, AdvResTimeUnits, this, &frmResults::optUnitAdvResTime_Click);
     Frame4 = MakeFrame(pane, QStringLiteral("Units for Rate"), 7680, 3720, 1455, 855);
-    optUnitAdvRate = MakeOptions(Frame4, RateUnits, {{{120, 240, 855, 255}, {120, 480, 855, 195}}},
-                                 this, &frmResults::optUnitAdvRate_Click);
+    optUnitAdvRate = MakeOptions(Frame4, AdvRateUnits, this, &frmResults::optUnitAdvRate_Click);
 
     // Reaction.
     pane = pages[3]->Canvas();
     grdReaction = MakeGrid(pane, 720, 840);
     Frame5 = MakeFrame(pane, QStringLiteral("Units for Half-Lives"), 5760, 3720, 1935, 855);
     optUnitReactHalfLife =
-        MakeOptions(Frame5, TimeUnits, {{{120, 240, 855, 255}, {120, 480, 855, 195}}}, this,
-                    &frmResults::optUnitReactHalfLife_Click);
+        MakeOptions(Frame5, ReactHalfLifeUnits, this, &frmResults::optUnitReactHalfLife_Click);
     Frame6 = MakeFrame(pane, QStringLiteral("Units"), 7800, 3720, 1335, 855);
     optUnitReactRate =
-        MakeOptions(Frame6, RateUnits, {{{120, 240, 735, 255}, {120, 480, 855, 255}}}, this,
-                    &frmResults::optUnitReactRate_Click);
+        MakeOptions(Frame6, ReactRateUnits, this, &frmResults::optUnitReactRate_Click);
+}
 
+void frmResults::ConnectHandlers()
+{
     QWidget::setTabOrder(cmdRE_OK, cmdRE_Help);
     QWidget::setTabOrder(cmdRE_Help, SSTab1);
     connect(cmdRE_OK, &QPushButton::clicked, this, &frmResults::cmdRE_OK_Click);
     connect(cmdRE_Help, &QPushButton::clicked, this, &frmResults::cmdRE_Help_Click);
+}
 
-    // Load: the texts above the tabs, the grids, option 0 of every unit group, the first tab.
+// The load: the texts above the tabs, the grids, option 0 of every unit group, the first tab.
+void frmResults::Form_Load()
+{
     CentreOnScreen();
     lblChemName->setText(Q(ResultRecords{}.chem.ChemName));
     lblEnvName->setText(ShownEnvName());
@@ -273,25 +285,25 @@ void frmResults::optUnitConcAmt_Click(int index)
 
 void frmResults::optUnitAdvResTime_Click(int index)
 {
-    if (const auto unit = ChoiceAt(TimeUnits, index))
+    if (const auto unit = ChoiceAt(AdvResTimeUnits, index))
         grdAdvection->Write(AdvectionTexts(unit, UnitCellsEmpty), LossTimeCell);
 }
 
 void frmResults::optUnitAdvRate_Click(int index)
 {
-    if (const auto unit = ChoiceAt(RateUnits, index))
+    if (const auto unit = ChoiceAt(AdvRateUnits, index))
         grdAdvection->Write(AdvectionTexts(UnitCellsEmpty, unit), LossRateCell);
 }
 
 void frmResults::optUnitReactHalfLife_Click(int index)
 {
-    if (const auto unit = ChoiceAt(TimeUnits, index))
+    if (const auto unit = ChoiceAt(ReactHalfLifeUnits, index))
         grdReaction->Write(ReactionTexts(unit, UnitCellsEmpty), LossTimeCell);
 }
 
 void frmResults::optUnitReactRate_Click(int index)
 {
-    if (const auto unit = ChoiceAt(RateUnits, index))
+    if (const auto unit = ChoiceAt(ReactRateUnits, index))
         grdReaction->Write(ReactionTexts(UnitCellsEmpty, unit), LossRateCell);
 }
 

@@ -16,7 +16,7 @@ class QRadioButton;
 class QTabWidget;
 class TitleStrip;
 
-// A unit group: one option for each choice of its list, in the list's order.
+// A unit group: one option for each entry of its switch's table, in the table's order.
 template <const auto& Choices> using OptionGroup = std::array<QRadioButton*, Choices.size()>;
 
 class frmResults : public DialogBase
@@ -66,16 +66,20 @@ public:
 
     Grid* grdAdvection = nullptr;
     QGroupBox* Frame3 = nullptr;
-    OptionGroup<TimeUnits> optUnitAdvResTime{};
+    OptionGroup<AdvResTimeUnits> optUnitAdvResTime{};
     QGroupBox* Frame4 = nullptr;
-    OptionGroup<RateUnits> optUnitAdvRate{};
+    OptionGroup<AdvRateUnits> optUnitAdvRate{};
 
     Grid* grdReaction = nullptr;
     QGroupBox* Frame5 = nullptr;
-    OptionGroup<TimeUnits> optUnitReactHalfLife{};
+    OptionGroup<ReactHalfLifeUnits> optUnitReactHalfLife{};
     QGroupBox* Frame6 = nullptr;
-    OptionGroup<RateUnits> optUnitReactRate{};
+    OptionGroup<ReactRateUnits> optUnitReactRate{};
 
 private:
+    void BuildHeader();
+    void BuildTabs();
+    void ConnectHandlers();
+    void Form_Load();
     void SetGridBackground(Grid* grid);
 };

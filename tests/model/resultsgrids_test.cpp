@@ -281,14 +281,14 @@ TEST_F(ResultGridTexts, SwitchesChangeOnlyTheirOwnCells)
     };
     // The loss grids' switches, each with the other switch on its first choice.
     using LossTexts = GridTexts (*)(std::optional<TimeUnit>, std::optional<RateUnit>);
-    const auto timeSwitch = [unit](LossTexts texts) {
-        return [unit, texts](std::optional<size_t> i) {
-            return texts(unit(TimeUnits, i), RateUnit::KgPerHour);
+    const auto timeSwitch = [unit](LossTexts texts, const auto& list) {
+        return [unit, texts, &list](std::optional<size_t> i) {
+            return texts(unit(list, i), RateUnit::KgPerHour);
         };
     };
-    const auto rateSwitch = [unit](LossTexts texts) {
-        return [unit, texts](std::optional<size_t> i) {
-            return texts(TimeUnit::Hours, unit(RateUnits, i));
+    const auto rateSwitch = [unit](LossTexts texts, const auto& list) {
+        return [unit, texts, &list](std::optional<size_t> i) {
+            return texts(TimeUnit::Hours, unit(list, i));
         };
     };
     const std::vector<Case> cases{
@@ -298,10 +298,13 @@ TEST_F(ResultGridTexts, SwitchesChangeOnlyTheirOwnCells)
         {"phase", ConcAmtUnits.size(),
          [unit](std::optional<size_t> i) { return PhasePropertiesTexts(unit(ConcAmtUnits, i)); },
          PhasePropertiesUnitCell},
-        {"adv time", TimeUnits.size(), timeSwitch(AdvectionTexts), LossTimeCell},
-        {"adv rate", RateUnits.size(), rateSwitch(AdvectionTexts), LossRateCell},
-        {"react time", TimeUnits.size(), timeSwitch(ReactionTexts), LossTimeCell},
-        {"react rate", RateUnits.size(), rateSwitch(ReactionTexts), LossRateCell},
+        {"adv time", AdvResTimeUnits.size(), timeSwitch(AdvectionTexts, AdvResTimeUnits),
+         LossTimeCell},
+        {"adv rate", AdvRateUnits.size(), rateSwitch(AdvectionTexts, AdvRateUnits), LossRateCell},
+        {"react time", ReactHalfLifeUnits.size(), timeSwitch(ReactionTexts, ReactHalfLifeUnits),
+         LossTimeCell},
+        {"react rate", ReactRateUnits.size(), rateSwitch(ReactionTexts, ReactRateUnits),
+         LossRateCell},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -342,7 +345,7 @@ TEST(UnitChoices, AnIndexGivesAChoiceOnlyWithinItsList)
 {
     EXPECT_EQ(ChoiceAt(AmountUnits, 0), AmountUnit::Kg);
     EXPECT_EQ(ChoiceAt(AmountUnits, 1), AmountUnit::Mol);
-    EXPECT_EQ(ChoiceAt(TimeUnits, 1), TimeUnit::Days);
+    EXPECT_EQ(ChoiceAt(ReactHalfLifeUnits, 1), TimeUnit::Days);
     for (const int index : {-1, 2, 1000})
-        EXPECT_EQ(ChoiceAt(RateUnits, index), std::nullopt) << index;
+        EXPECT_EQ(ChoiceAt(AdvRateUnits, index), std::nullopt) << index;
 }

@@ -8,6 +8,7 @@
 #include "platform/colour.h"
 #include "platform/forms.h"
 #include "platform/titlestrip.h"
+#include "platform/twips.h"
 #include "tests/support/modal.h"
 #include "tests/views/computed.h"
 #include "tests/views/gridexpect.h"
@@ -24,9 +25,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -133,6 +137,57 @@ TEST_F(ResultsWindow, LoadShowsTheRecordsWithTheFirstUnitsAndTab)
     ExpectGridShows(w->grdReaction, ReactionTexts(TimeUnit::Hours, RateUnit::KgPerHour),
                     "grdReaction");
     EXPECT_EQ(w->grdPPC->BackColour(), w->palette().color(QPalette::Window));
+}
+
+namespace
+{
+// One option of a group against the entry of its switch's table.
+struct PlacedOption {
+    QRadioButton* option;
+    const char* caption;
+    OptionPlace place;
+};
+
+template <class Unit, size_t N>
+std::vector<PlacedOption> AgainstTable(const std::array<QRadioButton*, N>& group,
+                                       const std::array<UnitChoice<Unit>, N>& table)
+{
+    std::vector<PlacedOption> options;
+    for (size_t i = 0; i < N; ++i)
+        options.push_back({group[i], table[i].caption, table[i].place});
+    return options;
+}
+} // namespace
+
+// Every option of every unit group shows its table entry's caption at that entry's place (at least
+// 255 twips tall): no option stands captionless at 0,0 with no width.
+TEST_F(ResultsWindow, EveryOptionShowsItsTableCaptionAtItsTablePlace)
+{
+    frmResults* w = Form<frmResults>::Get();
+    const std::vector<std::pair<const char*, std::vector<PlacedOption>>> switches{
+        {"AmountUnits", AgainstTable(w->optUnits, AmountUnits)},
+        {"ConcAmtUnits", AgainstTable(w->optUnitConcAmt, ConcAmtUnits)},
+        {"AdvResTimeUnits", AgainstTable(w->optUnitAdvResTime, AdvResTimeUnits)},
+        {"AdvRateUnits", AgainstTable(w->optUnitAdvRate, AdvRateUnits)},
+        {"ReactHalfLifeUnits", AgainstTable(w->optUnitReactHalfLife, ReactHalfLifeUnits)},
+        {"ReactRateUnits", AgainstTable(w->optUnitReactRate, ReactRateUnits)},
+    };
+    for (const auto& [table, options] : switches) {
+        for (size_t i = 0; i < options.size(); ++i) {
+            SCOPED_TRACE(std::string(table) + " choice " + std::to_string(i));
+            const PlacedOption& o = options[i];
+            ASSERT_NE(o.option, nullptr);
+            ASSERT_NE(o.caption, nullptr);
+            EXPECT_FALSE(std::string(o.caption).empty());
+            EXPECT_EQ(o.option->text(), QString::fromUtf8(o.caption));
+            QWidget probe(o.option->parentWidget());
+            PlaceTwips(&probe, o.place.left, o.place.top, o.place.width,
+                       std::max(o.place.height, 255));
+            EXPECT_EQ(o.option->geometry(), probe.geometry());
+            EXPECT_GT(o.option->width(), 0);
+            EXPECT_NE(o.option->pos(), QPoint(0, 0));
+        }
+    }
 }
 
 // Each option of a group rewrites only the group's own cells of its own grid; choosing the first

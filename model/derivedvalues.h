@@ -1,0 +1,28 @@
+// The values derived from the chemical in more than one place, each by one rule that every writer
+// and reader calls: the air density at the data temperature and the caption it is shown in, the
+// chemical's state at its data temperature, and a time in hours as days.
+#pragma once
+
+#include "model/model.h"
+
+#include <string>
+#include <string_view>
+
+// The density of air (kg/m3) at a data temperature in kelvin: 2938.425 / 8.314 / T, in single
+// precision.
+float AirDensity(float dataTempK);
+
+// The air density as the environment window's caption shows it: at most three decimals and no
+// leading zero ("#.###": 1.1854132 gives "1.185", 0.5 gives ".5").
+std::string AirDensityCaption(float density);
+// The air density the environment window stores back from its caption: the caption's number in
+// single precision, so a caption of AirDensityCaption keeps the density rounded to three
+// decimals; an emptied caption gives 0.
+float AirDensityOfCaption(std::string_view caption);
+
+// True when a type 1 chemical is a solid at its data temperature: the melting point lies strictly
+// above it (both in degrees C as held); equal temperatures count as liquid.
+bool IsSolid(const ChemParamsRec& chem);
+
+// A time in hours as days (h / 24), in single precision.
+float HoursToDays(float hours);
