@@ -14,6 +14,7 @@
 #include <QString>
 
 class RecordSet;
+enum class DBAccess;
 struct FieldValue;
 
 // A value in its plain text form; nothing for a null, an infinity or a NaN.
@@ -54,5 +55,5 @@ bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase,
 // could not be read; the names read before it are kept.
 bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends, bool report = true);
 
-// Reports a failed read or write of the chemical database.
-void ReportChemDBFailure(const RecordSet& rs, bool writing);
+// Reports a failed access of the chemical database.
+void ReportChemDBFailure(const RecordSet& rs, DBAccess access);

@@ -7,16 +7,16 @@
 #include "model/model.h"
 #include "platform/qtext.h"
 
-void ReportEnvDBFailure(const RecordSet& rs, bool writing)
+void ReportEnvDBFailure(const RecordSet& rs, DBAccess access)
 {
-    ReportDatabaseFailure("environment", ProgramSetup.EnvDBPath, writing, rs.LastError());
+    ReportDatabaseFailure("environment", ProgramSetup.EnvDBPath, access, rs.LastError());
 }
 
 bool OpenEnvTable(RecordSet& rs, bool report)
 {
     if (!rs.Open(ProgramSetup.EnvDBPath, EnvTable)) {
         if (report)
-            ReportEnvDBFailure(rs, false);
+            ReportEnvDBFailure(rs, DBAccess::Read);
         return false;
     }
     return true;
@@ -30,7 +30,7 @@ bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* read
     // A table that cannot be read ends the search as a failure, never as "not stored".
     const bool failed = seek == SeekResult::Failed;
     if (failed && report)
-        ReportEnvDBFailure(rs, false);
+        ReportEnvDBFailure(rs, DBAccess::Read);
     if (readFailed)
         *readFailed = failed;
     return seek == SeekResult::Found;
@@ -50,7 +50,7 @@ bool ReadEnvNames(RecordSet& rs, QStringList& names, bool report)
     if (ok && !rs.MoveFirst())
         ok = false;
     if (!ok && report)
-        ReportEnvDBFailure(rs, false);
+        ReportEnvDBFailure(rs, DBAccess::Read);
     return ok;
 }
 

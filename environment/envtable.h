@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+enum class DBAccess;
+
 // Points the record set at ProgramSetup.EnvDBPath and table "Env", refreshed, on its first row.
 // A failure is reported unless `report` is false.
 bool OpenEnvTable(RecordSet& rs, bool report = true);
@@ -30,5 +32,5 @@ std::optional<QString> CurrentEnvName(RecordSet& rs);
 // The current row's value in a column, or nothing when it holds no number.
 std::optional<double> CurrentEnvValue(RecordSet& rs, const char* column);
 
-// Reports a failed read or write of the environment database.
-void ReportEnvDBFailure(const RecordSet& rs, bool writing);
+// Reports a failed access of the environment database.
+void ReportEnvDBFailure(const RecordSet& rs, DBAccess access);

@@ -309,7 +309,8 @@ TEST_F(DBOps, DeleteConfirmationReportsAnUnreadableOrMissingRowAtOpening)
             molMass = S(confirm->Label8);
             QTest::mouseClick(confirm->cmdDB_OK, Qt::LeftButton);
         });
-        Form<frmConfirmChem>::Get()->ShowModal();
+        w->ConfirmationReturned(
+            w->OpenConfirmation(dbop::ChemDELETE_DB, w->cboChemName->currentText()));
         ASSERT_EQ(atOpening.size(), 1u);
         EXPECT_EQ(atOpening[0].title, "Database Error");
         EXPECT_EQ(atOpening[0].text.rfind(c.opening, 0), 0u) << atOpening[0].text;
@@ -787,12 +788,14 @@ TEST_F(DBOps, EveryLabelOfTheConfirmationStandsWholeInEveryCode)
                                  "ChemDELETE", "ChemDELETE_SIM"}) {
             SCOPED_TRACE(std::string(chemical) + " " + code);
             Pick(chemical);
-            WorkflowState.DBOperation = code;
-            WorkflowState.NewChemName = "Fresh";
-            frmConfirmChem* c = Form<frmConfirmChem>::Get();
-            c->show();
-            EXPECT_EQ(LabelsNotStandingWhole(c), std::vector<std::string>{});
-            Form<frmConfirmChem>::Unload();
+            std::vector<std::string> notWhole{"not shown"};
+            WhenModalOf<frmConfirmChem>([&notWhole](frmConfirmChem* c) {
+                notWhole = LabelsNotStandingWhole(c);
+                c->cmdDB_Canc->click();
+            });
+            w->OpenConfirmation(code, code == dbop::ChemADD_R ? QStringLiteral("Fresh")
+                                                              : w->cboChemName->currentText());
+            EXPECT_EQ(notWhole, std::vector<std::string>{});
             FlushDeletes();
         }
 }

@@ -41,13 +41,13 @@ public:
     {
         return QStringLiteral("RENAME this chemical and add to the database.");
     }
-    void SaveChanged() override {}
+    DBOutcome SaveChanged() override { return {}; }
     bool LookUpName(const std::string&, bool& found) override
     {
         found = false;
         return true;
     }
-    void SaveRenamed(const std::string&) override {}
+    DBOutcome SaveRenamed(const std::string&) override { return {}; }
 
 private:
     QString name_;

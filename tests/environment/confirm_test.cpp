@@ -5,6 +5,7 @@
 
 #include "chemical/frmDBMessage.h"
 #include "environment/frmConfirmEnv.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"
@@ -53,13 +54,16 @@ void Answer(Seen& seen, bool ok = true)
     });
 }
 
-// Opens the window as the save-to-database dialog does for its two options.
+// Opens the window as the save-to-database dialog does for its two options, and has the
+// environment window act on what it did.
 void OpenFromSaveDialog(const std::string& code, const std::string& newName = {})
 {
+    frmEnvProp* env = Form<frmEnvProp>::Get();
     WorkflowState.DBOperation = code;
     WorkflowState.NewEnvName = newName;
-    Form<frmEnvProp>::Get()->Label1->SetGrey();
-    Form<frmConfirmEnv>::Get()->ShowModal();
+    env->Label1->SetGrey();
+    env->ConfirmationReturned(env->OpenConfirmation(
+        code, code == dbop::EnvADD_R ? Q(newName) : env->cboEnvName->currentText()));
 }
 
 const char* const Stored = "Evaluative Environment|100000000000000.0|100.0";
@@ -763,12 +767,14 @@ TEST_F(ConfirmTest, EveryLabelStandsWholeInEveryCode)
     for (const char* code :
          {"EnvADD", "EnvADD_R", "EnvCHANGE", "EnvDELETE_DB", "EnvDELETE", "EnvDELETE_SIM"}) {
         SCOPED_TRACE(code);
-        WorkflowState.DBOperation = code;
-        WorkflowState.NewEnvName = "Lake 2";
-        frmConfirmEnv* w = Form<frmConfirmEnv>::Get();
-        w->show();
-        EXPECT_EQ(LabelsNotStandingWhole(w), std::vector<std::string>{});
-        Form<frmConfirmEnv>::Unload();
+        std::vector<std::string> notWhole{"not shown"};
+        WhenModalOf<frmConfirmEnv>([&notWhole](frmConfirmEnv* w) {
+            notWhole = LabelsNotStandingWhole(w);
+            w->cmdDB_Canc->click();
+        });
+        env->OpenConfirmation(code, code == dbop::EnvADD_R ? QStringLiteral("Lake 2")
+                                                           : env->cboEnvName->currentText());
+        EXPECT_EQ(notWhole, std::vector<std::string>{});
         FlushDeletes();
     }
 }
