@@ -89,11 +89,12 @@ bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase, bool*
     return seek == SeekResult::Found;
 }
 
-bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends, bool report)
+bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends,
+                   std::optional<DBAccess> report)
 {
     const bool ok = rs.ReadNames();
     if (!ok && report)
-        ReportChemDBFailure(rs, DBAccess::Read);
+        ReportChemDBFailure(rs, *report);
     const NameColumn& stored = rs.Names();
     texts.clear();
     texts.reserve(qsizetype(stored.TextBytes()));

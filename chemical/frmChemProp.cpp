@@ -17,7 +17,6 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/fonts.h"
-#include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/namecase.h"
@@ -404,9 +403,7 @@ bool frmChemProp::ReadNameList(std::optional<DBAccess> report)
     // The names sorted as people read, letter case ignored.
     QString texts;
     std::vector<qsizetype> ends;
-    const bool ok = ReadChemNames(dBChemData, texts, ends, false);
-    if (!ok && report)
-        ReportChemDBFailure(dBChemData, *report);
+    const bool ok = ReadChemNames(dBChemData, texts, ends, report);
     std::vector<int> order = NameOrder(texts, ends);
     const QSignalBlocker block(cboChemName);
     nameList_->SetNames(std::move(texts), std::move(ends), std::move(order));

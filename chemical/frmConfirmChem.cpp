@@ -22,10 +22,8 @@
 #include "platform/twips.h"
 #include "widgets/controls.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>

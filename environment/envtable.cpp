@@ -36,11 +36,14 @@ bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* read
     return seek == SeekResult::Found;
 }
 
-bool ReadEnvNames(RecordSet& rs, QStringList& names, bool report)
+bool ReadEnvNames(RecordSet& rs, QStringList& names, std::optional<DBAccess> report)
 {
     names.clear();
-    if (!OpenEnvTable(rs, report))
+    if (!OpenEnvTable(rs, false)) {
+        if (report)
+            ReportEnvDBFailure(rs, *report);
         return false;
+    }
     bool ok = rs.ReadNames();
     const NameColumn& stored = rs.Names();
     for (size_t i = 0; i < stored.Size(); ++i) {
@@ -50,7 +53,7 @@ bool ReadEnvNames(RecordSet& rs, QStringList& names, bool report)
     if (ok && !rs.MoveFirst())
         ok = false;
     if (!ok && report)
-        ReportEnvDBFailure(rs, DBAccess::Read);
+        ReportEnvDBFailure(rs, *report);
     return ok;
 }
 

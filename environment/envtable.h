@@ -23,9 +23,9 @@ bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* read
                  bool report = true);
 
 // Opens the table and reads every name in table order, then goes back to the first row. False
-// (after the message, unless `report` is false) when the table could not be read to its end;
-// `names` then holds the names read before the failure.
-bool ReadEnvNames(RecordSet& rs, QStringList& names, bool report = true);
+// when the table could not be read to its end, after the message of a failed `report` when one
+// is given; `names` then holds the names read before the failure.
+bool ReadEnvNames(RecordSet& rs, QStringList& names, std::optional<DBAccess> report);
 
 // The current row's Name, or nothing when no row is current or the name is not a text.
 std::optional<QString> CurrentEnvName(RecordSet& rs);

@@ -15,15 +15,12 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
-#include "platform/qtext.h"
 #include "platform/recordset.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>

@@ -15,7 +15,6 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/fonts.h"
-#include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/namecase.h"
@@ -255,9 +254,7 @@ bool frmEnvProp::FillNameList(DBAccess access)
 {
     cboEnvName->clear();
     QStringList names;
-    const bool read = ReadEnvNames(dBEnvData, names, false);
-    if (!read)
-        ReportEnvDBFailure(dBEnvData, access);
+    const bool read = ReadEnvNames(dBEnvData, names, access);
     cboEnvName->addItems(names);
     cboEnvName->setEditText(QString());
     listIncomplete_ = !read;
@@ -270,7 +267,7 @@ void frmEnvProp::CompleteNameList()
         return;
     ReleaseGuard release(dBEnvData);
     QStringList names;
-    if (!ReadEnvNames(dBEnvData, names, false))
+    if (!ReadEnvNames(dBEnvData, names, std::nullopt))
         return; // the search that follows reports the table
     const QSignalBlocker block(cboEnvName);
     const QString shown = cboEnvName->currentText();

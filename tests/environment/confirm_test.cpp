@@ -14,6 +14,7 @@
 #include "platform/titlestrip.h"
 #include "tests/support/ink.h"
 #include "tests/support/modal.h"
+#include "tests/support/outcome.h"
 #include "tests/support/rewrites.h"
 #include "tests/support/savedialogkeys.h"
 #include "tests/support/textfit.h"
@@ -303,6 +304,46 @@ TEST_F(ConfirmTest, CancelChangesNothingForAnyCode)
         Form<frmEnvProp>::Unload();
         FlushDeletes();
     }
+}
+
+// The confirmation window returns the operation it carried out, under the name it showed, and
+// whether it changed the table; none after its Cancel or a write the table refused. Acting on it
+// is the environment window's: the window is left as it was, its strip grey.
+TEST_F(ConfirmTest, ItReturnsWhatItCarriedOut)
+{
+    struct Case {
+        std::string_view code;
+        const char* name;
+        bool ok;      // OK, else Cancel
+        bool refused; // the table refuses the deletion
+        std::string returned;
+    };
+    const Case cases[] = {
+        {dbop::EnvADD_R, "Lake", true, false, "1|EnvADD_R|Lake|1"},
+        {dbop::EnvCHANGE, "Evaluative Environment", true, false,
+         "1|EnvCHANGE|Evaluative Environment|1"},
+        {dbop::EnvDELETE, "Evaluative Environment", true, false,
+         "1|EnvDELETE|Evaluative Environment|0"},
+        {dbop::EnvDELETE_DB, "Evaluative Environment", false, false, "1|||0"},
+        {dbop::EnvDELETE_DB, "Evaluative Environment", true, true, "1|||0"},
+    };
+    OpenEnv();
+    env->txtVol[0]->setText(QStringLiteral("5E+13"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + (c.ok ? " OK" : " Cancel"));
+        if (c.refused)
+            Exec("CREATE TRIGGER refuse BEFORE DELETE ON Env BEGIN SELECT RAISE(ABORT, 'no'); END");
+        env->Label1->SetGrey();
+        WhenModalOf<frmConfirmEnv>(
+            [&c](frmConfirmEnv* w) { (c.ok ? w->cmdDB_OK : w->cmdDB_Canc)->click(); });
+        EXPECT_EQ(OutcomeText(env->OpenConfirmation(c.code, c.name)), c.returned);
+        EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment");
+        EXPECT_EQ(env->txtVol[0]->text(), "5E+13");
+        EXPECT_TRUE(env->Label1->IsGrey());
+        EXPECT_EQ(WorkflowState.DBOperation, "");
+    }
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Evaluative Environment|50000000000000.0|100.0",
+                                                Small, "Lake|50000000000000.0|100.0"}));
 }
 
 TEST_F(ConfirmTest, RefusedWriteIsReportedAndChangesNothing)
