@@ -25,7 +25,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 
 #include <optional>
@@ -75,17 +74,11 @@ frmConfirmChem::frmConfirmChem()
 
 DBOutcome frmConfirmChem::Open(RecordSet& rows, ChemConfirmation shown)
 {
-    DBOutcome outcome;
-    const QPointer<frmConfirmChem> w = Form<frmConfirmChem>::Get();
+    frmConfirmChem* w = Form<frmConfirmChem>::Get();
     w->rows_ = &rows;
     w->shown_ = std::move(shown);
-    w->outcome_ = &outcome;
     w->FormSettings();
-    w->ShowModal();
-    // The outcome lives no longer than this call: the window, closed but perhaps not yet
-    // deleted, must not keep it.
-    if (w)
-        w->outcome_ = nullptr;
+    DBOutcome outcome = ShowForOutcome(*w, w->outcome_);
     outcome.confirmationClosed = true;
     return outcome;
 }

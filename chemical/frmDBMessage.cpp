@@ -40,18 +40,14 @@ frmDBMessage::frmDBMessage()
 
 DBOutcome frmDBMessage::Open(SaveTarget& target)
 {
-    DBOutcome outcome;
     const QPointer<frmDBMessage> dialog = Form<frmDBMessage>::Get();
     dialog->target_ = &target;
-    dialog->outcome_ = &outcome;
     dialog->LoadTexts();
-    dialog->ShowModal();
-    // The target and the outcome live no longer than this call: the dialog, closed but perhaps
-    // not yet deleted, must not keep them.
-    if (dialog) {
+    const DBOutcome outcome = ShowForOutcome(*dialog, dialog->outcome_);
+    // The target lives no longer than this call: the dialog, closed but perhaps not yet
+    // deleted, must not keep it.
+    if (dialog)
         dialog->target_ = nullptr;
-        dialog->outcome_ = nullptr;
-    }
     return outcome;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+class DialogBase;
+
 struct DBOutcome {
     // A confirmation window was shown and has closed, by its OK or its Cancel; false when the
     // save-to-database dialog was cancelled before it opened one.
@@ -19,3 +21,8 @@ struct DBOutcome {
     // was made.
     bool changedTable = false;
 };
+
+// Shows `window` modally and returns what it wrote through `slot`, its own pointer to the outcome,
+// while it was shown. The slot points at the outcome only meanwhile: the window, closed but
+// perhaps not yet deleted, keeps nothing of it.
+DBOutcome ShowForOutcome(DialogBase& window, DBOutcome*& slot);

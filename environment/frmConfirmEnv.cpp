@@ -22,7 +22,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 
 #include <optional>
@@ -130,19 +129,13 @@ void frmConfirmEnv::Form_Load()
 
 DBOutcome frmConfirmEnv::Open(RecordSet& rows, EnvConfirmation shown)
 {
-    DBOutcome outcome;
-    const QPointer<frmConfirmEnv> w = Form<frmConfirmEnv>::Get();
+    frmConfirmEnv* w = Form<frmConfirmEnv>::Get();
     w->rows_ = &rows;
     w->shown_ = std::move(shown);
-    w->outcome_ = &outcome;
     w->Label14->setText(w->shown_.airDensity);
     w->Label15->setText(w->shown_.waterDensity);
     w->FormSettings();
-    w->ShowModal();
-    // The outcome lives no longer than this call: the window, closed but perhaps not yet
-    // deleted, must not keep it.
-    if (w)
-        w->outcome_ = nullptr;
+    DBOutcome outcome = ShowForOutcome(*w, w->outcome_);
     outcome.confirmationClosed = true;
     return outcome;
 }

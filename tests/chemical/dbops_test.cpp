@@ -409,14 +409,7 @@ TEST_F(DBOps, CancelChangesNothing)
 // is the chemical window's: the window is left as it was, its strip grey.
 TEST_F(DBOps, TheConfirmationReturnsWhatItCarriedOut)
 {
-    struct Case {
-        std::string_view code;
-        const char* name;
-        bool ok;      // OK, else Cancel
-        bool refused; // the table refuses the deletion
-        std::string returned;
-    };
-    const Case cases[] = {
+    const OutcomeCase cases[] = {
         {dbop::ChemADD_R, "Toluene 2", true, false, "1|ChemADD_R|Toluene 2|1"},
         {dbop::ChemCHANGE, "Toluene", true, false, "1|ChemCHANGE|Toluene|1"},
         {dbop::ChemDELETE, "Toluene", true, false, "1|ChemDELETE|Toluene|0"},
@@ -424,7 +417,7 @@ TEST_F(DBOps, TheConfirmationReturnsWhatItCarriedOut)
         {dbop::ChemDELETE_DB, "Toluene", true, true, "1|||0"},
     };
     Open();
-    for (const Case& c : cases) {
+    for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(std::string(c.code) + (c.ok ? " OK" : " Cancel"));
         if (c.refused)
             Exec("CREATE TRIGGER no_delete BEFORE DELETE ON Chemicals BEGIN SELECT RAISE(ABORT, "
@@ -831,14 +824,12 @@ TEST_F(DBOps, EveryLabelOfTheConfirmationStandsWholeInEveryCode)
                                  "ChemDELETE", "ChemDELETE_SIM"}) {
             SCOPED_TRACE(std::string(chemical) + " " + code);
             Pick(chemical);
-            std::vector<std::string> notWhole{"not shown"};
-            WhenModalOf<frmConfirmChem>([&notWhole](frmConfirmChem* c) {
-                notWhole = LabelsNotStandingWhole(c);
-                c->cmdDB_Canc->click();
-            });
-            w->OpenConfirmation(code, code == dbop::ChemADD_R ? QStringLiteral("Fresh")
-                                                              : w->cboChemName->currentText());
-            EXPECT_EQ(notWhole, std::vector<std::string>{});
+            const QString name =
+                code == dbop::ChemADD_R ? QStringLiteral("Fresh") : w->cboChemName->currentText();
+            EXPECT_EQ(LabelsNotStandingWholeOnOpening(
+                          &frmConfirmChem::cmdDB_Canc,
+                          [this, code, &name] { w->OpenConfirmation(code, name); }),
+                      std::vector<std::string>{});
             FlushDeletes();
         }
 }

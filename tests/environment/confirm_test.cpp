@@ -311,14 +311,7 @@ TEST_F(ConfirmTest, CancelChangesNothingForAnyCode)
 // is the environment window's: the window is left as it was, its strip grey.
 TEST_F(ConfirmTest, ItReturnsWhatItCarriedOut)
 {
-    struct Case {
-        std::string_view code;
-        const char* name;
-        bool ok;      // OK, else Cancel
-        bool refused; // the table refuses the deletion
-        std::string returned;
-    };
-    const Case cases[] = {
+    const OutcomeCase cases[] = {
         {dbop::EnvADD_R, "Lake", true, false, "1|EnvADD_R|Lake|1"},
         {dbop::EnvCHANGE, "Evaluative Environment", true, false,
          "1|EnvCHANGE|Evaluative Environment|1"},
@@ -329,7 +322,7 @@ TEST_F(ConfirmTest, ItReturnsWhatItCarriedOut)
     };
     OpenEnv();
     env->txtVol[0]->setText(QStringLiteral("5E+13"));
-    for (const Case& c : cases) {
+    for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(std::string(c.code) + (c.ok ? " OK" : " Cancel"));
         if (c.refused)
             Exec("CREATE TRIGGER refuse BEFORE DELETE ON Env BEGIN SELECT RAISE(ABORT, 'no'); END");
@@ -808,14 +801,12 @@ TEST_F(ConfirmTest, EveryLabelStandsWholeInEveryCode)
     for (const char* code :
          {"EnvADD", "EnvADD_R", "EnvCHANGE", "EnvDELETE_DB", "EnvDELETE", "EnvDELETE_SIM"}) {
         SCOPED_TRACE(code);
-        std::vector<std::string> notWhole{"not shown"};
-        WhenModalOf<frmConfirmEnv>([&notWhole](frmConfirmEnv* w) {
-            notWhole = LabelsNotStandingWhole(w);
-            w->cmdDB_Canc->click();
-        });
-        env->OpenConfirmation(code, code == dbop::EnvADD_R ? QStringLiteral("Lake 2")
-                                                           : env->cboEnvName->currentText());
-        EXPECT_EQ(notWhole, std::vector<std::string>{});
+        const QString name =
+            code == dbop::EnvADD_R ? QStringLiteral("Lake 2") : env->cboEnvName->currentText();
+        EXPECT_EQ(LabelsNotStandingWholeOnOpening(
+                      &frmConfirmEnv::cmdDB_Canc,
+                      [this, code, &name] { env->OpenConfirmation(code, name); }),
+                  std::vector<std::string>{});
         FlushDeletes();
     }
 }

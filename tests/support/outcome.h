@@ -5,6 +5,17 @@
 #include "common/dboutcome.h"
 
 #include <string>
+#include <string_view>
+
+// A confirmation window opened for `code` under `name` and closed by OK or Cancel, where the
+// table may refuse the write, and the outcome it returns as OutcomeText gives it.
+struct OutcomeCase {
+    std::string_view code;
+    const char* name;
+    bool ok;      // OK, else Cancel
+    bool refused; // the table refuses the deletion
+    std::string returned;
+};
 
 inline std::string OutcomeText(const DBOutcome& o)
 {
