@@ -139,9 +139,10 @@ private:
     // `before` is the number the check before this box read: it chooses the message of a number
     // beyond the double range.
     std::optional<float> CheckFraction(QLineEdit* box, float before);
-    // One box by its column's input rule; the boxes of one group in table order. `read` holds
-    // the number the check before read, and then the one the group's last check read.
+    // One box by its column's input rule, `before` as for CheckFraction.
     std::optional<float> CheckColumn(const EnvColumn& column, float before);
+    // The boxes of one group in table order. `read` holds the number the check before the group
+    // read, and then the one its last box read.
     bool CheckGroup(EnvBoxGroup group, float& read);
     // The rules across the volumes: the air volume is not zero, and soil and water are not both
     // without volume.
