@@ -9,7 +9,7 @@
 
 void ConnectWindows()
 {
-    frmEnvProp::SaveDialog() = [](SaveTarget& target) { frmDBMessage::Open(target); };
+    frmEnvProp::SaveDialog() = [](SaveTarget& target) { return frmDBMessage::Open(target); };
     // The name box of the environment window when it is loaded; without that window (a new
     // simulation unloads it) no environment is shown and the name is empty.
     SetShownEnvNameSource([] {

@@ -71,7 +71,7 @@ bool OpenChemTable(RecordSet& rs, bool report)
     if (rs.Open(ProgramSetup.ChemDBPath, ChemTable))
         return true;
     if (report)
-        ReportChemDBFailure(rs, false);
+        ReportChemDBFailure(rs, DBAccess::Read);
     return false;
 }
 
@@ -83,17 +83,18 @@ bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase, bool*
     // A table that cannot be read ends the search as a failure, never as "not stored".
     const bool failed = seek == SeekResult::Failed;
     if (failed && report)
-        ReportChemDBFailure(rs, false);
+        ReportChemDBFailure(rs, DBAccess::Read);
     if (readFailed)
         *readFailed = failed;
     return seek == SeekResult::Found;
 }
 
-bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends, bool report)
+bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends,
+                   std::optional<DBAccess> report)
 {
     const bool ok = rs.ReadNames();
     if (!ok && report)
-        ReportChemDBFailure(rs, false);
+        ReportChemDBFailure(rs, *report);
     const NameColumn& stored = rs.Names();
     texts.clear();
     texts.reserve(qsizetype(stored.TextBytes()));
@@ -111,7 +112,7 @@ bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends, 
     return ok;
 }
 
-void ReportChemDBFailure(const RecordSet& rs, bool writing)
+void ReportChemDBFailure(const RecordSet& rs, DBAccess access)
 {
-    ReportDatabaseFailure("chemical", ProgramSetup.ChemDBPath, writing, rs.LastError());
+    ReportDatabaseFailure("chemical", ProgramSetup.ChemDBPath, access, rs.LastError());
 }

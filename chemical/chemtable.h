@@ -14,6 +14,7 @@
 #include <QString>
 
 class RecordSet;
+enum class DBAccess;
 struct FieldValue;
 
 // A value in its plain text form; nothing for a null, an infinity or a NaN.
@@ -50,9 +51,10 @@ bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase,
 
 // Reads the name of every row from the current one to the end of the table, in table order, one
 // after another into `texts` (where each one ends into `ends`); a null name is left out and a
-// number is written as its text. False (after the message, unless `report` is false) when a row
-// could not be read; the names read before it are kept.
-bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends, bool report = true);
+// number is written as its text. False when a row could not be read, after the message of a
+// failed `report` when one is given; the names read before it are kept.
+bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends,
+                   std::optional<DBAccess> report);
 
-// Reports a failed read or write of the chemical database.
-void ReportChemDBFailure(const RecordSet& rs, bool writing);
+// Reports a failed access of the chemical database.
+void ReportChemDBFailure(const RecordSet& rs, DBAccess access);

@@ -18,7 +18,6 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/fonts.h"
-#include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/namecase.h"
@@ -72,6 +71,7 @@ namespace
 class ChemSaveTarget : public SaveTarget
 {
 public:
+    explicit ChemSaveTarget(frmChemProp& window) : window_(window) {}
     QString Title() const override { return QStringLiteral("Chemical Database Message"); }
     QString Explanation() const override
     {
@@ -81,40 +81,36 @@ public:
     }
     QString ChangeCaption() const override
     {
-        return "CHANGE the properties of " + Form<frmChemProp>::Get()->cboChemName->currentText() +
+        return "CHANGE the properties of " + window_.cboChemName->currentText() +
                " in the database.";
     }
     QString RenameCaption() const override
     {
         return QStringLiteral("RENAME this chemical and add to the database.");
     }
-    void SaveChanged() override
+    DBOutcome SaveChanged() override
     {
         WorkflowState.DBOperation = dbop::ChemCHANGE;
-        Confirm();
+        return window_.OpenConfirmation(dbop::ChemCHANGE, window_.cboChemName->currentText());
     }
     bool LookUpName(const std::string& name, bool& found) override
     {
-        RecordSet& rows = Form<frmChemProp>::Get()->dBChemData;
+        RecordSet& rows = window_.dBChemData;
         ReleaseGuard release(rows);
         const bool read = SeekNameToSave(rows, ProgramSetup.ChemDBPath, ChemTable, name, found);
         if (!read)
-            ReportChemDBFailure(rows, false);
+            ReportChemDBFailure(rows, DBAccess::Read);
         return read;
     }
-    void SaveRenamed(const std::string& name) override
+    DBOutcome SaveRenamed(const std::string& name) override
     {
         WorkflowState.DBOperation = dbop::ChemADD_R;
         WorkflowState.NewChemName = name;
-        Confirm();
+        return window_.OpenConfirmation(dbop::ChemADD_R, Q(name));
     }
 
 private:
-    static void Confirm()
-    {
-        Form<frmConfirmChem>::Get()->ShowModal();
-        Form<frmChemProp>::Get()->StoredChemicalMode();
-    }
+    frmChemProp& window_;
 };
 
 } // namespace
@@ -403,7 +399,7 @@ void frmChemProp::optChemType_Click(int index)
 // ---------------------------------------------------------------------------------------------
 // The table: list, search, comparison, row loading, picking
 
-bool frmChemProp::ReadNameList(bool report)
+bool frmChemProp::ReadNameList(std::optional<DBAccess> report)
 {
     // The names sorted as people read, letter case ignored.
     QString texts;
@@ -416,9 +412,9 @@ bool frmChemProp::ReadNameList(bool report)
     return ok;
 }
 
-bool frmChemProp::FillNameList(const std::string& nameText)
+bool frmChemProp::FillNameList(const std::string& nameText, DBAccess access)
 {
-    const bool ok = ReadNameList(true);
+    const bool ok = ReadNameList(access);
     const QSignalBlocker block(cboChemName);
     const QString shown = Q(nameText);
     cboChemName->setCurrentIndex(nameList_->RowOf(shown));
@@ -427,10 +423,11 @@ bool frmChemProp::FillNameList(const std::string& nameText)
     return ok;
 }
 
-bool frmChemProp::FillNameListFromTable(const std::string& nameText)
+bool frmChemProp::FillNameListFromTable(const std::string& nameText, DBAccess access)
 {
-    if (OpenChemTable(dBChemData))
-        return FillNameList(nameText);
+    if (OpenChemTable(dBChemData, false))
+        return FillNameList(nameText, access);
+    ReportChemDBFailure(dBChemData, access);
     listIncomplete_ = true;
     return false;
 }
@@ -443,19 +440,21 @@ void frmChemProp::CompleteNameList()
     const QString shown = cboChemName->currentText();
     // The search that follows reports a table that still cannot be read.
     if (OpenChemTable(dBChemData, false))
-        ReadNameList(false);
+        ReadNameList(std::nullopt);
     const QSignalBlocker block(cboChemName);
     cboChemName->setCurrentIndex(nameList_->RowOf(shown));
     cboChemName->setEditText(shown);
 }
 
-void frmChemProp::Search_ChemDB()
+bool frmChemProp::Search_ChemDB()
 {
     ChemNameFound = false;
     HourglassGuard busy;
     CompleteNameList();
     // The found row stays current; the read lock is not kept while the user works.
-    ChemNameFound = FindChemName(dBChemData, BoxText(cboChemName), true, &SearchFailed);
+    const bool found = FindChemName(dBChemData, BoxText(cboChemName), true, &SearchFailed);
+    ChemNameFound = found;
+    return found;
 }
 
 void frmChemProp::CompareFields()
@@ -519,7 +518,8 @@ void frmChemProp::SetFormValues()
     NoteLoadedName();
 }
 
-void frmChemProp::ReloadFromTable(const std::string& confirmedName)
+void frmChemProp::ReloadFromTable(std::string_view code, const std::string& confirmedName,
+                                  bool changedTable)
 {
     RecordSet& rs = dBChemData;
     ReleaseGuard release(rs);
@@ -527,20 +527,20 @@ void frmChemProp::ReloadFromTable(const std::string& confirmedName)
     cboChemName->clear();
     cboChemName->setEditText(QString());
 
+    const DBAccess access = changedTable ? DBAccess::ReadAfterWrite : DBAccess::Read;
     bool onRow = false;
     // A table whose names were read but that cannot go back to its first row says so.
-    bool read = FillNameListFromTable(std::string());
+    bool read = FillNameListFromTable(std::string(), access);
     if (read && !rs.MoveFirst()) {
-        ReportChemDBFailure(rs, false);
+        ReportChemDBFailure(rs, access);
         read = false;
     } else if (read) {
-        const std::string& code = WorkflowState.DBOperation;
         const bool exact =
             code == dbop::ChemADD || code == dbop::ChemADD_R || code == dbop::ChemCHANGE;
         if ((exact || code == dbop::ChemDELETE) &&
             rs.SeekName(confirmedName, exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
                 SeekResult::Failed) {
-            ReportChemDBFailure(rs, false);
+            ReportChemDBFailure(rs, access);
             read = false;
         }
         onRow = !rs.EndOfTable();
@@ -636,20 +636,19 @@ void frmChemProp::cboChemName_LostFocus()
 // ---------------------------------------------------------------------------------------------
 // Checks
 
-bool frmChemProp::CheckNumber(QLineEdit* box, ChemZero zero, bool negativeRefused, double* read)
+std::optional<float> frmChemProp::CheckNumber(QLineEdit* box, ChemZero zero, bool negativeRefused)
 {
-    if (!CheckNumberText(box) || !CheckNumberValue(box, !negativeRefused))
-        return false;
-    if (zero != ChemZero::Accepted && WorkflowState.TestValue == 0) {
+    if (!CheckNumberText(box))
+        return std::nullopt;
+    const std::optional<float> value = CheckNumberValue(box, !negativeRefused);
+    if (value && zero != ChemZero::Accepted && *value == 0) {
         RefuseBox(box, MessageTable.TtlZeroNotPermitted,
                   zero == ChemZero::RefusedHalfLife ? MessageTable.MsgZeroHalfLife
                                                     : MessageTable.MsgZeroValue,
                   false);
-        return false;
+        return std::nullopt;
     }
-    if (read)
-        *read = ReadDouble(box->text());
-    return true;
+    return value;
 }
 
 void frmChemProp::CheckFields()
@@ -675,9 +674,8 @@ void frmChemProp::CheckFields()
                 continue;
         }
         QLineEdit* box = BoxOf(f);
-        double value = 0;
-        if (!CheckNumber(box, f.input.zero, f.input.negativeRefused, &value) ||
-            !CheckAfter(box, f.input.after, value))
+        const std::optional<float> value = CheckNumber(box, f.input.zero, f.input.negativeRefused);
+        if (!value || !CheckAfter(box, f.input.after, *value))
             return;
     }
     if (!IsChemType(type ? *type : CurrentType())) {
@@ -688,14 +686,15 @@ void frmChemProp::CheckFields()
     }
 }
 
-bool frmChemProp::CheckAfter(QLineEdit* box, ChemAfter after, double value)
+bool frmChemProp::CheckAfter(QLineEdit* box, ChemAfter after, float value)
 {
     switch (after) {
     case ChemAfter::None:
         return true;
     case ChemAfter::AboveAbsoluteZero:
-        // At or below absolute zero the air density of the chemical step has no value.
-        if (value <= -273.15) {
+        // At or below absolute zero the air density of the chemical step has no value. The text's
+        // number is compared, not its single: -273.15 itself is refused.
+        if (ReadDouble(box->text()) <= -273.15) {
             RefuseBox(box, MessageTable.TtlOutsideBounds,
                       "The data temperature must be above -273.15 " + ProgramSetup.DegreeSign +
                           "C (absolute zero).",
@@ -704,7 +703,7 @@ bool frmChemProp::CheckAfter(QLineEdit* box, ChemAfter after, double value)
         }
         return true;
     case ChemAfter::LogKowRange:
-        if (WorkflowState.TestValue < -3 || WorkflowState.TestValue > 12) {
+        if (value < -3 || value > 12) {
             RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgLogKowRange, false);
             return false;
         }
@@ -750,9 +749,8 @@ void frmChemProp::cmdCPOK_Click()
     HourglassGuard busy;
     WorkflowState.MsgAnswerContinue = "1";
     CheckFields();
-    Search_ChemDB();
     bool ask = false;
-    if (ChemNameFound) {
+    if (Search_ChemDB()) {
         CompareFields();
         ask = !SameAsDatabase && !WorkflowState.FieldError;
     } else {
@@ -811,10 +809,10 @@ void frmChemProp::cmdNewChem_Click()
         newChemicalMode();
         return;
     }
-    Search_ChemDB();
-    if (ChemNameFound)
+    const bool found = Search_ChemDB();
+    if (found)
         CompareFields();
-    if (!ChemNameFound || !SameAsDatabase) {
+    if (!found || !SameAsDatabase) {
         RestorePointer();
         WorkflowState.MsgAnswer =
             AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving,
@@ -850,10 +848,10 @@ void frmChemProp::cmdSave_Click()
     if (WorkflowState.FieldError || !TableReadable())
         return;
     WorkflowState.DBOperation.clear();
-    Search_ChemDB();
+    const bool found = Search_ChemDB();
     if (SearchFailed)
         return;
-    if (ChemNameFound) {
+    if (found) {
         CompareFields();
         if (SameAsDatabase) {
             RestorePointer();
@@ -865,15 +863,15 @@ void frmChemProp::cmdSave_Click()
             WorkflowState.DBOperation = dbop::ChemSAVE;
             Label1->SetGrey();
             RestorePointer();
-            ChemSaveTarget target;
-            frmDBMessage::Open(target);
+            ChemSaveTarget target(*this);
+            ConfirmationReturned(frmDBMessage::Open(target));
             ActivateAfterChild();
         }
     } else {
         WorkflowState.DBOperation = dbop::ChemADD;
         Label1->SetGrey();
         RestorePointer();
-        Form<frmConfirmChem>::Get()->ShowModal();
+        ConfirmationReturned(OpenConfirmation(dbop::ChemADD, cboChemName->currentText()));
         ActivateAfterChild();
     }
 }
@@ -892,25 +890,46 @@ void frmChemProp::cmdDBDel_Click()
         }
     if (!TableReadable())
         return;
-    Search_ChemDB();
+    const bool found = Search_ChemDB();
     if (SearchFailed)
         return;
-    if (ChemNameFound) {
+    if (found) {
         CompareFields();
-        WorkflowState.DBOperation = SameAsDatabase ? dbop::ChemDELETE_DB : dbop::ChemDELETE;
+        const std::string_view code = SameAsDatabase ? dbop::ChemDELETE_DB : dbop::ChemDELETE;
+        WorkflowState.DBOperation = code;
         Label1->SetGrey();
-        Form<frmConfirmChem>::Get()->ShowModal();
+        ConfirmationReturned(OpenConfirmation(code, cboChemName->currentText()));
         ActivateAfterChild();
         return;
     }
     WorkflowState.DBOperation = dbop::ChemDELETE_SIM;
     if (AnyFieldEmpty) {
-        ReloadFromTable(std::string());
+        ReloadFromTable(dbop::ChemDELETE_SIM, std::string());
         return;
     }
     Label1->SetGrey();
-    Form<frmConfirmChem>::Get()->ShowModal();
+    ConfirmationReturned(OpenConfirmation(dbop::ChemDELETE_SIM, cboChemName->currentText()));
     ActivateAfterChild();
+}
+
+DBOutcome frmChemProp::OpenConfirmation(std::string_view code, const QString& name)
+{
+    ChemConfirmation shown{std::string(code), name, lblChemType->text(), {}};
+    for (const ChemColumn& f : ChemColumns)
+        shown.values.push_back(BoxOf(f)->text());
+    return frmConfirmChem::Open(dBChemData, std::move(shown));
+}
+
+void frmChemProp::ConfirmationReturned(const DBOutcome& outcome)
+{
+    // Without a confirmation (the save-to-database dialog's Cancel) the strip stays grey.
+    if (!outcome.confirmationClosed)
+        return;
+    if (!outcome.operation.empty()) {
+        HourglassGuard busy;
+        ReloadFromTable(outcome.operation, outcome.name.toStdString(), outcome.changedTable);
+    }
+    Label1->SetNormal();
 }
 
 // ---------------------------------------------------------------------------------------------

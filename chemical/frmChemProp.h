@@ -6,11 +6,14 @@
 #pragma once
 
 #include "common/dbfailure.h"
+#include "common/dboutcome.h"
 #include "platform/dialogbase.h"
 #include "platform/recordset.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct ChemColumn;
 enum class ChemZero;
@@ -97,14 +100,26 @@ public:
     void AssignVar();
     void CheckFields();
     void CompareFields();
-    void Search_ChemDB();
+    // Searches the table for the shown name, letter case ignored; true when a row bears it (that
+    // row then current). Also kept in ChemNameFound, and a table that cannot be read in
+    // SearchFailed.
+    bool Search_ChemDB();
     void SetFormValues();
-    // Brings the window back in line with table Chemicals after a database operation: rebuilds
-    // the name list and loads one row, chosen by WorkflowState.DBOperation. For "ChemADD",
-    // "ChemADD_R" and "ChemCHANGE" the row named exactly `confirmedName`, for "ChemDELETE" the
-    // row of that name with letter case ignored (as the search found it), for any other code the
-    // table's first row. A failed read shows its message; the reload still ends.
-    void ReloadFromTable(const std::string& confirmedName);
+    // Brings the window back in line with table Chemicals after the database operation `code`:
+    // rebuilds the name list and loads one row. For "ChemADD", "ChemADD_R" and "ChemCHANGE" the
+    // row named exactly `confirmedName`, for "ChemDELETE" the row of that name with letter case
+    // ignored (as the search found it), for any other code the table's first row. A failed read
+    // shows its message, which after `changedTable` says that the table was changed; the reload
+    // still ends.
+    void ReloadFromTable(std::string_view code, const std::string& confirmedName,
+                         bool changedTable = false);
+    // Opens the confirmation window for the operation `code` with what the window shows, under
+    // `name` (the shown name, or the new name of an add under a new name); returns what it did.
+    DBOutcome OpenConfirmation(std::string_view code, const QString& name);
+    // Acts on what a confirmation window did, opened here or by the save-to-database dialog:
+    // reloads the window after an operation carried out, and gives the title strip back its
+    // colour once a confirmation window has closed.
+    void ConfirmationReturned(const DBOutcome& outcome);
     void CheckFieldsEmpty();
     // Works out the current type (label when visible, else the chosen option, else the type
     // found last), keeps it in WorkingType and returns it.
@@ -158,22 +173,22 @@ public:
     // and a failure is reported.
     bool TableReadable();
     // Rebuilds the name list from the table (walked from the current row) and sets the name
-    // text; false when the table could not be read to its end.
-    bool FillNameList(const std::string& nameText);
+    // text; false when the table could not be read to its end (reported as a failed `access`).
+    bool FillNameList(const std::string& nameText, DBAccess access = DBAccess::Read);
     // Opens the table and fills the name list from its first row as FillNameList does.
-    bool FillNameListFromTable(const std::string& nameText);
+    bool FillNameListFromTable(const std::string& nameText, DBAccess access = DBAccess::Read);
 
 private:
-    // The numeric check of one box; false when refused.
-    bool CheckNumber(QLineEdit* box, ChemZero zero, bool negativeRefused, double* read = nullptr);
-    // The tests named in a box's input rule after its numeric check; false (box refused) when
-    // the value fails.
-    bool CheckAfter(QLineEdit* box, ChemAfter after, double value);
+    // The numeric check of one box: the number it read (single precision), nothing when refused.
+    std::optional<float> CheckNumber(QLineEdit* box, ChemZero zero, bool negativeRefused);
+    // The tests named in a box's input rule after its numeric check of `value`; false (box
+    // refused) when the value fails.
+    bool CheckAfter(QLineEdit* box, ChemAfter after, float value);
     QWidget* FirstBoxOfType(int type) const;
     // Reads the names from the current row into the list; false when the table could not be
-    // read to its end (reported unless `report` is false). Until a read succeeds, the list
-    // counts as incomplete.
-    bool ReadNameList(bool report);
+    // read to its end (reported as a failed `report`, when one is given). Until a read
+    // succeeds, the list counts as incomplete.
+    bool ReadNameList(std::optional<DBAccess> report);
     // A list that a failed read left incomplete is filled again, quietly, before the next
     // search; the name text and the box stay as they are.
     void CompleteNameList();

@@ -2,7 +2,6 @@
 
 #include "chemical/chemcolumns.h"
 #include "chemical/chemtable.h"
-#include "chemical/frmChemProp.h"
 #include "common/compartmentcaptions.h"
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
@@ -23,12 +22,12 @@
 #include "platform/twips.h"
 #include "widgets/controls.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <optional>
 
 namespace
 {
@@ -71,7 +70,17 @@ frmConfirmChem::frmConfirmChem()
     connect(cmdDB_Canc, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Canc_Click);
     connect(cmdDB_Help, &QPushButton::clicked, this, &frmConfirmChem::cmdDB_Help_Click);
     CentreOnScreen();
-    FormSettings();
+}
+
+DBOutcome frmConfirmChem::Open(RecordSet& rows, ChemConfirmation shown)
+{
+    frmConfirmChem* w = Form<frmConfirmChem>::Get();
+    w->rows_ = &rows;
+    w->shown_ = std::move(shown);
+    w->FormSettings();
+    DBOutcome outcome = ShowForOutcome(*w, w->outcome_);
+    outcome.confirmationClosed = true;
+    return outcome;
 }
 
 void frmConfirmChem::BuildControls()
@@ -190,7 +199,7 @@ void frmConfirmChem::FormSettings()
     // A missing picture leaves the place empty; the window works without it.
     Image1->setPixmap(QPixmap(ImageFile(QStringLiteral("W95Info.ico")))
                           .scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    const std::string& code = WorkflowState.DBOperation;
+    const std::string& code = shown_.code;
     const QString pleaseDelete = "Please check your entries, then select " + DQ + "Delete" + DQ +
                                  " to proceed, or " + DQ + "Cancel" + DQ + ".";
     if (code == dbop::ChemADD || code == dbop::ChemADD_R) {
@@ -222,9 +231,7 @@ void frmConfirmChem::FormSettings()
         Label2->setText(pleaseDelete);
         cmdDB_OK->setText("D&elete");
     }
-    frmChemProp* chem = Form<frmChemProp>::Get();
-    lblChemName->setText(code == dbop::ChemADD_R ? Q(WorkflowState.NewChemName)
-                                                 : chem->cboChemName->currentText());
+    lblChemName->setText(shown_.name);
     if (code == dbop::ChemDELETE_DB)
         SetFrames_DEL();
     else
@@ -233,20 +240,19 @@ void frmConfirmChem::FormSettings()
 
 void frmConfirmChem::SetFrames()
 {
-    frmChemProp* chem = Form<frmChemProp>::Get();
-    Label17->setText(chem->lblChemType->text());
+    Label17->setText(shown_.type);
     // The type as the chemical window reads its caption.
     const float type = ChemTypeOfNumber(S(Label17));
     ShowTypeFrame(type);
     ShowSignCaptions(type);
-    for (const ChemColumn& f : ChemColumns)
-        if (FieldOfType(f, type))
-            LabelOf(f)->setText(chem->BoxOf(f)->text());
+    for (size_t i = 0; i < ChemColumns.size(); ++i)
+        if (FieldOfType(ChemColumns[i], type))
+            LabelOf(ChemColumns[i])->setText(shown_.values.value(qsizetype(i)));
 }
 
 void frmConfirmChem::SetFrames_DEL()
 {
-    RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
     if (!Search_ChemDB()) {
         // Said at opening; the labels keep their design text.
@@ -290,7 +296,7 @@ void frmConfirmChem::ShowSignCaptions(float type)
 void frmConfirmChem::ReportSearchFailure(bool writing) const
 {
     if (!rowMissing_)
-        ReportChemDBFailure(Form<frmChemProp>::Get()->dBChemData, writing);
+        ReportChemDBFailure(*rows_, writing ? DBAccess::Write : DBAccess::Read);
     else if (!missingReported_)
         ReportNoSuchRow("chemical", ProgramSetup.ChemDBPath, S(lblChemName));
 }
@@ -298,8 +304,7 @@ void frmConfirmChem::ReportSearchFailure(bool writing) const
 bool frmConfirmChem::Search_ChemDB()
 {
     bool readFailed = false;
-    const bool found = FindChemName(Form<frmChemProp>::Get()->dBChemData, S(lblChemName), true,
-                                    &readFailed, false);
+    const bool found = FindChemName(*rows_, S(lblChemName), true, &readFailed, false);
     rowMissing_ = !found && !readFailed;
     return found;
 }
@@ -319,7 +324,7 @@ bool WriteLabels(frmConfirmChem* w, RecordSet& rs, std::string name)
     if (ok && rs.Update())
         return true;
     rs.CancelUpdate();
-    ReportChemDBFailure(rs, true);
+    ReportChemDBFailure(rs, DBAccess::Write);
     return false;
 }
 
@@ -327,11 +332,11 @@ bool WriteLabels(frmConfirmChem* w, RecordSet& rs, std::string name)
 
 bool frmConfirmChem::AddRecord()
 {
-    RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
     if (!rs.Open(ProgramSetup.ChemDBPath, ChemTable) ||
         !rs.AddNewUnderFreeName(NameMatch::IgnoreCase)) {
-        ReportChemDBFailure(rs, true);
+        ReportChemDBFailure(rs, DBAccess::Write);
         return false;
     }
     return WriteLabels(this, rs, S(lblChemName));
@@ -339,14 +344,14 @@ bool frmConfirmChem::AddRecord()
 
 bool frmConfirmChem::ChangeRecord()
 {
-    RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
     if (!Search_ChemDB()) {
         ReportSearchFailure(true);
         return false;
     }
     if (!rs.Edit()) {
-        ReportChemDBFailure(rs, true);
+        ReportChemDBFailure(rs, DBAccess::Write);
         return false;
     }
     return WriteLabels(this, rs, rs.NameToWrite(S(lblChemName)));
@@ -354,27 +359,18 @@ bool frmConfirmChem::ChangeRecord()
 
 bool frmConfirmChem::DeleteRecord()
 {
-    RecordSet& rs = Form<frmChemProp>::Get()->dBChemData;
+    RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
     bool ok = Search_ChemDB();
     if (!ok)
         ReportSearchFailure(true);
     else if (!(ok = rs.Delete()))
-        ReportChemDBFailure(rs, true);
+        ReportChemDBFailure(rs, DBAccess::Write);
     return ok;
-}
-
-void frmConfirmChem::UpdateChemProp()
-{
-    Form<frmChemProp>::Get()->ReloadFromTable(S(lblChemName));
 }
 
 void frmConfirmChem::Close()
 {
-    frmChemProp* chem = Form<frmChemProp>::Get();
-    chem->Label1->SetNormal();
-    chem->StoredChemicalMode();
-    RestorePointer();
     Form<frmConfirmChem>::Unload();
     WorkflowState.DBOperation.clear();
     WorkflowState.NewChemName.clear();
@@ -383,9 +379,10 @@ void frmConfirmChem::Close()
 void frmConfirmChem::cmdDB_OK_Click()
 {
     SetHourglass();
-    const std::string code = WorkflowState.DBOperation;
-    // A write the table refused has been reported; the chemical window then keeps its values.
-    bool written = true;
+    const std::string code = shown_.code;
+    // Whether the table took the write, where the operation writes; a write it refused has been
+    // reported and carries nothing out, so the chemical window keeps its values.
+    std::optional<bool> written;
     if (code == dbop::ChemADD || code == dbop::ChemADD_R) {
         written = AddRecord();
     } else if (code == dbop::ChemCHANGE) {
@@ -399,25 +396,18 @@ void frmConfirmChem::cmdDB_OK_Click()
                               MessageTable.TtlOriginalValues));
         SetHourglass();
     }
-    if (written) {
-        // After a change that succeeded, a reload that cannot read the table says so.
-        const bool changed = code != dbop::ChemDELETE && code != dbop::ChemDELETE_SIM;
-        if (changed) {
-            AfterWrite note;
-            UpdateChemProp();
-        } else {
-            UpdateChemProp();
-        }
+    if (written.value_or(true) && outcome_) {
+        outcome_->operation = code;
+        outcome_->name = lblChemName->text();
+        outcome_->changedTable = written.has_value();
     }
+    RestorePointer();
     Close();
 }
 
 void frmConfirmChem::cmdDB_Canc_Click()
 {
-    WorkflowState.DBOperation.clear();
-    WorkflowState.NewChemName.clear();
-    Form<frmChemProp>::Get()->Label1->SetNormal();
-    Form<frmConfirmChem>::Unload();
+    Close();
 }
 
 void frmConfirmChem::cmdDB_Help_Click()

@@ -1,12 +1,15 @@
-// The chemical confirmation window: shows the chemical that the pending database operation
-// (WorkflowState.DBOperation) concerns and, on confirmation, adds it to table Chemicals,
-// overwrites or deletes the stored row, or drops it from the chemical window, then reloads the
-// chemical window and closes. A write that fails is reported and leaves the table and the
-// chemical window as they were.
+// The chemical confirmation window: shows the chemical that a pending database operation
+// concerns and, on confirmation, adds it to table Chemicals, overwrites or deletes the stored
+// row, or drops it from the chemical window, and closes. The chemical window hands in what it
+// shows and the operation, and acts on what the window returns: it reloads itself after an
+// operation carried out. A write that fails is reported and carries nothing out.
 #pragma once
 
+#include "common/dboutcome.h"
 #include "platform/dialogbase.h"
 
+#include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 
@@ -14,7 +17,16 @@ struct ChemColumn;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class RecordSet;
 class TitleStrip;
+
+// What the confirmation window shows, handed in by the chemical window.
+struct ChemConfirmation {
+    std::string code;   // the pending operation (dbops.h)
+    QString name;       // the chemical's name, or the new name of an add under a new name
+    QString type;       // the type caption
+    QStringList values; // the texts of the chemical window's boxes, in the order of ChemColumns
+};
 
 class frmConfirmChem : public DialogBase
 {
@@ -22,6 +34,11 @@ class frmConfirmChem : public DialogBase
 public:
     frmConfirmChem();
     void Activate() override;
+
+    // Loads the window for `shown`, working on table Chemicals through `rows` (the chemical
+    // window's record set), and shows it modally; it unloads itself when it closes. Returns the
+    // operation it carried out, none after its Cancel or a write the table refused.
+    static DBOutcome Open(RecordSet& rows, ChemConfirmation shown);
 
     TitleStrip* Label3 = nullptr;
     QLabel* Image1 = nullptr;
@@ -95,7 +112,6 @@ public:
     void ShowTypeFrame(float type);
     // The captions whose unit carries the program's sign, for the columns of that type.
     void ShowSignCaptions(float type);
-    void UpdateChemProp();
 
     void cmdDB_OK_Click();
     void cmdDB_Canc_Click();
@@ -103,12 +119,14 @@ public:
 
 private:
     void BuildControls();
-    // Back to the chemical window: its strip normal, stored-chemical mode, this window
-    // unloaded and the pending operation cleared.
+    // This window unloaded and the pending operation cleared.
     void Close();
     // A failed search: a table that cannot be read (as a read at opening, as a refused write
     // when writing), or a row not stored (said once, at opening when the window shows a deletion).
     void ReportSearchFailure(bool writing) const;
     bool rowMissing_ = false;
     bool missingReported_ = false;
+    RecordSet* rows_ = nullptr;
+    ChemConfirmation shown_;
+    DBOutcome* outcome_ = nullptr; // what Open returns
 };

@@ -38,16 +38,17 @@ frmDBMessage::frmDBMessage()
     txtNewName->installEventFilter(this);
 }
 
-void frmDBMessage::Open(SaveTarget& target)
+DBOutcome frmDBMessage::Open(SaveTarget& target)
 {
     const QPointer<frmDBMessage> dialog = Form<frmDBMessage>::Get();
     dialog->target_ = &target;
     dialog->LoadTexts();
-    dialog->ShowModal();
+    const DBOutcome outcome = ShowForOutcome(*dialog, dialog->outcome_);
     // The target lives no longer than this call: the dialog, closed but perhaps not yet
     // deleted, must not keep it.
     if (dialog)
         dialog->target_ = nullptr;
+    return outcome;
 }
 
 void frmDBMessage::BuildControls()
@@ -166,12 +167,8 @@ void frmDBMessage::cmdOK_Click()
         RefuseNewName(MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, true);
         return;
     }
-    if (!target_) {
-        Form<frmDBMessage>::Unload();
-        return;
-    }
     if (optSave[0]->isChecked()) {
-        target_->SaveChanged();
+        *outcome_ = target_->SaveChanged();
     } else {
         const std::string name = txtNewName->text().toStdString();
         bool found = false;
@@ -182,7 +179,7 @@ void frmDBMessage::cmdOK_Click()
                           false);
             return;
         }
-        target_->SaveRenamed(name);
+        *outcome_ = target_->SaveRenamed(name);
     }
     Form<frmDBMessage>::Unload();
 }

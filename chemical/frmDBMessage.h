@@ -1,7 +1,8 @@
 // The save-to-database dialog: opened by an input window's Save when the shown chemical or
 // environment is stored under its name with other values. It offers to change the stored entry
 // or to add the shown values under a new name, and opens the confirmation window of its
-// database with the chosen operation. The window that opens it says what it saves (SaveTarget).
+// database with the chosen operation. The window that opens it says what it saves (SaveTarget)
+// and acts on what the dialog returns: what the confirmation window did, or no confirmation.
 #pragma once
 
 #include "common/savetarget.h"
@@ -41,7 +42,8 @@ public:
     void txtNewName_Change();
 
     // Loads the dialog for `target` and shows it modally; it unloads itself when it closes.
-    static void Open(SaveTarget& target);
+    // Returns what the confirmation window it opened did; after its Cancel, no confirmation.
+    static DBOutcome Open(SaveTarget& target);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,4 +55,5 @@ private:
     void RefuseNewName(const std::string& title, const std::string& text, bool emptyBox);
 
     SaveTarget* target_ = nullptr;
+    DBOutcome* outcome_ = nullptr; // what Open returns
 };

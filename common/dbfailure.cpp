@@ -5,28 +5,14 @@
 #include "platform/msgbox.h"
 #include "platform/recordset.h"
 
-namespace
-{
-int afterWrite = 0;
-} // namespace
-
-AfterWrite::AfterWrite()
-{
-    ++afterWrite;
-}
-
-AfterWrite::~AfterWrite()
-{
-    --afterWrite;
-}
-
-void ReportDatabaseFailure(const std::string& database, const std::string& path, bool writing,
+void ReportDatabaseFailure(const std::string& database, const std::string& path, DBAccess access,
                            const std::string& reason)
 {
     MsgBox("The " + database + " database " + path +
-               (writing      ? " could not be changed; it is left as it was:\r\n"
-                : afterWrite ? " was changed, but could not be read again:\r\n"
-                             : " could not be read:\r\n") +
+               (access == DBAccess::Write ? " could not be changed; it is left as it was:\r\n"
+                : access == DBAccess::ReadAfterWrite
+                    ? " was changed, but could not be read again:\r\n"
+                    : " could not be read:\r\n") +
                reason,
            MessageTable.StyleExclamation, "Database Error");
 }
@@ -34,7 +20,7 @@ void ReportDatabaseFailure(const std::string& database, const std::string& path,
 void ReadFailureOnce::Failed(const RecordSet& rs)
 {
     if (!reported_)
-        report_(rs, false);
+        report_(rs, DBAccess::Read);
     reported_ = true;
 }
 
@@ -47,7 +33,7 @@ bool TableReadable(RecordSet& rs, DatabaseFailureReport report)
     ReleaseGuard release(rs);
     const bool read = rs.ReadToEnd();
     if (!read)
-        report(rs, false);
+        report(rs, DBAccess::Read);
     return read;
 }
 

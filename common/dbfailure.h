@@ -8,13 +8,17 @@
 
 class RecordSet;
 
+// What the access that failed was: a read, a change, or the read-back after a change that
+// succeeded, whose message tells the user that the change was made.
+enum class DBAccess { Read, Write, ReadAfterWrite };
+
 // `database` names it in the text ("chemical", "environment"). Shown with the normal pointer.
-void ReportDatabaseFailure(const std::string& database, const std::string& path, bool writing,
+void ReportDatabaseFailure(const std::string& database, const std::string& path, DBAccess access,
                            const std::string& reason);
 
-// How a window's database reports a failed read or write of `rs`: a message box naming the
-// database, its file and the record set's reason.
-using DatabaseFailureReport = void (*)(const RecordSet& rs, bool writing);
+// How a window's database reports a failed access of `rs`: a message box naming the database,
+// its file and the record set's reason.
+using DatabaseFailureReport = void (*)(const RecordSet& rs, DBAccess access);
 
 // A window's failed reads of its table, reported once while the window is open: the first
 // failure is shown, the later ones (at every pick or leaving of the name box) are not, until the
@@ -70,14 +74,3 @@ private:
 // A cell that holds no number (null, text, infinity), whose box the load leaves empty, equals an
 // empty box only: a value typed there differs. A missing column never equals.
 bool SameAsStored(RecordSet& rows, const char* column, double boxValue, bool boxEmpty);
-
-// While one lives, a failed read is reported as the read-back after a change that succeeded, so
-// the user learns that the change was made.
-class AfterWrite
-{
-public:
-    AfterWrite();
-    ~AfterWrite();
-    AfterWrite(const AfterWrite&) = delete;
-    AfterWrite& operator=(const AfterWrite&) = delete;
-};

@@ -126,19 +126,20 @@ bool CheckNumberText(QLineEdit* box)
     return true;
 }
 
-bool CheckNumberValue(QLineEdit* box, bool negativeAccepted)
+std::optional<float> CheckNumberValue(QLineEdit* box, bool negativeAccepted)
 {
     const QString text = box->text();
-    WorkflowState.TestValue = ReadSingle(text);
-    if (ReadFails(text) || OutsideBounds(WorkflowState.TestValue)) {
+    const float value = ReadSingle(text);
+    WorkflowState.TestValue = value;
+    if (ReadFails(text) || OutsideBounds(value)) {
         RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
-        return false;
+        return std::nullopt;
     }
-    if (!negativeAccepted && WorkflowState.TestValue < 0) {
+    if (!negativeAccepted && value < 0) {
         RefuseBox(box, MessageTable.TtlNegativeValue, MessageTable.MsgNegativeValue, false);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return value;
 }
 
 QString StoredValueText(double value)

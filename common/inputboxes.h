@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 class QEvent;
@@ -48,9 +49,9 @@ void RefuseBox(QWidget* box, const std::string& title, const std::string& text, 
 
 // The first checks of a number box: refused when empty (its text kept) or not a number.
 bool CheckNumberText(QLineEdit* box);
-// The box's number read into TestValue: refused when a single cannot hold it or, unless
-// `negativeAccepted`, when it is negative.
-bool CheckNumberValue(QLineEdit* box, bool negativeAccepted = false);
+// The box's number read as a single, and kept in TestValue: refused (nothing returned) when a
+// single cannot hold it or, unless `negativeAccepted`, when it is negative.
+std::optional<float> CheckNumberValue(QLineEdit* box, bool negativeAccepted = false);
 
 // The text with which a stored value is shown in a box: a plain text form that reads back as
 // the same double, so a row shown and not edited compares equal to the table.

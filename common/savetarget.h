@@ -3,6 +3,8 @@
 // each operation.
 #pragma once
 
+#include "common/dboutcome.h"
+
 #include <QString>
 #include <functional>
 #include <string>
@@ -17,14 +19,14 @@ public:
     virtual QString ChangeCaption() const = 0; // the option that changes the stored entry
     virtual QString RenameCaption() const = 0; // the option that adds under a new name
 
-    // Opens the confirmation window that changes the stored entry.
-    virtual void SaveChanged() = 0;
+    // Opens the confirmation window that changes the stored entry; returns what it did.
+    virtual DBOutcome SaveChanged() = 0;
     // Looks `name` up in the database. Returns false when the database could not be read (the
     // failure has been reported); otherwise `found` tells whether the name is stored.
     virtual bool LookUpName(const std::string& name, bool& found) = 0;
-    // Opens the confirmation window that adds the shown values under `name`.
-    virtual void SaveRenamed(const std::string& name) = 0;
+    // Opens the confirmation window that adds the shown values under `name`; returns what it did.
+    virtual DBOutcome SaveRenamed(const std::string& name) = 0;
 };
 
-// Opens the save-to-database dialog for a target, modally.
-using SaveDialogOpener = std::function<void(SaveTarget&)>;
+// Opens the save-to-database dialog for a target, modally, and returns what it did.
+using SaveDialogOpener = std::function<DBOutcome(SaveTarget&)>;

@@ -7,16 +7,16 @@
 #include "model/model.h"
 #include "platform/qtext.h"
 
-void ReportEnvDBFailure(const RecordSet& rs, bool writing)
+void ReportEnvDBFailure(const RecordSet& rs, DBAccess access)
 {
-    ReportDatabaseFailure("environment", ProgramSetup.EnvDBPath, writing, rs.LastError());
+    ReportDatabaseFailure("environment", ProgramSetup.EnvDBPath, access, rs.LastError());
 }
 
 bool OpenEnvTable(RecordSet& rs, bool report)
 {
     if (!rs.Open(ProgramSetup.EnvDBPath, EnvTable)) {
         if (report)
-            ReportEnvDBFailure(rs, false);
+            ReportEnvDBFailure(rs, DBAccess::Read);
         return false;
     }
     return true;
@@ -30,17 +30,20 @@ bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* read
     // A table that cannot be read ends the search as a failure, never as "not stored".
     const bool failed = seek == SeekResult::Failed;
     if (failed && report)
-        ReportEnvDBFailure(rs, false);
+        ReportEnvDBFailure(rs, DBAccess::Read);
     if (readFailed)
         *readFailed = failed;
     return seek == SeekResult::Found;
 }
 
-bool ReadEnvNames(RecordSet& rs, QStringList& names, bool report)
+bool ReadEnvNames(RecordSet& rs, QStringList& names, std::optional<DBAccess> report)
 {
     names.clear();
-    if (!OpenEnvTable(rs, report))
+    if (!OpenEnvTable(rs, false)) {
+        if (report)
+            ReportEnvDBFailure(rs, *report);
         return false;
+    }
     bool ok = rs.ReadNames();
     const NameColumn& stored = rs.Names();
     for (size_t i = 0; i < stored.Size(); ++i) {
@@ -50,7 +53,7 @@ bool ReadEnvNames(RecordSet& rs, QStringList& names, bool report)
     if (ok && !rs.MoveFirst())
         ok = false;
     if (!ok && report)
-        ReportEnvDBFailure(rs, false);
+        ReportEnvDBFailure(rs, *report);
     return ok;
 }
 

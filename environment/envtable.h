@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+enum class DBAccess;
+
 // Points the record set at ProgramSetup.EnvDBPath and table "Env", refreshed, on its first row.
 // A failure is reported unless `report` is false.
 bool OpenEnvTable(RecordSet& rs, bool report = true);
@@ -21,14 +23,14 @@ bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* read
                  bool report = true);
 
 // Opens the table and reads every name in table order, then goes back to the first row. False
-// (after the message, unless `report` is false) when the table could not be read to its end;
-// `names` then holds the names read before the failure.
-bool ReadEnvNames(RecordSet& rs, QStringList& names, bool report = true);
+// when the table could not be read to its end, after the message of a failed `report` when one
+// is given; `names` then holds the names read before the failure.
+bool ReadEnvNames(RecordSet& rs, QStringList& names, std::optional<DBAccess> report);
 
 // The current row's Name, or nothing when no row is current or the name is not a text.
 std::optional<QString> CurrentEnvName(RecordSet& rs);
 // The current row's value in a column, or nothing when it holds no number.
 std::optional<double> CurrentEnvValue(RecordSet& rs, const char* column);
 
-// Reports a failed read or write of the environment database.
-void ReportEnvDBFailure(const RecordSet& rs, bool writing);
+// Reports a failed access of the environment database.
+void ReportEnvDBFailure(const RecordSet& rs, DBAccess access);

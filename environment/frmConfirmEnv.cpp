@@ -6,7 +6,6 @@
 #include "environment/envcolumns.h"
 #include "environment/envlayout.h"
 #include "environment/envtable.h"
-#include "environment/frmEnvProp.h"
 #include "help/helpviewers.h"
 #include "model/dbops.h"
 #include "model/messages.h"
@@ -16,26 +15,20 @@
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/programfolder.h"
-#include "platform/qtext.h"
 #include "platform/recordset.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <optional>
 
 namespace
 {
 const QString CrLf = QStringLiteral("\r\n");
-
-frmEnvProp* EnvWindow()
-{
-    return Form<frmEnvProp>::Get();
-}
 
 bool IsAdd(const std::string& code)
 {
@@ -128,14 +121,23 @@ void frmConfirmEnv::Form_Load()
 {
     CentreOnScreen();
     envui::SetVolumeDensityTitles(Frame1, Frame2);
-    frmEnvProp* env = EnvWindow();
-    Label14->setText(env->Label14->text());
-    Label15->setText(env->Label15->text());
     const QPixmap icon(ImageFile(QStringLiteral("W95Info.ico")));
     if (!icon.isNull())
         Image1->setPixmap(
             icon.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    FormSettings();
+}
+
+DBOutcome frmConfirmEnv::Open(RecordSet& rows, EnvConfirmation shown)
+{
+    frmConfirmEnv* w = Form<frmConfirmEnv>::Get();
+    w->rows_ = &rows;
+    w->shown_ = std::move(shown);
+    w->Label14->setText(w->shown_.airDensity);
+    w->Label15->setText(w->shown_.waterDensity);
+    w->FormSettings();
+    DBOutcome outcome = ShowForOutcome(*w, w->outcome_);
+    outcome.confirmationClosed = true;
+    return outcome;
 }
 
 QLabel* frmConfirmEnv::LabelOf(const EnvColumn& column) const
@@ -146,8 +148,8 @@ QLabel* frmConfirmEnv::LabelOf(const EnvColumn& column) const
 void frmConfirmEnv::FormSettings()
 {
     HourglassGuard hourglass;
-    const std::string& code = WorkflowState.DBOperation;
-    const QString shownName = EnvWindow()->cboEnvName->currentText();
+    const std::string& code = shown_.code;
+    const QString& shownName = shown_.name;
     if (IsAdd(code)) {
         Label30->setText(QStringLiteral("Database Addition"));
         Label1->setText(CrLf + QStringLiteral("The following addition will be made to the") + CrLf +
@@ -155,7 +157,7 @@ void frmConfirmEnv::FormSettings()
         Label24->setText(QStringLiteral("Please check your entries,") + CrLf +
                          QStringLiteral("then select \"Add\" to proceed, or \"Cancel\"."));
         cmdDB_OK->setText(QStringLiteral("&Add"));
-        lblEnvName->setText(code == dbop::EnvADD_R ? Q(WorkflowState.NewEnvName) : shownName);
+        lblEnvName->setText(shownName);
         SetFrames();
     } else if (code == dbop::EnvCHANGE) {
         Label30->setText(QStringLiteral("Database Change"));
@@ -192,19 +194,17 @@ void frmConfirmEnv::FormSettings()
 
 void frmConfirmEnv::SetFrames()
 {
-    frmEnvProp* env = EnvWindow();
-    Label14->setText(env->Label14->text());
-    Label15->setText(env->Label15->text());
-    for (const EnvColumn& c : EnvColumns)
-        LabelOf(c)->setText(env->BoxOf(c)->text());
+    Label14->setText(shown_.airDensity);
+    Label15->setText(shown_.waterDensity);
+    for (size_t i = 0; i < EnvColumns.size(); ++i)
+        LabelOf(EnvColumns[i])->setText(shown_.values.value(qsizetype(i)));
 }
 
 void frmConfirmEnv::SetFrames_DEL()
 {
-    RecordSet& rs = EnvWindow()->dBEnvData;
+    RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
-    Search_EnvDB();
-    if (!WorkflowState.EnvNameFound) {
+    if (!Search_EnvDB()) {
         // Said at opening; the labels keep their design text. A read that failed is reported.
         if (!readFailed_)
             ReportNoSuchRow("environment", ProgramSetup.EnvDBPath,
@@ -220,17 +220,16 @@ void frmConfirmEnv::SetFrames_DEL()
     }
 }
 
-void frmConfirmEnv::Search_EnvDB()
+bool frmConfirmEnv::Search_EnvDB()
 {
-    WorkflowState.EnvNameFound = false;
-    WorkflowState.EnvNameFound =
-        FindEnvName(EnvWindow()->dBEnvData, lblEnvName->text(), true, &readFailed_);
+    const bool found = FindEnvName(*rows_, lblEnvName->text(), true, &readFailed_);
+    WorkflowState.EnvNameFound = found;
+    return found;
 }
 
 bool frmConfirmEnv::FindStoredRow()
 {
-    Search_EnvDB();
-    if (WorkflowState.EnvNameFound)
+    if (Search_EnvDB())
         return true;
     if (!readFailed_ && !missingReported_)
         ReportNoSuchRow("environment", ProgramSetup.EnvDBPath, lblEnvName->text().toStdString());
@@ -239,7 +238,7 @@ bool frmConfirmEnv::FindStoredRow()
 
 bool frmConfirmEnv::WriteValues()
 {
-    RecordSet& rs = EnvWindow()->dBEnvData;
+    RecordSet& rs = *rows_;
     // A change keeps the stored bytes of a name shown as stored.
     if (!rs.SetField(EnvNameColumn, rs.NameToWrite(lblEnvName->text().toStdString())))
         return false;
@@ -254,13 +253,13 @@ bool frmConfirmEnv::WriteValues()
 
 bool frmConfirmEnv::AddRecord()
 {
-    RecordSet& rs = EnvWindow()->dBEnvData;
+    RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
     if (!OpenEnvTable(rs))
         return false;
     if (!rs.AddNewUnderFreeName(NameMatch::IgnoreCase) || !WriteValues()) {
         rs.CancelUpdate();
-        ReportEnvDBFailure(rs, true);
+        ReportEnvDBFailure(rs, DBAccess::Write);
         return false;
     }
     return true;
@@ -268,13 +267,13 @@ bool frmConfirmEnv::AddRecord()
 
 bool frmConfirmEnv::ChangeRecord()
 {
-    RecordSet& rs = EnvWindow()->dBEnvData;
+    RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
     if (!FindStoredRow())
         return false;
     if (!rs.Edit() || !WriteValues()) {
         rs.CancelUpdate();
-        ReportEnvDBFailure(rs, true);
+        ReportEnvDBFailure(rs, DBAccess::Write);
         return false;
     }
     return true;
@@ -282,12 +281,12 @@ bool frmConfirmEnv::ChangeRecord()
 
 bool frmConfirmEnv::DeleteRecord()
 {
-    RecordSet& rs = EnvWindow()->dBEnvData;
+    RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
     if (!FindStoredRow())
         return false;
     if (!rs.Delete()) {
-        ReportEnvDBFailure(rs, true);
+        ReportEnvDBFailure(rs, DBAccess::Write);
         return false;
     }
     return true;
@@ -296,32 +295,29 @@ bool frmConfirmEnv::DeleteRecord()
 void frmConfirmEnv::cmdDB_OK_Click()
 {
     SetHourglass();
-    const std::string code = WorkflowState.DBOperation;
-    const QString name = lblEnvName->text();
-    // After a change that succeeded, a reload that cannot read the table says so.
-    auto reloadAfterWrite = [&name] {
-        AfterWrite written;
-        Form<frmEnvProp>::Get()->ReloadFromTable(name);
-    };
+    const std::string code = shown_.code;
+    // Whether the table took the write, where the operation writes; a write it refused has been
+    // reported and carries nothing out, so the environment window keeps its values.
+    std::optional<bool> written;
+    bool carriedOut = true;
     if (IsAdd(code)) {
-        if (AddRecord())
-            reloadAfterWrite();
+        written = AddRecord();
     } else if (code == dbop::EnvCHANGE) {
-        if (ChangeRecord())
-            reloadAfterWrite();
+        written = ChangeRecord();
     } else if (code == dbop::EnvDELETE_DB) {
-        if (DeleteRecord())
-            reloadAfterWrite();
+        written = DeleteRecord();
     } else if (code == dbop::EnvDELETE) {
         WorkflowState.MsgAnswer =
             AnswerText(MsgBox(MessageTable.MsgOriginalEnvValues, MessageTable.StyleExclamation,
                               MessageTable.TtlOriginalValues));
-        Form<frmEnvProp>::Get()->ReloadFromTable(name);
-    } else if (code == dbop::EnvDELETE_SIM) {
-        Form<frmEnvProp>::Get()->ReloadFromTable(name);
+    } else if (code != dbop::EnvDELETE_SIM) {
+        carriedOut = false; // no operation of this window
     }
-    if (Form<frmEnvProp>::Loaded())
-        EnvWindow()->Label1->SetNormal();
+    if (carriedOut && written.value_or(true) && outcome_) {
+        outcome_->operation = code;
+        outcome_->name = lblEnvName->text();
+        outcome_->changedTable = written.has_value();
+    }
     RestorePointer();
     Form<frmConfirmEnv>::Unload();
     WorkflowState.DBOperation.clear();
@@ -332,8 +328,6 @@ void frmConfirmEnv::cmdDB_Canc_Click()
 {
     WorkflowState.DBOperation.clear();
     WorkflowState.NewEnvName.clear();
-    if (Form<frmEnvProp>::Loaded())
-        EnvWindow()->Label1->SetNormal();
     Form<frmConfirmEnv>::Unload();
 }
 

@@ -1,17 +1,31 @@
 // The environment confirmation window: shows the environment that an operation on table Env is
-// about to add, change or delete (WorkflowState.DBOperation says which) and carries it out on
-// OK. Loaded afresh for every operation; OK and Cancel unload it.
+// about to add, change or delete and carries it out on OK. The environment window hands in what
+// it shows and the operation, and acts on what the window returns: it reloads itself after an
+// operation carried out. Loaded afresh for every operation; OK and Cancel unload it.
 #pragma once
 
+#include "common/dboutcome.h"
 #include "platform/dialogbase.h"
 
+#include <QString>
+#include <QStringList>
 #include <array>
+#include <string>
 
 struct EnvColumn;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class RecordSet;
 class TitleStrip;
+
+// What the confirmation window shows, handed in by the environment window.
+struct EnvConfirmation {
+    std::string code; // the pending operation (dbops.h)
+    QString name;     // the environment's name, or the new name of an add under a new name
+    QString airDensity, waterDensity; // the two fixed densities
+    QStringList values; // the texts of the environment window's boxes, in the order of EnvColumns
+};
 
 class frmConfirmEnv : public DialogBase
 {
@@ -19,13 +33,20 @@ class frmConfirmEnv : public DialogBase
 public:
     frmConfirmEnv();
 
+    // Loads the window for `shown`, working on table Env through `rows` (the environment
+    // window's record set), and shows it modally; it unloads itself when it closes. Returns the
+    // operation it carried out, none after its Cancel or a write the table refused.
+    static DBOutcome Open(RecordSet& rows, EnvConfirmation shown);
+
     // The table operations; each is one statement on the matched row. False (after a message
     // naming the database and the reason) when nothing was written.
     bool AddRecord();
     bool ChangeRecord();
     bool DeleteRecord();
     void FormSettings();
-    void Search_EnvDB();
+    // Makes the row named by lblEnvName current, letter case ignored; true when one is found,
+    // also kept in WorkflowState.EnvNameFound.
+    bool Search_EnvDB();
     void SetFrames();
     void SetFrames_DEL();
 
@@ -55,6 +76,7 @@ public:
     QPushButton* cmdDB_Help = nullptr;
 
 private:
+    // The window's own set-up at its load: place, frame titles, picture.
     void Form_Load();
     QLabel* LabelOf(const EnvColumn& column) const;
     bool WriteValues();
@@ -64,4 +86,7 @@ private:
     bool readFailed_ = false;
     // The row to delete was found missing, and said so, when the window opened.
     bool missingReported_ = false;
+    RecordSet* rows_ = nullptr;
+    EnvConfirmation shown_;
+    DBOutcome* outcome_ = nullptr; // what Open returns
 };

@@ -16,10 +16,10 @@
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/fonts.h"
-#include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/namecase.h"
+#include "platform/qtext.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "widgets/comboenter.h"
@@ -53,6 +53,7 @@ namespace
 class EnvSaveTarget : public SaveTarget
 {
 public:
+    explicit EnvSaveTarget(frmEnvProp& window) : window_(window) {}
     QString Title() const override { return QStringLiteral("Environment Database Message"); }
     QString Explanation() const override
     {
@@ -62,36 +63,36 @@ public:
     }
     QString ChangeCaption() const override
     {
-        return "CHANGE the properties of " + Form<frmEnvProp>::Get()->cboEnvName->currentText() +
+        return "CHANGE the properties of " + window_.cboEnvName->currentText() +
                " in the database.";
     }
     QString RenameCaption() const override
     {
         return QStringLiteral("RENAME this environment and add to the database.");
     }
-    void SaveChanged() override
+    DBOutcome SaveChanged() override
     {
         WorkflowState.DBOperation = dbop::EnvCHANGE;
-        Form<frmConfirmEnv>::Get()->ShowModal();
+        return window_.OpenConfirmation(dbop::EnvCHANGE, window_.cboEnvName->currentText());
     }
     bool LookUpName(const std::string& name, bool& found) override
     {
-        RecordSet& rows = Form<frmEnvProp>::Get()->dBEnvData;
+        RecordSet& rows = window_.dBEnvData;
         ReleaseGuard release(rows);
-        WorkflowState.EnvNameFound = false;
         const bool read = SeekNameToSave(rows, ProgramSetup.EnvDBPath, EnvTable, name, found);
         if (!read)
-            ReportEnvDBFailure(rows, false);
-        if (read)
-            WorkflowState.EnvNameFound = found;
+            ReportEnvDBFailure(rows, DBAccess::Read);
         return read;
     }
-    void SaveRenamed(const std::string& name) override
+    DBOutcome SaveRenamed(const std::string& name) override
     {
         WorkflowState.DBOperation = dbop::EnvADD_R;
         WorkflowState.NewEnvName = name;
-        Form<frmConfirmEnv>::Get()->ShowModal();
+        return window_.OpenConfirmation(dbop::EnvADD_R, Q(name));
     }
+
+private:
+    frmEnvProp& window_;
 };
 
 } // namespace
@@ -250,11 +251,11 @@ QLineEdit* frmEnvProp::BoxOf(const EnvColumn& column) const
 
 // --- Table access ------------------------------------------------------------------------------
 
-bool frmEnvProp::FillNameList()
+bool frmEnvProp::FillNameList(DBAccess access)
 {
     cboEnvName->clear();
     QStringList names;
-    const bool read = ReadEnvNames(dBEnvData, names);
+    const bool read = ReadEnvNames(dBEnvData, names, access);
     cboEnvName->addItems(names);
     cboEnvName->setEditText(QString());
     listIncomplete_ = !read;
@@ -267,7 +268,7 @@ void frmEnvProp::CompleteNameList()
         return;
     ReleaseGuard release(dBEnvData);
     QStringList names;
-    if (!ReadEnvNames(dBEnvData, names, false))
+    if (!ReadEnvNames(dBEnvData, names, std::nullopt))
         return; // the search that follows reports the table
     const QSignalBlocker block(cboEnvName);
     const QString shown = cboEnvName->currentText();
@@ -277,12 +278,14 @@ void frmEnvProp::CompleteNameList()
     listIncomplete_ = false;
 }
 
-void frmEnvProp::Search_EnvDB()
+bool frmEnvProp::Search_EnvDB()
 {
     EnvFound = false;
     HourglassGuard hourglass;
     CompleteNameList();
-    EnvFound = FindEnvName(dBEnvData, cboEnvName->currentText(), true, &SearchFailed);
+    const bool found = FindEnvName(dBEnvData, cboEnvName->currentText(), true, &SearchFailed);
+    EnvFound = found;
+    return found;
 }
 
 void frmEnvProp::CompareFields()
@@ -345,7 +348,7 @@ void frmEnvProp::ShowRowValues()
     NoteLoadedName();
 }
 
-void frmEnvProp::ReloadFromTable(const QString& name)
+void frmEnvProp::ReloadFromTable(std::string_view code, const QString& name, bool changedTable)
 {
     RecordSet& rs = dBEnvData;
     ReleaseGuard release(rs);
@@ -355,18 +358,18 @@ void frmEnvProp::ReloadFromTable(const QString& name)
         cboEnvName->setEditText(shownName);
         NoteLoadedName();
     };
-    if (!FillNameList()) {
+    const DBAccess access = changedTable ? DBAccess::ReadAfterWrite : DBAccess::Read;
+    if (!FillNameList(access)) {
         keepShown();
         return;
     }
-    const std::string& code = WorkflowState.DBOperation;
     // The stored values come back for the row named exactly as confirmed; after "EnvDELETE" for
     // the row the search found, whatever the letter case of the name typed.
     const bool exact = code == dbop::EnvADD || code == dbop::EnvADD_R || code == dbop::EnvCHANGE;
     if ((exact || code == dbop::EnvDELETE) &&
         rs.SeekName(name.toStdString(), exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
             SeekResult::Failed) {
-        ReportEnvDBFailure(rs, false);
+        ReportEnvDBFailure(rs, access);
         keepShown();
         return;
     }
@@ -408,7 +411,7 @@ bool frmEnvProp::CheckName()
     return true;
 }
 
-bool frmEnvProp::CheckVolume(int index)
+std::optional<float> frmEnvProp::CheckVolume(int index)
 {
     QLineEdit* box = txtVol[size_t(index)];
     const QString text = box->text();
@@ -416,43 +419,44 @@ bool frmEnvProp::CheckVolume(int index)
     const bool excused = IsWaterBorne(index) && noWater;
     if (text.isEmpty() && index != 1 && !excused) {
         RefuseBox(box, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete, true);
-        return false;
+        return std::nullopt;
     }
     if (!IsNumericText(text) && !excused) {
         RefuseBox(box, MessageTable.TtlNonNumeric, MessageTable.MsgNonNumeric, false);
-        return false;
+        return std::nullopt;
     }
     return CheckNumberValue(box);
 }
 
 // Residence times and densities: a positive number; zero is refused with `zeroMessage`.
-bool frmEnvProp::CheckPositive(QLineEdit* box, const std::string& zeroMessage)
+std::optional<float> frmEnvProp::CheckPositive(QLineEdit* box, const std::string& zeroMessage)
 {
-    if (!CheckNumberText(box) || !CheckNumberValue(box))
-        return false;
-    if (WorkflowState.TestValue == 0) {
+    if (!CheckNumberText(box))
+        return std::nullopt;
+    const std::optional<float> value = CheckNumberValue(box);
+    if (value && *value == 0) {
         RefuseBox(box, MessageTable.TtlZeroNotPermitted, zeroMessage, false);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return value;
 }
 
 // Organic carbon and lipid fractions: a number from 0 to 1.
-bool frmEnvProp::CheckFraction(QLineEdit* box)
+std::optional<float> frmEnvProp::CheckFraction(QLineEdit* box, float before)
 {
     if (!CheckNumberText(box))
-        return false;
+        return std::nullopt;
     const QString text = box->text();
     const std::string* message = nullptr;
+    float v = 0;
     if (ReadFails(text)) {
-        // A number beyond the double range cannot be read: TestValue keeps the value tested
-        // before this box, and that value chooses the message.
-        const float before = WorkflowState.TestValue;
+        // A number beyond the double range cannot be read: TestValue keeps the number read
+        // before this box, and that number chooses the message.
         message = (before < 0 || before > 1) ? &MessageTable.MsgOrgCarbon
                                              : &MessageTable.MsgExponentTooLarge;
     } else {
-        WorkflowState.TestValue = ReadSingle(text);
-        const float v = WorkflowState.TestValue;
+        v = ReadSingle(text);
+        WorkflowState.TestValue = v;
         if (AboveSingleBound(v))
             message = &MessageTable.MsgExponentTooLarge;
         else if (BelowSingleBound(v))
@@ -462,12 +466,12 @@ bool frmEnvProp::CheckFraction(QLineEdit* box)
     }
     if (message) {
         RefuseBox(box, MessageTable.TtlNotValidEntry, *message, false);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return v;
 }
 
-bool frmEnvProp::CheckColumn(const EnvColumn& column)
+std::optional<float> frmEnvProp::CheckColumn(const EnvColumn& column, float before)
 {
     switch (InputOf(column)) {
     case EnvInput::Volume:
@@ -477,23 +481,29 @@ bool frmEnvProp::CheckColumn(const EnvColumn& column)
     case EnvInput::Density:
         return CheckPositive(BoxOf(column), MessageTable.MsgZeroValue);
     case EnvInput::Fraction:
-        return CheckFraction(BoxOf(column));
+        return CheckFraction(BoxOf(column), before);
     }
-    return true;
+    return before;
 }
 
-bool frmEnvProp::CheckGroup(EnvBoxGroup group)
+bool frmEnvProp::CheckGroup(EnvBoxGroup group, float& read)
 {
-    for (const EnvColumn& c : EnvColumns)
-        if (c.group == group && !CheckColumn(c))
+    for (const EnvColumn& c : EnvColumns) {
+        if (c.group != group)
+            continue;
+        const std::optional<float> value = CheckColumn(c, read);
+        if (!value)
             return false;
+        read = *value;
+    }
     return true;
 }
 
 bool frmEnvProp::CheckAirVolume()
 {
-    WorkflowState.TestValue = ReadSingle(txtVol[0]->text());
-    if (WorkflowState.TestValue == 0) {
+    const float air = ReadSingle(txtVol[0]->text());
+    WorkflowState.TestValue = air;
+    if (air == 0) {
         RefuseBox(txtVol[0], MessageTable.TtlZeroNotPermitted, MessageTable.MsgZeroValue, false);
         return false;
     }
@@ -520,10 +530,13 @@ bool frmEnvProp::CheckSoilOrWater()
 void frmEnvProp::CheckFields()
 {
     // The volumes and the rules across them, then the residence times, densities and fractions;
-    // the first refusal ends the check.
-    if (CheckName() && CheckGroup(EnvBoxGroup::Vol) && CheckAirVolume() && CheckSoilOrWater() &&
-        CheckGroup(EnvBoxGroup::ResTime) && CheckGroup(EnvBoxGroup::Dens))
-        CheckGroup(EnvBoxGroup::OC);
+    // the first refusal ends the check. Each group hands the number its last box read to the
+    // next: the first fraction takes its message from the last density.
+    float read = 0;
+    if (CheckName() && CheckGroup(EnvBoxGroup::Vol, read) && CheckAirVolume() &&
+        CheckSoilOrWater() && CheckGroup(EnvBoxGroup::ResTime, read) &&
+        CheckGroup(EnvBoxGroup::Dens, read))
+        CheckGroup(EnvBoxGroup::OC, read);
 }
 
 void frmEnvProp::CheckFieldsEmpty()
@@ -616,9 +629,8 @@ void frmEnvProp::cmdEPOK_Click()
     if (ReadSingle(txtVol[2]->text()) == 0)
         ApplyNoWater();
     CheckFields();
-    Search_EnvDB();
     bool ask = false;
-    if (EnvFound) {
+    if (Search_EnvDB()) {
         CompareFields();
         ask = !SameAsDB && !WorkflowState.FieldError;
     } else {
@@ -668,10 +680,10 @@ void frmEnvProp::cmdNewEnvP_Click()
         return;
     }
     SetHourglass();
-    Search_EnvDB();
+    const bool found = Search_EnvDB();
     RestorePointer();
     WorkflowState.MsgAnswer = "1";
-    if (EnvFound) {
+    if (found) {
         CompareFields();
         if (!SameAsDB)
             WorkflowState.MsgAnswer = AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving,
@@ -713,10 +725,10 @@ void frmEnvProp::cmdEPSave_Click()
     if (WorkflowState.FieldError || !TableReadable())
         return;
     WorkflowState.DBOperation.clear();
-    Search_EnvDB();
+    const bool found = Search_EnvDB();
     if (SearchFailed)
         return;
-    if (EnvFound) {
+    if (found) {
         CompareFields();
         if (SameAsDB) {
             WorkflowState.MsgAnswer =
@@ -727,13 +739,13 @@ void frmEnvProp::cmdEPSave_Click()
         }
         WorkflowState.DBOperation = dbop::EnvSAVE;
         Label1->SetGrey();
-        EnvSaveTarget target;
+        EnvSaveTarget target(*this);
         if (SaveDialog())
-            SaveDialog()(target);
+            ConfirmationReturned(SaveDialog()(target));
     } else {
         WorkflowState.DBOperation = dbop::EnvADD;
         Label1->SetGrey();
-        Form<frmConfirmEnv>::Get()->ShowModal();
+        ConfirmationReturned(OpenConfirmation(dbop::EnvADD, cboEnvName->currentText()));
     }
     ActivateAfterChild();
 }
@@ -748,24 +760,45 @@ void frmEnvProp::cmdEPDelete_Click()
     }
     if (!TableReadable())
         return;
-    Search_EnvDB();
+    const bool found = Search_EnvDB();
     if (SearchFailed)
         return;
-    if (EnvFound) {
+    if (found) {
         CompareFields();
-        WorkflowState.DBOperation = SameAsDB ? dbop::EnvDELETE_DB : dbop::EnvDELETE;
+        const std::string_view code = SameAsDB ? dbop::EnvDELETE_DB : dbop::EnvDELETE;
+        WorkflowState.DBOperation = code;
         Label1->SetGrey();
-        Form<frmConfirmEnv>::Get()->ShowModal();
+        ConfirmationReturned(OpenConfirmation(code, cboEnvName->currentText()));
     } else {
         WorkflowState.DBOperation = dbop::EnvDELETE_SIM;
         if (AnyFieldEmpty) {
-            ReloadFromTable();
+            ReloadFromTable(dbop::EnvDELETE_SIM);
             return;
         }
         Label1->SetGrey();
-        Form<frmConfirmEnv>::Get()->ShowModal();
+        ConfirmationReturned(OpenConfirmation(dbop::EnvDELETE_SIM, cboEnvName->currentText()));
     }
     ActivateAfterChild();
+}
+
+DBOutcome frmEnvProp::OpenConfirmation(std::string_view code, const QString& name)
+{
+    EnvConfirmation shown{std::string(code), name, Label14->text(), Label15->text(), {}};
+    for (const EnvColumn& c : EnvColumns)
+        shown.values.push_back(BoxOf(c)->text());
+    return frmConfirmEnv::Open(dBEnvData, std::move(shown));
+}
+
+void frmEnvProp::ConfirmationReturned(const DBOutcome& outcome)
+{
+    // Without a confirmation (the save-to-database dialog's Cancel) the strip stays grey.
+    if (!outcome.confirmationClosed)
+        return;
+    if (!outcome.operation.empty()) {
+        HourglassGuard hourglass;
+        ReloadFromTable(outcome.operation, outcome.name, outcome.changedTable);
+    }
+    Label1->SetNormal();
 }
 
 void frmEnvProp::cboEnvName_Click()

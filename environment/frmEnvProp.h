@@ -4,12 +4,15 @@
 #pragma once
 
 #include "common/dbfailure.h"
+#include "common/dboutcome.h"
 #include "common/savetarget.h"
 #include "platform/dialogbase.h"
 #include "platform/recordset.h"
 
 #include <QString>
 #include <array>
+#include <optional>
+#include <string_view>
 
 struct EnvColumn;
 enum class EnvBoxGroup;
@@ -41,22 +44,33 @@ public:
     void AssignValues();
     void CheckFields();
     void CompareFields();
-    void Search_EnvDB();
+    // Searches the table for the shown name, letter case ignored; true when a row bears it (that
+    // row then current). Also kept in EnvFound, and a table that cannot be read in SearchFailed.
+    bool Search_EnvDB();
     void SetFormValues_EP();
-    // Brings the window back in line with table Env after a database operation: rebuilds the name
-    // list in table order and loads one row, chosen by WorkflowState.DBOperation. For "EnvADD",
-    // "EnvADD_R" and "EnvCHANGE" the row named exactly `name`, for "EnvDELETE" the first row of
-    // that name in any letter case; otherwise the first row. The density labels stay as they are.
-    // A failed read shows its message; the reload still ends.
-    void ReloadFromTable(const QString& name = QString());
+    // Brings the window back in line with table Env after the database operation `code`:
+    // rebuilds the name list in table order and loads one row. For "EnvADD", "EnvADD_R" and
+    // "EnvCHANGE" the row named exactly `name`, for "EnvDELETE" the first row of that name in any
+    // letter case; otherwise the first row. The density labels stay as they are. A failed read
+    // shows its message, which after `changedTable` says that the table was changed; the reload
+    // still ends.
+    void ReloadFromTable(std::string_view code, const QString& name = QString(),
+                         bool changedTable = false);
+    // Opens the confirmation window for the operation `code` with what the window shows, under
+    // `name` (the shown name, or the new name of an add under a new name); returns what it did.
+    DBOutcome OpenConfirmation(std::string_view code, const QString& name);
+    // Acts on what a confirmation window did, opened here or by the save-to-database dialog:
+    // reloads the window after an operation carried out, and gives the title strip back its
+    // colour once a confirmation window has closed.
+    void ConfirmationReturned(const DBOutcome& outcome);
     void CheckFieldsEmpty();
 
     // Remembers the name text of the row now shown, for the name box's LostFocus.
     void NoteLoadedName();
     // Fills the name list with every name of the table, in table order, and empties the name
-    // text; false (after the message) when the table could not be read to its end, and the next
-    // search fills the list again.
-    bool FillNameList();
+    // text; false (after the message of a failed `access`) when the table could not be read to its
+    // end, and the next search fills the list again.
+    bool FillNameList(DBAccess access = DBAccess::Read);
 
     // The box that shows a column of table Env.
     QLineEdit* BoxOf(const EnvColumn& column) const;
@@ -118,12 +132,18 @@ protected:
 
 private:
     bool CheckName();
-    bool CheckVolume(int index);
-    bool CheckPositive(QLineEdit* box, const std::string& zeroMessage);
-    bool CheckFraction(QLineEdit* box);
-    // One box by its column's input rule; the boxes of one group in table order.
-    bool CheckColumn(const EnvColumn& column);
-    bool CheckGroup(EnvBoxGroup group);
+    // The checks of one number box: each returns the number it read (single precision), nothing
+    // when it refused the box.
+    std::optional<float> CheckVolume(int index);
+    std::optional<float> CheckPositive(QLineEdit* box, const std::string& zeroMessage);
+    // `before` is the number the check before this box read: it chooses the message of a number
+    // beyond the double range.
+    std::optional<float> CheckFraction(QLineEdit* box, float before);
+    // One box by its column's input rule, `before` as for CheckFraction.
+    std::optional<float> CheckColumn(const EnvColumn& column, float before);
+    // The boxes of one group in table order. `read` holds the number the check before the group
+    // read, and then the one its last box read.
+    bool CheckGroup(EnvBoxGroup group, float& read);
     // The rules across the volumes: the air volume is not zero, and soil and water are not both
     // without volume.
     bool CheckAirVolume();

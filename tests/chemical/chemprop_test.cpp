@@ -162,8 +162,7 @@ TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
     w->Search_ChemDB();
     EXPECT_TRUE(w->ChemNameFound);
     MsgBoxLog::Clear();
-    WorkflowState.DBOperation = "ChemDELETE_DB";
-    w->ReloadFromTable("");
+    w->ReloadFromTable(dbop::ChemDELETE_DB, "");
     EXPECT_EQ(w->cboChemName->count(), 1);
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u) << "the nameless first row has empty cells";
 }
@@ -294,11 +293,7 @@ TEST_F(ChemProp, TheListsCurrentEntryIsTheShownName)
              w->Activate();
          },
          "Benzene"},
-        {"the reload after a change",
-         [this] {
-             WorkflowState.DBOperation = dbop::ChemCHANGE;
-             w->ReloadFromTable("Pyrene");
-         },
+        {"the reload after a change", [this] { w->ReloadFromTable(dbop::ChemCHANGE, "Pyrene"); },
          "Pyrene"},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/outcome.h"
 #include "tests/support/rewrites.h"
 #include "tests/support/savedialogkeys.h"
 #include "tests/support/textfit.h"
@@ -309,7 +310,8 @@ TEST_F(DBOps, DeleteConfirmationReportsAnUnreadableOrMissingRowAtOpening)
             molMass = S(confirm->Label8);
             QTest::mouseClick(confirm->cmdDB_OK, Qt::LeftButton);
         });
-        Form<frmConfirmChem>::Get()->ShowModal();
+        w->ConfirmationReturned(
+            w->OpenConfirmation(dbop::ChemDELETE_DB, w->cboChemName->currentText()));
         ASSERT_EQ(atOpening.size(), 1u);
         EXPECT_EQ(atOpening[0].title, "Database Error");
         EXPECT_EQ(atOpening[0].text.rfind(c.opening, 0), 0u) << atOpening[0].text;
@@ -400,6 +402,41 @@ TEST_F(DBOps, CancelChangesNothing)
         EXPECT_TRUE(w->lblChemType->isVisibleTo(w)) << c.what;
         EXPECT_FALSE(Form<frmDBMessage>::Loaded()) << c.what;
     }
+}
+
+// The confirmation window returns the operation it carried out, under the name it showed, and
+// whether it changed the table; none after its Cancel or a write the table refused. Acting on it
+// is the chemical window's: the window is left as it was, its strip grey.
+TEST_F(DBOps, TheConfirmationReturnsWhatItCarriedOut)
+{
+    const OutcomeCase cases[] = {
+        {dbop::ChemADD_R, "Toluene 2", true, false, "1|ChemADD_R|Toluene 2|1"},
+        {dbop::ChemCHANGE, "Toluene", true, false, "1|ChemCHANGE|Toluene|1"},
+        {dbop::ChemDELETE, "Toluene", true, false, "1|ChemDELETE|Toluene|0"},
+        {dbop::ChemDELETE_DB, "Toluene", false, false, "1|||0"},
+        {dbop::ChemDELETE_DB, "Toluene", true, true, "1|||0"},
+    };
+    Open();
+    for (const OutcomeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + (c.ok ? " OK" : " Cancel"));
+        if (c.refused)
+            Exec("CREATE TRIGGER no_delete BEFORE DELETE ON Chemicals BEGIN SELECT RAISE(ABORT, "
+                 "'disk refused'); END;");
+        Pick("Toluene");
+        w->txtMolMass->setText("93");
+        w->Label1->SetGrey();
+        WhenModalOf<frmConfirmChem>(
+            [&c](frmConfirmChem* f) { (c.ok ? f->cmdDB_OK : f->cmdDB_Canc)->click(); });
+        EXPECT_EQ(OutcomeText(w->OpenConfirmation(c.code, c.name)), c.returned);
+        EXPECT_EQ(BoxText(w->cboChemName), "Toluene");
+        EXPECT_EQ(S(w->txtMolMass), "93");
+        EXPECT_TRUE(w->Label1->IsGrey());
+        EXPECT_EQ(WorkflowState.DBOperation, "");
+    }
+    const std::vector<std::string> rows = Rows();
+    ASSERT_EQ(rows.size(), 13u) << "added under the new name, nothing deleted";
+    EXPECT_EQ(rows[1], "Toluene|1|93.0");
+    EXPECT_EQ(rows.back(), "Toluene 2|1|93.0");
 }
 
 TEST_F(DBOps, SaveDialogCancelKeepsTheCodeAndTheGreyStrip)
@@ -787,12 +824,12 @@ TEST_F(DBOps, EveryLabelOfTheConfirmationStandsWholeInEveryCode)
                                  "ChemDELETE", "ChemDELETE_SIM"}) {
             SCOPED_TRACE(std::string(chemical) + " " + code);
             Pick(chemical);
-            WorkflowState.DBOperation = code;
-            WorkflowState.NewChemName = "Fresh";
-            frmConfirmChem* c = Form<frmConfirmChem>::Get();
-            c->show();
-            EXPECT_EQ(LabelsNotStandingWhole(c), std::vector<std::string>{});
-            Form<frmConfirmChem>::Unload();
+            const QString name =
+                code == dbop::ChemADD_R ? QStringLiteral("Fresh") : w->cboChemName->currentText();
+            EXPECT_EQ(LabelsNotStandingWholeOnOpening(
+                          &frmConfirmChem::cmdDB_Canc,
+                          [this, code, &name] { w->OpenConfirmation(code, name); }),
+                      std::vector<std::string>{});
             FlushDeletes();
         }
 }

@@ -12,6 +12,7 @@
 #include "tests/support/casetwins.h"
 #include "tests/support/ink.h"
 #include "tests/support/modal.h"
+#include "tests/support/outcome.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +23,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -41,13 +44,17 @@ public:
     {
         return QStringLiteral("RENAME this chemical and add to the database.");
     }
-    void SaveChanged() override {}
+    // Each way on stands for its confirmation window: what it did names the way and the name.
+    DBOutcome SaveChanged() override { return {true, "changed", name_, false}; }
     bool LookUpName(const std::string&, bool& found) override
     {
         found = false;
         return true;
     }
-    void SaveRenamed(const std::string&) override {}
+    DBOutcome SaveRenamed(const std::string& name) override
+    {
+        return {true, "renamed", Q(name), true};
+    }
 
 private:
     QString name_;
@@ -91,6 +98,39 @@ TEST_F(Names, SaveDialogShowsTheNameAsTypedAndWhole)
         // The caption's area: right of the round indicator, to the option's edges.
         const QRect text(30, 0, look.width() - 30, look.height());
         EXPECT_FALSE(InkOnEdge(look, text)) << "the caption is cut";
+    }
+}
+
+// The dialog returns what the confirmation window of the chosen way did, a new name passed on as
+// typed, and after its Cancel no confirmation.
+TEST_F(Names, SaveDialogReturnsWhatItsConfirmationDid)
+{
+    const struct {
+        const char* what;
+        std::function<void(frmDBMessage*)> answer;
+        std::string returned;
+    } cases[] = {
+        {"cancel", [](frmDBMessage* d) { d->cmdCancel->click(); }, "0|||0"},
+        {"change",
+         [](frmDBMessage* d) {
+             d->optSave[0]->click();
+             d->cmdOK->click();
+         },
+         "1|changed|Benzene|0"},
+        {"rename",
+         [](frmDBMessage* d) {
+             d->txtNewName->setText(QStringLiteral(" Benzene 2 "));
+             d->cmdOK->click();
+         },
+         "1|renamed| Benzene 2 |1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Target target{QStringLiteral("Benzene")};
+        WhenModalOf<frmDBMessage>(c.answer);
+        EXPECT_EQ(OutcomeText(frmDBMessage::Open(target)), c.returned);
+        EXPECT_FALSE(Form<frmDBMessage>::Loaded());
+        FlushDeletes();
     }
 }
 

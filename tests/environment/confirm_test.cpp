@@ -5,6 +5,7 @@
 
 #include "chemical/frmDBMessage.h"
 #include "environment/frmConfirmEnv.h"
+#include "model/dbops.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"
@@ -13,6 +14,7 @@
 #include "platform/titlestrip.h"
 #include "tests/support/ink.h"
 #include "tests/support/modal.h"
+#include "tests/support/outcome.h"
 #include "tests/support/rewrites.h"
 #include "tests/support/savedialogkeys.h"
 #include "tests/support/textfit.h"
@@ -53,13 +55,16 @@ void Answer(Seen& seen, bool ok = true)
     });
 }
 
-// Opens the window as the save-to-database dialog does for its two options.
+// Opens the window as the save-to-database dialog does for its two options, and has the
+// environment window act on what it did.
 void OpenFromSaveDialog(const std::string& code, const std::string& newName = {})
 {
+    frmEnvProp* env = Form<frmEnvProp>::Get();
     WorkflowState.DBOperation = code;
     WorkflowState.NewEnvName = newName;
-    Form<frmEnvProp>::Get()->Label1->SetGrey();
-    Form<frmConfirmEnv>::Get()->ShowModal();
+    env->Label1->SetGrey();
+    env->ConfirmationReturned(env->OpenConfirmation(
+        code, code == dbop::EnvADD_R ? Q(newName) : env->cboEnvName->currentText()));
 }
 
 const char* const Stored = "Evaluative Environment|100000000000000.0|100.0";
@@ -299,6 +304,39 @@ TEST_F(ConfirmTest, CancelChangesNothingForAnyCode)
         Form<frmEnvProp>::Unload();
         FlushDeletes();
     }
+}
+
+// The confirmation window returns the operation it carried out, under the name it showed, and
+// whether it changed the table; none after its Cancel or a write the table refused. Acting on it
+// is the environment window's: the window is left as it was, its strip grey.
+TEST_F(ConfirmTest, ItReturnsWhatItCarriedOut)
+{
+    const OutcomeCase cases[] = {
+        {dbop::EnvADD_R, "Lake", true, false, "1|EnvADD_R|Lake|1"},
+        {dbop::EnvCHANGE, "Evaluative Environment", true, false,
+         "1|EnvCHANGE|Evaluative Environment|1"},
+        {dbop::EnvDELETE, "Evaluative Environment", true, false,
+         "1|EnvDELETE|Evaluative Environment|0"},
+        {dbop::EnvDELETE_DB, "Evaluative Environment", false, false, "1|||0"},
+        {dbop::EnvDELETE_DB, "Evaluative Environment", true, true, "1|||0"},
+    };
+    OpenEnv();
+    env->txtVol[0]->setText(QStringLiteral("5E+13"));
+    for (const OutcomeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + (c.ok ? " OK" : " Cancel"));
+        if (c.refused)
+            Exec("CREATE TRIGGER refuse BEFORE DELETE ON Env BEGIN SELECT RAISE(ABORT, 'no'); END");
+        env->Label1->SetGrey();
+        WhenModalOf<frmConfirmEnv>(
+            [&c](frmConfirmEnv* w) { (c.ok ? w->cmdDB_OK : w->cmdDB_Canc)->click(); });
+        EXPECT_EQ(OutcomeText(env->OpenConfirmation(c.code, c.name)), c.returned);
+        EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment");
+        EXPECT_EQ(env->txtVol[0]->text(), "5E+13");
+        EXPECT_TRUE(env->Label1->IsGrey());
+        EXPECT_EQ(WorkflowState.DBOperation, "");
+    }
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Evaluative Environment|50000000000000.0|100.0",
+                                                Small, "Lake|50000000000000.0|100.0"}));
 }
 
 TEST_F(ConfirmTest, RefusedWriteIsReportedAndChangesNothing)
@@ -763,12 +801,12 @@ TEST_F(ConfirmTest, EveryLabelStandsWholeInEveryCode)
     for (const char* code :
          {"EnvADD", "EnvADD_R", "EnvCHANGE", "EnvDELETE_DB", "EnvDELETE", "EnvDELETE_SIM"}) {
         SCOPED_TRACE(code);
-        WorkflowState.DBOperation = code;
-        WorkflowState.NewEnvName = "Lake 2";
-        frmConfirmEnv* w = Form<frmConfirmEnv>::Get();
-        w->show();
-        EXPECT_EQ(LabelsNotStandingWhole(w), std::vector<std::string>{});
-        Form<frmConfirmEnv>::Unload();
+        const QString name =
+            code == dbop::EnvADD_R ? QStringLiteral("Lake 2") : env->cboEnvName->currentText();
+        EXPECT_EQ(LabelsNotStandingWholeOnOpening(
+                      &frmConfirmEnv::cmdDB_Canc,
+                      [this, code, &name] { env->OpenConfirmation(code, name); }),
+                  std::vector<std::string>{});
         FlushDeletes();
     }
 }

@@ -472,9 +472,8 @@ TEST_F(EnvTest, TheListsCurrentEntryIsTheShownName)
          "Evaluative Environment"},
         {"the reload after a change",
          [] {
-             WorkflowState.DBOperation = dbop::EnvCHANGE;
              Form<frmEnvProp>::Get()->ReloadFromTable(
-                 QStringLiteral("Evaluative Environment (1 km2)"));
+                 dbop::EnvCHANGE, QStringLiteral("Evaluative Environment (1 km2)"));
          },
          "Evaluative Environment (1 km2)"},
     };

@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"
+#include "tests/support/modal.h"
 
 #include <QComboBox>
 #include <QPixmap>
@@ -43,13 +44,17 @@ TEST_F(Look, DatabaseWindows)
     if (folder.isEmpty())
         FAIL() << "TARNEL_LOOK_DIR not set";
     Open();
-    WorkflowState.DBOperation = dbop::ChemADD;
-    Form<frmConfirmChem>::Get()->grab().save(folder + "/confirm-add.png");
-    Form<frmConfirmChem>::Unload();
+    // The confirmation window as the chemical window opens it, pictured and cancelled.
+    auto picture = [this, &folder](std::string_view code, const QString& file) {
+        WhenModalOf<frmConfirmChem>([&folder, file](frmConfirmChem* c) {
+            c->grab().save(folder + "/" + file);
+            c->cmdDB_Canc->click();
+        });
+        w->OpenConfirmation(code, w->cboChemName->currentText());
+    };
+    picture(dbop::ChemADD, "confirm-add.png");
     Pick("Example Type 2 Chemical");
-    WorkflowState.DBOperation = dbop::ChemDELETE_DB;
-    Form<frmConfirmChem>::Get()->grab().save(folder + "/confirm-delete.png");
-    Form<frmConfirmChem>::Unload();
+    picture(dbop::ChemDELETE_DB, "confirm-delete.png");
     WorkflowState.DBOperation = dbop::ChemSAVE;
     frmDBMessage* d = Form<frmDBMessage>::Get();
     d->lblTitle->setText("Chemical Database Message");

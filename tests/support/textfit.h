@@ -3,11 +3,14 @@
 #pragma once
 
 #include "tests/support/ink.h"
+#include "tests/support/modal.h"
 #include "widgets/controls.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,5 +63,20 @@ inline std::vector<std::string> LabelsNotStandingWhole(QWidget* window)
             if (drawn[i].second.intersects(drawn[j].second))
                 faults.push_back(drawn[i].first->text().toStdString() + " meets " +
                                  drawn[j].first->text().toStdString());
+    return faults;
+}
+
+// LabelsNotStandingWhole of the modal window of class W that `open` opens, which its button
+// `close` then closes; "not shown" when no such window opened.
+template <class W>
+std::vector<std::string> LabelsNotStandingWholeOnOpening(QPushButton* W::*close,
+                                                         const std::function<void()>& open)
+{
+    std::vector<std::string> faults{"not shown"};
+    WhenModalOf<W>([&faults, close](W* w) {
+        faults = LabelsNotStandingWhole(w);
+        (w->*close)->click();
+    });
+    open();
     return faults;
 }
