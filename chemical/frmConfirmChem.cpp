@@ -32,7 +32,7 @@
 namespace
 {
 
-std::string S(const QLabel* l)
+std::string LabelText(const QLabel* l)
 {
     return l->text().toStdString();
 }
@@ -293,7 +293,7 @@ void frmConfirmChem::SetFrames()
     frmChemProp* chem = Form<frmChemProp>::Get();
     Label17->setText(chem->lblChemType->text());
     // The type as the chemical window reads its caption.
-    const float type = ChemTypeOfNumber(S(Label17));
+    const float type = ChemTypeOfNumber(LabelText(Label17));
     ShowTypeFrame(type);
     ShowSignCaptions(type);
     for (const ChemColumn& f : ChemColumns)
@@ -345,14 +345,14 @@ void frmConfirmChem::ReportSearchFailure(bool writing) const
     if (!rowMissing_)
         ReportChemDBFailure(Form<frmChemProp>::Get()->dBChemData, writing);
     else if (!missingReported_)
-        ReportNoSuchRow("chemical", ProgramSetup.ChemDBPath, S(lblChemName));
+        ReportNoSuchRow("chemical", ProgramSetup.ChemDBPath, LabelText(lblChemName));
 }
 
 bool frmConfirmChem::Search_ChemDB()
 {
     bool readFailed = false;
-    const bool found = FindChemName(Form<frmChemProp>::Get()->dBChemData, S(lblChemName), true,
-                                    &readFailed, false);
+    const bool found = FindChemName(Form<frmChemProp>::Get()->dBChemData, LabelText(lblChemName),
+                                    true, &readFailed, false);
     rowMissing_ = !found && !readFailed;
     return found;
 }
@@ -363,12 +363,12 @@ namespace
 // The name and the value labels into the columns of one new or changed row, then the one write.
 bool WriteLabels(frmConfirmChem* w, RecordSet& rs, std::string name)
 {
-    bool ok =
-        rs.SetField(ChemNameColumn, std::move(name)) && rs.SetField(ChemTypeColumn, S(w->Label17));
-    const float type = ChemTypeOfNumber(S(w->Label17));
+    bool ok = rs.SetField(ChemNameColumn, std::move(name)) &&
+              rs.SetField(ChemTypeColumn, LabelText(w->Label17));
+    const float type = ChemTypeOfNumber(LabelText(w->Label17));
     for (const ChemColumn& f : ChemColumns)
         if (ok && FieldOfType(f, type))
-            ok = rs.SetField(f.column, S(w->LabelOf(f)));
+            ok = rs.SetField(f.column, LabelText(w->LabelOf(f)));
     if (ok && rs.Update())
         return true;
     rs.CancelUpdate();
@@ -387,7 +387,7 @@ bool frmConfirmChem::AddRecord()
         ReportChemDBFailure(rs, true);
         return false;
     }
-    return WriteLabels(this, rs, S(lblChemName));
+    return WriteLabels(this, rs, LabelText(lblChemName));
 }
 
 bool frmConfirmChem::ChangeRecord()
@@ -402,7 +402,7 @@ bool frmConfirmChem::ChangeRecord()
         ReportChemDBFailure(rs, true);
         return false;
     }
-    return WriteLabels(this, rs, rs.NameToWrite(S(lblChemName)));
+    return WriteLabels(this, rs, rs.NameToWrite(LabelText(lblChemName)));
 }
 
 bool frmConfirmChem::DeleteRecord()
@@ -419,7 +419,7 @@ bool frmConfirmChem::DeleteRecord()
 
 void frmConfirmChem::UpdateChemProp()
 {
-    Form<frmChemProp>::Get()->ReloadFromTable(S(lblChemName));
+    Form<frmChemProp>::Get()->ReloadFromTable(LabelText(lblChemName));
 }
 
 void frmConfirmChem::Close()

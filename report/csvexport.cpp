@@ -24,16 +24,16 @@ namespace
 
 // Number cells. Each takes exactly its own precision: a single is never widened to a double (nor
 // a double narrowed), so a mismatch with the record's kind does not compile.
-std::string S(float v)
+std::string SingleCell(float v)
 {
     return PrintForm(v);
 }
-std::string S(double) = delete;
-std::string D(double v)
+std::string SingleCell(double) = delete;
+std::string DoubleCell(double v)
 {
     return PrintForm(v);
 }
-std::string D(float) = delete;
+std::string DoubleCell(float) = delete;
 
 // A text cell as stored, quoted only when it would otherwise split or break its line.
 std::string T(const std::string& text)
@@ -106,59 +106,65 @@ void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& 
     out.Empty(2);
     out.Add("CHEMICAL PARAMETERS ,");
     out.Empty();
-    out.Add("Chemical Type ," + S(c.ChemType) + ",");
+    out.Add("Chemical Type ," + SingleCell(c.ChemType) + ",");
     out.Empty();
-    out.Add("Molar Mass," + S(c.MolMass) + ",g/mol");
-    out.Add("Data Temperature," + S(c.DataTemp) + "," + deg + "C," + S(c.DataTempK) + ",K");
+    out.Add("Molar Mass," + SingleCell(c.MolMass) + ",g/mol");
+    out.Add("Data Temperature," + SingleCell(c.DataTemp) + "," + deg + "C," +
+            SingleCell(c.DataTempK) + ",K");
     out.Empty();
     if (c.ChemType == 1) {
-        out.Add("Henry's Law Constant," + S(c.HenryConst) + ",Pa.m" + cub + "/mol");
+        out.Add("Henry's Law Constant," + SingleCell(c.HenryConst) + ",Pa.m" + cub + "/mol");
         out.Empty();
-        out.Add("log Kow," + S(c.LogKow) + ",");
+        out.Add("log Kow," + SingleCell(c.LogKow) + ",");
         out.Empty();
-        out.Add("Water Solubility," + S(c.Solubility) + ",g/m" + cub + "," + S(c.SolubilityMol) +
-                ",mol/m" + cub);
+        out.Add("Water Solubility," + SingleCell(c.Solubility) + ",g/m" + cub + "," +
+                SingleCell(c.SolubilityMol) + ",mol/m" + cub);
         out.Empty();
-        out.Add("Vapour Pressure," + S(c.VapPress) + ",Pa");
-        out.Add("    Melting Point," + S(c.MeltPoint) + "," + deg + "C," + S(c.MeltPointK) + ",K");
-        out.Add("   Fugacity Ratio ," + FugacityRatioText(c, S) + ",");
-        out.Add("   Sub-cooled Liquid VP ," + S(SubCooledLiquidVP(c)) + ",");
+        out.Add("Vapour Pressure," + SingleCell(c.VapPress) + ",Pa");
+        out.Add("    Melting Point," + SingleCell(c.MeltPoint) + "," + deg + "C," +
+                SingleCell(c.MeltPointK) + ",K");
+        out.Add("   Fugacity Ratio ," + FugacityRatioText(c, SingleCell) + ",");
+        out.Add("   Sub-cooled Liquid VP ," + SingleCell(SubCooledLiquidVP(c)) + ",");
     }
     out.Empty();
     out.Add("Half-Lives");
     out.Add(",h,d");
     for (const CompartmentRow& r : CompartmentRows)
-        out.Add(Name(r) + S(c.HalfLifeH[size_t(r.comp)]) + "," + S(c.HalfLifeD[size_t(r.comp)]));
+        out.Add(Name(r) + SingleCell(c.HalfLifeH[size_t(r.comp)]) + "," +
+                SingleCell(c.HalfLifeD[size_t(r.comp)]));
     out.Empty(2);
     out.Add("Partition Coefficients,");
     if (c.ChemType == 1) {
         out.Add(",,Dimensionless,L/kg");
-        out.Add("Log Octanol-Water,log Kow," + S(c.LogKow) + ",-");
-        out.Add("Octanol-Water,Kow," + S(c.Kow) + ",-");
-        out.Add("Organic Carbon-Water,Koc,-," + S(c.Koc) + ",");
-        out.Add("Air-Water,Kaw," + D(c.Kaw) + ",-");
-        out.Add("Soil Solids-Water,," + D(c.KSoilWater) + "," + D(c.KdSoil) + ",");
-        out.Add("Sediment Solids-Water,," + D(c.KSedWater) + "," + D(c.KdSed) + ",");
-        out.Add("Susp. Particles-Water,," + D(c.KSuspWater) + "," + D(c.KdSusp) + ",");
-        out.Add("Fish-Water,Kfw," + S(c.Kfw) + "," + D(c.KdFish) + ",");
-        out.Add("Aerosol-Air,Kqa," + D(c.Kqa) + ",-");
+        out.Add("Log Octanol-Water,log Kow," + SingleCell(c.LogKow) + ",-");
+        out.Add("Octanol-Water,Kow," + SingleCell(c.Kow) + ",-");
+        out.Add("Organic Carbon-Water,Koc,-," + SingleCell(c.Koc) + ",");
+        out.Add("Air-Water,Kaw," + DoubleCell(c.Kaw) + ",-");
+        out.Add("Soil Solids-Water,," + DoubleCell(c.KSoilWater) + "," + DoubleCell(c.KdSoil) +
+                ",");
+        out.Add("Sediment Solids-Water,," + DoubleCell(c.KSedWater) + "," + DoubleCell(c.KdSed) +
+                ",");
+        out.Add("Susp. Particles-Water,," + DoubleCell(c.KSuspWater) + "," + DoubleCell(c.KdSusp) +
+                ",");
+        out.Add("Fish-Water,Kfw," + SingleCell(c.Kfw) + "," + DoubleCell(c.KdFish) + ",");
+        out.Add("Aerosol-Air,Kqa," + DoubleCell(c.Kqa) + ",-");
     } else if (c.ChemType == 2) {
         out.Add(",,Dimensionless,L/kg");
-        out.Add("Air-Water,Kaw," + D(c.Kaw) + ",-");
-        out.Add("Aerosol-Water,Kqw," + D(c.Kqw) + ",-");
-        out.Add("Susp. Particles-Water,," + D(c.KSuspWater) + "," + D(c.KdSusp));
-        out.Add("Fish-Water,Kfw," + D(c.KFishWater) + "," + D(c.KdFish));
-        out.Add("Soil Solids-Water,," + D(c.KSoilWater) + "," + D(c.KdSoil));
-        out.Add("Sediment Solids-Water,," + D(c.KSedWater) + "," + D(c.KdSed));
-        out.Add("Aerosol-Air,Kqa," + D(c.Kqa) + ",-");
+        out.Add("Air-Water,Kaw," + DoubleCell(c.Kaw) + ",-");
+        out.Add("Aerosol-Water,Kqw," + DoubleCell(c.Kqw) + ",-");
+        out.Add("Susp. Particles-Water,," + DoubleCell(c.KSuspWater) + "," + DoubleCell(c.KdSusp));
+        out.Add("Fish-Water,Kfw," + DoubleCell(c.KFishWater) + "," + DoubleCell(c.KdFish));
+        out.Add("Soil Solids-Water,," + DoubleCell(c.KSoilWater) + "," + DoubleCell(c.KdSoil));
+        out.Add("Sediment Solids-Water,," + DoubleCell(c.KSedWater) + "," + DoubleCell(c.KdSed));
+        out.Add("Aerosol-Air,Kqa," + DoubleCell(c.Kqa) + ",-");
     } else if (c.ChemType == 3) {
         out.Add(",,Dimensionless");
-        out.Add("Aerosol-Air,Kqa," + D(c.Kqa));
-        out.Add("Water-Air,Kwa," + D(c.Kwa));
-        out.Add("Susp. Particles-Air,," + D(c.KSuspAir));
-        out.Add("Fish-Air,Kfa," + D(c.Kfa));
-        out.Add("Soil-Air,," + D(c.KSoilAir));
-        out.Add("Sediment-Air,," + D(c.KSedAir));
+        out.Add("Aerosol-Air,Kqa," + DoubleCell(c.Kqa));
+        out.Add("Water-Air,Kwa," + DoubleCell(c.Kwa));
+        out.Add("Susp. Particles-Air,," + DoubleCell(c.KSuspAir));
+        out.Add("Fish-Air,Kfa," + DoubleCell(c.Kfa));
+        out.Add("Soil-Air,," + DoubleCell(c.KSoilAir));
+        out.Add("Sediment-Air,," + DoubleCell(c.KSedAir));
     }
     out.Empty(2);
 }
@@ -167,8 +173,12 @@ void Environment(Lines& out, const ResultRecords& records)
 {
     const EnvParamsRec& e = records.env;
     const std::string& cub = records.setup.CubedSign;
-    const auto res = [&e](int slot) { return S(e.ResTimeH[slot]) + "," + T(e.ResTimeD[slot]); };
-    const auto volDens = [&e](int slot) { return S(e.Volume[slot]) + "," + S(e.Density[slot]); };
+    const auto res = [&e](int slot) {
+        return SingleCell(e.ResTimeH[slot]) + "," + T(e.ResTimeD[slot]);
+    };
+    const auto volDens = [&e](int slot) {
+        return SingleCell(e.Volume[slot]) + "," + SingleCell(e.Density[slot]);
+    };
 
     out.Add("ENVIRONMENTAL PARAMETERS,");
     out.Empty();
@@ -176,7 +186,7 @@ void Environment(Lines& out, const ResultRecords& records)
     out.Add(",m" + cub + ",kg/m" + cub + ",Carbon g/g,h,d");
     for (const CompartmentRow& r : CompartmentRows) {
         const float* carbon = OrganicCarbon(e, r.comp);
-        out.Add(Name(r) + volDens(r.comp) + "," + (carbon ? S(*carbon) : "-") + "," +
+        out.Add(Name(r) + volDens(r.comp) + "," + (carbon ? SingleCell(*carbon) : "-") + "," +
                 (r.flow != 0 ? res(r.flow) : "-,-"));
     }
     out.Empty(2);
@@ -189,7 +199,7 @@ void Results(Lines& out, const ResultRecords& records)
     const MassBalanceRec& m = records.mass;
     const PartitionResultsRec& p = records.part;
     const std::string fugacity =
-        FugacityName(records) + "," + D(p.Fugacity) + "," + FugacityUnit(records);
+        FugacityName(records) + "," + DoubleCell(p.Fugacity) + "," + FugacityUnit(records);
 
     out.Add("RESULTS,");
     out.Empty();
@@ -198,29 +208,32 @@ void Results(Lines& out, const ResultRecords& records)
     out.Add("Mass Balance,");
     out.Empty();
     out.Add(",Emission,Inflow Air,,Inflow Water,,Total");
-    out.Add("Rate  (kg/h)," + S(em.EmisRateKg) + "," + S(m.InflowRateKg[1]) + ",," +
-            S(m.InflowRateKg[2]) + ",," + D(m.TotalInputRateKg));
-    out.Add("Rate  (mol/h)," + S(em.EmisRateMol) + "," + S(m.InflowRateMol[1]) + ",," +
-            S(m.InflowRateMol[2]) + ",," + D(m.TotalInputRateMol));
-    out.Add("Concentration,-," + S(em.InflowConcKg[1]) + ",kg/m" + cub + "," +
-            S(em.InflowConcKg[2]) + ",kg/m" + cub + ",-");
-    out.Add("Concentration,-," + S(em.InflowConcMol[1]) + ",mol/m" + cub + "," +
-            S(em.InflowConcMol[2]) + ",mol/m" + cub + ",-");
-    out.Add("Concentration,-," + S(em.InflowConcNg[1]) + ",ng/m" + cub + "," +
-            S(em.InflowConcNg[2]) + ",ng/L,-");
+    out.Add("Rate  (kg/h)," + SingleCell(em.EmisRateKg) + "," + SingleCell(m.InflowRateKg[1]) +
+            ",," + SingleCell(m.InflowRateKg[2]) + ",," + DoubleCell(m.TotalInputRateKg));
+    out.Add("Rate  (mol/h)," + SingleCell(em.EmisRateMol) + "," + SingleCell(m.InflowRateMol[1]) +
+            ",," + SingleCell(m.InflowRateMol[2]) + ",," + DoubleCell(m.TotalInputRateMol));
+    out.Add("Concentration,-," + SingleCell(em.InflowConcKg[1]) + ",kg/m" + cub + "," +
+            SingleCell(em.InflowConcKg[2]) + ",kg/m" + cub + ",-");
+    out.Add("Concentration,-," + SingleCell(em.InflowConcMol[1]) + ",mol/m" + cub + "," +
+            SingleCell(em.InflowConcMol[2]) + ",mol/m" + cub + ",-");
+    out.Add("Concentration,-," + SingleCell(em.InflowConcNg[1]) + ",ng/m" + cub + "," +
+            SingleCell(em.InflowConcNg[2]) + ",ng/L,-");
     out.Empty();
     out.Add(",Loss Rate,Loss Rate,D Value,Res. Time,Res. Time");
     out.Add(",kg/h,mol/h," + DValueUnit(records) + ",h,d");
-    out.Add("Advection," + D(m.TotalAdvRateKg) + "," + D(m.TotalAdvRateMol) + "," + D(m.TotalDAdv) +
-            "," + S(m.ResTimeAdvH) + "," + S(m.ResTimeAdvD));
-    out.Add("Reaction," + D(m.TotalReactRateKg) + "," + D(m.TotalReactRateMol) + "," +
-            D(m.TotalDReact) + "," + S(m.ResTimeReactH) + "," + S(m.ResTimeReactD));
-    out.Add("Overall," + D(m.TotalLossRateKg) + "," + D(m.TotalLossRateMol) + "," + D(m.TotalD) +
-            "," + S(m.ResTimeOverallH) + "," + S(m.ResTimeOverallD));
+    out.Add("Advection," + DoubleCell(m.TotalAdvRateKg) + "," + DoubleCell(m.TotalAdvRateMol) +
+            "," + DoubleCell(m.TotalDAdv) + "," + SingleCell(m.ResTimeAdvH) + "," +
+            SingleCell(m.ResTimeAdvD));
+    out.Add("Reaction," + DoubleCell(m.TotalReactRateKg) + "," + DoubleCell(m.TotalReactRateMol) +
+            "," + DoubleCell(m.TotalDReact) + "," + SingleCell(m.ResTimeReactH) + "," +
+            SingleCell(m.ResTimeReactD));
+    out.Add("Overall," + DoubleCell(m.TotalLossRateKg) + "," + DoubleCell(m.TotalLossRateMol) +
+            "," + DoubleCell(m.TotalD) + "," + SingleCell(m.ResTimeOverallH) + "," +
+            SingleCell(m.ResTimeOverallD));
     out.Empty();
-    out.Add("Total of VZ Products," + D(m.TotalVZ) + "," + VZUnit(records));
-    out.Add("Total Amount of Chemical in System," + D(m.TotalAmountKg) + ",kg," +
-            D(m.TotalAmountMol) + ",mol");
+    out.Add("Total of VZ Products," + DoubleCell(m.TotalVZ) + "," + VZUnit(records));
+    out.Add("Total Amount of Chemical in System," + DoubleCell(m.TotalAmountKg) + ",kg," +
+            DoubleCell(m.TotalAmountMol) + ",mol");
     out.Empty(2);
     out.Add("Phase Properties,");
     out.Empty();
@@ -229,9 +242,11 @@ void Results(Lines& out, const ResultRecords& records)
             cub + ",Alt. Units");
     for (const CompartmentRow& r : CompartmentRows) {
         const size_t i = size_t(r.comp);
-        out.Add(Name(r) + D(p.Z[i]) + "," + D(p.VZ[i]) + "," + D(p.AmountKg[i]) + "," +
-                D(p.AmountMol[i]) + "," + D(p.AmountPct[i]) + "," + D(p.ConcG[i]) + "," +
-                D(p.ConcMol[i]) + "," + D(p.ConcNg[i]) + "," + TraceUnit(r, records));
+        out.Add(Name(r) + DoubleCell(p.Z[i]) + "," + DoubleCell(p.VZ[i]) + "," +
+                DoubleCell(p.AmountKg[i]) + "," + DoubleCell(p.AmountMol[i]) + "," +
+                DoubleCell(p.AmountPct[i]) + "," + DoubleCell(p.ConcG[i]) + "," +
+                DoubleCell(p.ConcMol[i]) + "," + DoubleCell(p.ConcNg[i]) + "," +
+                TraceUnit(r, records));
     }
     out.Empty();
     out.Add(fugacity);
@@ -258,13 +273,14 @@ void AdvectionAndReaction(Lines& out, const ResultRecords& records)
             continue;
         }
         const size_t flow = size_t(r.flow);
-        out.Add(Name(r) + S(e.ResTimeH[flow]) + "," + T(e.ResTimeD[flow]) + "," + D(l.FlowRate[i]) +
-                "," + D(l.DAdv[i]) + "," + D(l.AdvRateKg[i]) + "," + D(l.AdvRateMol[i]) + "," +
-                D(l.AdvPct[i]));
+        out.Add(Name(r) + SingleCell(e.ResTimeH[flow]) + "," + T(e.ResTimeD[flow]) + "," +
+                DoubleCell(l.FlowRate[i]) + "," + DoubleCell(l.DAdv[i]) + "," +
+                DoubleCell(l.AdvRateKg[i]) + "," + DoubleCell(l.AdvRateMol[i]) + "," +
+                DoubleCell(l.AdvPct[i]));
     }
     out.Empty();
-    out.Add("TOTAL,-,-,-,-," + D(m.TotalAdvRateKg) + "," + D(m.TotalAdvRateMol) + "," +
-            D(LossShare(m.TotalAdvRateKg, m.TotalLossRateKg)));
+    out.Add("TOTAL,-,-,-,-," + DoubleCell(m.TotalAdvRateKg) + "," + DoubleCell(m.TotalAdvRateMol) +
+            "," + DoubleCell(LossShare(m.TotalAdvRateKg, m.TotalLossRateKg)));
     out.Empty();
     out.Add("Reaction,");
     out.Empty();
@@ -272,13 +288,15 @@ void AdvectionAndReaction(Lines& out, const ResultRecords& records)
     out.Add(",h,d,1/h," + DValueUnit(records) + ",kg/h,mol/h,Losses");
     for (const CompartmentRow& r : CompartmentRows) {
         const size_t i = size_t(r.comp);
-        out.Add(Name(r) + S(c.HalfLifeH[i]) + "," + S(c.HalfLifeD[i]) + "," + D(l.RateConst[i]) +
-                "," + D(l.DReact[i]) + "," + D(l.ReactRateKg[i]) + "," + D(l.ReactRateMol[i]) +
-                "," + D(l.ReactPct[i]));
+        out.Add(Name(r) + SingleCell(c.HalfLifeH[i]) + "," + SingleCell(c.HalfLifeD[i]) + "," +
+                DoubleCell(l.RateConst[i]) + "," + DoubleCell(l.DReact[i]) + "," +
+                DoubleCell(l.ReactRateKg[i]) + "," + DoubleCell(l.ReactRateMol[i]) + "," +
+                DoubleCell(l.ReactPct[i]));
     }
     out.Empty();
-    out.Add("TOTAL,-,-,-,-," + D(m.TotalReactRateKg) + "," + D(m.TotalReactRateMol) + "," +
-            D(LossShare(m.TotalReactRateKg, m.TotalLossRateKg)));
+    out.Add("TOTAL,-,-,-,-," + DoubleCell(m.TotalReactRateKg) + "," +
+            DoubleCell(m.TotalReactRateMol) + "," +
+            DoubleCell(LossShare(m.TotalReactRateKg, m.TotalLossRateKg)));
 }
 
 // What a file of this type is, for the message that refuses to replace it.
