@@ -726,9 +726,7 @@ bool frmChemProp::CheckAfter(QLineEdit* box, ChemAfter after, double value)
         // At or below absolute zero the air density of the chemical step has no value.
         if (value <= -273.15) {
             RefuseBox(box, MessageTable.TtlOutsideBounds,
-                      "The data temperature must be above -273.15 " + ProgramSetup.DegreeSign +
-                          "C (absolute zero).",
-                      false);
+                      MsgDataTempAboveAbsoluteZero(ProgramSetup.DegreeSign), false);
             return false;
         }
         return true;

@@ -87,3 +87,8 @@ void InitMessages()
     m.MsgSelectSaveOption = "Please select one of the provided save options before proceeding.";
     m.MsgSoilWaterVolZero = Join("Both Soil and Water Volumes", CRLF, "cannot be zero");
 }
+
+std::string MsgDataTempAboveAbsoluteZero(const std::string& degreeSign)
+{
+    return Join("The data temperature must be above -273.15 ", degreeSign, "C (absolute zero).");
+}

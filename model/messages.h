@@ -58,3 +58,8 @@ extern MessageTableRec MessageTable;
 
 // Fills MessageTable: the two style codes, then the titles and texts.
 void InitMessages();
+
+// The texts of the chemical and environment windows' message boxes that hold a value known only
+// when they are shown.
+// A data temperature at or below absolute zero, refused with the program's degree sign.
+std::string MsgDataTempAboveAbsoluteZero(const std::string& degreeSign);
