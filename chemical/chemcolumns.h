@@ -1,16 +1,25 @@
 // The one mapping of the chemical windows: every value column of table Chemicals with the box of
-// the chemical window that shows it, the label of the confirmation window, the field of
-// ChemParams that O&K fills and the field of the window's snapshot. The accept routine, the row
-// loads, the comparison with the table, the confirmation window and the snapshot all walk this
-// table, so a column, a box and a field cannot drift apart.
+// the chemical window that shows it, the label of the confirmation window, the captions beside
+// both, the field of ChemParams that O&K fills and the field of the window's snapshot. The two
+// windows build their boxes, labels and captions from this table (one control per entry, in
+// arrays as long as the entry's group), and the accept routine, the row loads, the comparison
+// with the table, the confirmation window and the snapshot walk it. For these windows a new
+// column is one entry here and its fields in the two records (besides its rows in the seed file
+// and its help text); the printed report and the exported file lay out the chemical's properties
+// themselves. An entry whose group or place has no control fails to compile (the checks below
+// the table and in ControlOf).
 #pragma once
 
+#include "common/compartmentcaptions.h"
 #include "model/convert.h"
 #include "model/model.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 // The private copy of the chemical window's fields (its one instance lives in chemsnapshot.cpp).
 // Numbers pass through single precision as the chemical record holds them.
@@ -80,7 +89,7 @@ inline constexpr ChemSignCaption NoSignCaption{};
 struct ChemColumn {
     const char* column;
     ChemGroup group;
-    int index; // box index within the group
+    int index; // the box's place in its group, counted from 0 in table order
     // The field of ChemParams: a single, a double, or (half-lives) HalfLifeH at the compartment
     // of the box's display position.
     float ChemParamsRec::*single;
@@ -89,6 +98,11 @@ struct ChemColumn {
     float ChemSnapshotRec::*snap;
     // The input check of the box, walked in table order.
     ChemInput input;
+    // The captions as the windows are built: beside the box of the chemical window and beside the
+    // label of the confirmation window. The half-lives take their compartments' captions instead
+    // (null here); a caption that carries a sign is written when a row is shown (`caption`).
+    const char* boxCaption;
+    const char* confirmCaption;
     ChemSignCaption caption = NoSignCaption;
 };
 
@@ -105,7 +119,7 @@ inline std::string SignCaption(const ChemColumn& f)
 
 inline constexpr std::array<ChemColumn, 25> ChemColumns{{
     {"MW", ChemGroup::Common, 0, &ChemParamsRec::MolMass, nullptr, &ChemSnapshotRec::SnapMolMass,
-     PositiveValue},
+     PositiveValue, "Molar Mass (g/mol)", "Molar Mass (g/mol)"},
     {"PropertyTemp",
      ChemGroup::Common,
      1,
@@ -113,16 +127,18 @@ inline constexpr std::array<ChemColumn, 25> ChemColumns{{
      nullptr,
      &ChemSnapshotRec::SnapDataTemp,
      Temperature,
+     "Data Temperature (\u00b0C)",
+     "",
      {"Data Temperature (", ChemSign::Degree, "C)"}},
-    {"HLAir_h", ChemGroup::HalfLife, 0, nullptr, nullptr, nullptr, HalfLife},
-    {"HLAer_h", ChemGroup::HalfLife, 1, nullptr, nullptr, nullptr, HalfLife},
-    {"HLWater_h", ChemGroup::HalfLife, 2, nullptr, nullptr, nullptr, HalfLife},
-    {"HLSusSed_h", ChemGroup::HalfLife, 3, nullptr, nullptr, nullptr, HalfLife},
-    {"HLFish_h", ChemGroup::HalfLife, 4, nullptr, nullptr, nullptr, HalfLife},
-    {"HLSoil_h", ChemGroup::HalfLife, 5, nullptr, nullptr, nullptr, HalfLife},
-    {"HLSed_h", ChemGroup::HalfLife, 6, nullptr, nullptr, nullptr, HalfLife},
+    {"HLAir_h", ChemGroup::HalfLife, 0, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
+    {"HLAer_h", ChemGroup::HalfLife, 1, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
+    {"HLWater_h", ChemGroup::HalfLife, 2, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
+    {"HLSusSed_h", ChemGroup::HalfLife, 3, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
+    {"HLFish_h", ChemGroup::HalfLife, 4, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
+    {"HLSoil_h", ChemGroup::HalfLife, 5, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
+    {"HLSed_h", ChemGroup::HalfLife, 6, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
     {"LogKow", ChemGroup::Type1, 0, &ChemParamsRec::LogKow, nullptr, &ChemSnapshotRec::SnapLogKow,
-     LogKowValue},
+     LogKowValue, "Log Kow", "Log Kow"},
     {"S",
      ChemGroup::Type1,
      1,
@@ -130,9 +146,11 @@ inline constexpr std::array<ChemColumn, 25> ChemColumns{{
      nullptr,
      &ChemSnapshotRec::SnapSolubility,
      PositiveValue,
+     "Water Solubilty (g/m\u00b3)",
+     "",
      {"Water Solubility (g/m", ChemSign::Cubed, ")"}},
     {"VP", ChemGroup::Type1, 2, &ChemParamsRec::VapPress, nullptr, &ChemSnapshotRec::SnapVapPress,
-     PositiveValue},
+     PositiveValue, "Vapour Pressure (Pa)", "Vapour Pressure (Pa) "},
     {"MP",
      ChemGroup::Type1,
      3,
@@ -140,32 +158,81 @@ inline constexpr std::array<ChemColumn, 25> ChemColumns{{
      nullptr,
      &ChemSnapshotRec::SnapMeltPoint,
      AnyValue,
+     "Melting Point (\u00b0C)",
+     "",
      {"Melting Point  (", ChemSign::Degree, "C)"}},
     {"Kaw", ChemGroup::Type2, 0, nullptr, &ChemParamsRec::Kaw, &ChemSnapshotRec::SnapKaw,
-     NotNegative},
+     NotNegative, "Air-Water", "Air-Water"},
     {"Kaer_wat", ChemGroup::Type2, 1, nullptr, &ChemParamsRec::Kqw, &ChemSnapshotRec::SnapKqw,
-     PositiveValue},
+     PositiveValue, "Aerosol-Water", "Aerosol-Water"},
     {"Kpart_wat", ChemGroup::Type2, 2, nullptr, &ChemParamsRec::KdSusp,
-     &ChemSnapshotRec::SnapKdSusp, PositiveValue},
+     &ChemSnapshotRec::SnapKdSusp, PositiveValue, "Susp. Particles-Water  (L/kg)",
+     "Susp. Particles-Water  (L/kg)"},
     {"BCF_Fish", ChemGroup::Type2, 3, nullptr, &ChemParamsRec::KdFish, &ChemSnapshotRec::SnapKdFish,
-     PositiveValue},
+     PositiveValue, "Fish-Water  (L/kg)", "Fish-Water  (L/kg)"},
     {"Ksoil_wat", ChemGroup::Type2, 4, nullptr, &ChemParamsRec::KdSoil,
-     &ChemSnapshotRec::SnapKdSoil, PositiveValue},
+     &ChemSnapshotRec::SnapKdSoil, PositiveValue, "Soil Solids-Water  (L/kg)",
+     "Soil-Water  (L/kg)"},
     {"Ksed_wat", ChemGroup::Type2, 5, nullptr, &ChemParamsRec::KdSed, &ChemSnapshotRec::SnapKdSed,
-     PositiveValue},
+     PositiveValue, "Sediment Solids-Water  (L/kg)", "Sediment-Water  (L/kg)"},
     {"Kaer_air", ChemGroup::Type3, 0, nullptr, &ChemParamsRec::Kqa, &ChemSnapshotRec::SnapKqa,
-     PositiveValue},
+     PositiveValue, "Aerosol-Air", "Aerosol-Air"},
     {"Kwat_air", ChemGroup::Type3, 1, nullptr, &ChemParamsRec::Kwa, &ChemSnapshotRec::SnapKwa,
-     PositiveValue},
+     PositiveValue, "Water-Air", "Water-Air"},
     {"Kpart_air", ChemGroup::Type3, 2, nullptr, &ChemParamsRec::KSuspAir,
-     &ChemSnapshotRec::SnapKSuspAir, PositiveValue},
+     &ChemSnapshotRec::SnapKSuspAir, PositiveValue, "Susp. Particles-Air", "Susp. Particles-Air"},
     {"KFish_air", ChemGroup::Type3, 3, nullptr, &ChemParamsRec::Kfa, &ChemSnapshotRec::SnapKfa,
-     PositiveValue},
+     PositiveValue, "Fish-Air", "Fish-Air"},
     {"Ksoil_air", ChemGroup::Type3, 4, nullptr, &ChemParamsRec::KSoilAir,
-     &ChemSnapshotRec::SnapKSoilAir, PositiveValue},
+     &ChemSnapshotRec::SnapKSoilAir, PositiveValue, "Soil Solids-Air", "Soil-Air"},
     {"Ksed_air", ChemGroup::Type3, 5, nullptr, &ChemParamsRec::KSedAir,
-     &ChemSnapshotRec::SnapKSedAir, PositiveValue},
+     &ChemSnapshotRec::SnapKSedAir, PositiveValue, "Sediment Solids-Air", "Sediment-Air"},
 }};
+
+// The number of boxes in a group.
+constexpr size_t ChemGroupSize(ChemGroup group)
+{
+    size_t n = 0;
+    for (const ChemColumn& f : ChemColumns)
+        n += f.group == group ? 1 : 0;
+    return n;
+}
+
+// Each entry's place in its group is the count of its group's entries before it, and every
+// entry but a half-life has both captions: so every entry has its own box, label and caption in
+// the windows' arrays.
+constexpr bool ChemEntriesFitTheirGroups()
+{
+    for (size_t i = 0; i < ChemColumns.size(); ++i) {
+        const ChemColumn& f = ChemColumns[i];
+        int before = 0;
+        for (size_t j = 0; j < i; ++j)
+            before += ChemColumns[j].group == f.group ? 1 : 0;
+        const bool captioned = f.group == ChemGroup::HalfLife || (f.boxCaption && f.confirmCaption);
+        if (f.index != before || !captioned)
+            return false;
+    }
+    return true;
+}
+static_assert(ChemEntriesFitTheirGroups(),
+              "a chemical column's index is its place in its group, and it has its captions");
+// The half-lives are the compartments' own, in display order.
+static_assert(ChemGroupSize(ChemGroup::HalfLife) == DisplayOrder.size());
+
+// The entry of a column by its name, found when the program is compiled.
+consteval const ChemColumn& ChemColumnNamed(std::string_view name)
+{
+    for (const ChemColumn& f : ChemColumns)
+        if (name == f.column)
+            return f;
+    throw "no such chemical column";
+}
+
+// A caption as the windows are built: the given one, or a half-life's compartment caption.
+inline QString BuiltCaption(const ChemColumn& f, const char* given)
+{
+    return f.group == ChemGroup::HalfLife ? CompartmentCaptions()[size_t(f.index)] : QString(given);
+}
 
 // True for the fields that belong to a chemical of that type: the common fields, the
 // half-lives and the group of the type itself.
@@ -183,6 +250,32 @@ constexpr bool FieldOfType(const ChemColumn& f, float type)
         return type == 3;
     }
     return false;
+}
+
+// Of what a window gives each group (its frames), the one of `group`.
+template <class T>
+constexpr T ForGroup(ChemGroup group, T common, T halfLife, T type1, T type2, T type3)
+{
+    switch (group) {
+    case ChemGroup::Common:
+        break;
+    case ChemGroup::HalfLife:
+        return halfLife;
+    case ChemGroup::Type1:
+        return type1;
+    case ChemGroup::Type2:
+        return type2;
+    case ChemGroup::Type3:
+        return type3;
+    }
+    return common;
+}
+
+// True for the fields of one chemical type's group.
+constexpr bool OfOneType(const ChemColumn& f)
+{
+    return f.group == ChemGroup::Type1 || f.group == ChemGroup::Type2 ||
+           f.group == ChemGroup::Type3;
 }
 
 // The compartment of a half-life field (its box's display position).
@@ -212,13 +305,20 @@ inline float& SnapshotField(const ChemColumn& f, ChemSnapshotRec& snap)
     return snap.*f.snap;
 }
 
-// The box of a field among the window's arrays (molar mass and data temperature are the two
-// single boxes), or the matching control of another window that mirrors the boxes.
-template <class T, size_t NH, size_t N1, size_t N2, size_t N3>
-T* ControlOf(const ChemColumn& f, T* molMass, T* dataTemp, const std::array<T*, NH>& halfLives,
-             const std::array<T*, N1>& type1, const std::array<T*, N2>& type2,
-             const std::array<T*, N3>& type3)
+// The control of a field among a window's controls, kept as the chemical window keeps its
+// boxes: the two single controls of the common group (molar mass and data temperature) and an
+// array for each other group. An array whose length is not its group's fails to compile, so every
+// entry has its control. The reference lets a window build its controls into their places.
+template <class Single, class HalfLives, class Type1, class Type2, class Type3>
+Single& ControlOf(const ChemColumn& f, Single& molMass, Single& dataTemp, HalfLives& halfLives,
+                  Type1& type1, Type2& type2, Type3& type3)
 {
+    static_assert(ChemGroupSize(ChemGroup::Common) == 2, "the common group has two single boxes");
+    static_assert(std::tuple_size_v<std::remove_cv_t<HalfLives>> ==
+                  ChemGroupSize(ChemGroup::HalfLife));
+    static_assert(std::tuple_size_v<std::remove_cv_t<Type1>> == ChemGroupSize(ChemGroup::Type1));
+    static_assert(std::tuple_size_v<std::remove_cv_t<Type2>> == ChemGroupSize(ChemGroup::Type2));
+    static_assert(std::tuple_size_v<std::remove_cv_t<Type3>> == ChemGroupSize(ChemGroup::Type3));
     const size_t i = size_t(f.index);
     switch (f.group) {
     case ChemGroup::Common:
@@ -232,7 +332,7 @@ T* ControlOf(const ChemColumn& f, T* molMass, T* dataTemp, const std::array<T*, 
     case ChemGroup::Type3:
         return type3[i];
     }
-    return nullptr;
+    return molMass;
 }
 
 // A half-life of 1E+11 h stands for no degradation: it is shown as 1.00E+11 with its "Negligible"

@@ -5,7 +5,6 @@
 #include "chemical/chemtable.h"
 #include "chemical/frmConfirmChem.h"
 #include "chemical/frmDBMessage.h"
-#include "common/compartmentcaptions.h"
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
 #include "common/namescan.h"
@@ -123,11 +122,55 @@ frmChemProp::frmChemProp() : readFailures_(ReportChemDBFailure)
     RegisterHelpStrip("CHEMPROP", Label1);
 }
 
+namespace
+{
+
+// Where the rows of a box group stand in its frame (twips): row k at top + k * step, its caption
+// at 120 and its box beside it, both 315 high.
+struct GroupRows {
+    int top, step;
+    int captionWidth;
+    int boxLeft, boxWidth;
+};
+
+constexpr GroupRows RowsOf(ChemGroup group)
+{
+    switch (group) {
+    case ChemGroup::Common:
+        return {300, 480, 2880, 3120, 975};
+    case ChemGroup::HalfLife:
+        return {330, 480, 1680, 1860, 960};
+    case ChemGroup::Type1:
+        return {420, 600, 2640, 2880, 975};
+    case ChemGroup::Type2:
+    case ChemGroup::Type3:
+        break;
+    }
+    return {360, 450, 2640, 2880, 975};
+}
+
+constexpr int RowHeight = 315;
+
+} // namespace
+
 void frmChemProp::BuildControls()
 {
     SetSizeTwips(8535, 6420);
     setFont(SansFont());
+    BuildNameAndType();
+    BuildGroupFrames();
+    for (const ChemColumn& f : ChemColumns)
+        BuildColumnRow(f);
+    // The two captions of type 1 that the rest of the program names.
+    Label8 = CaptionOf(ChemColumnNamed("S"));
+    Label26 = CaptionOf(ChemColumnNamed("MP"));
+    BuildTypeNotes();
+    BuildButtons();
+    SetTabOrder();
+}
 
+void frmChemProp::BuildNameAndType()
+{
     Label1 = new TitleStrip("Chemical Properties", this);
     Label1->setFont(SansFont(9.75, true));
     PlaceTwips(Label1, 0, 0, 8535, 255);
@@ -150,57 +193,56 @@ void frmChemProp::BuildControls()
         optChemType[size_t(i)]->hide();
     }
     cmdNewChem = controls::MakeButton(this, "&New Chemical", false, 6960, 360, 1455, 375);
+}
 
+void frmChemProp::BuildGroupFrames()
+{
     Frame2 = controls::MakeFrame(this, "", false, 120, 1080, 4215, 1335);
-    Label6 = controls::MakeLabel(Frame2, "Molar Mass (g/mol)", 120, 300, 2880, 315);
-    txtMolMass = controls::MakeBox(Frame2, 3120, 300, 975, 315);
-    lblDataTemp = controls::MakeLabel(Frame2, "Data Temperature (\u00b0C)", 120, 780, 2880, 315);
-    txtDataTemp = controls::MakeBox(Frame2, 3120, 780, 975, 315);
-
     Frame1 = controls::MakeFrame(this, "Reaction Half-Lives (h)", true, 120, 2520, 4215, 3780);
-    const std::array<QString, 7>& hlCaptions = CompartmentCaptions();
-    for (int i = 0; i < 7; ++i) {
-        const int top = 330 + 480 * i;
-        const size_t k = size_t(i);
-        lblHL[k] = controls::MakeLabel(Frame1, hlCaptions[k], 120, top, 1680, 315);
-        txtHL[k] = controls::MakeBox(Frame1, 1860, top, 960, 315);
-        chkHL[k] = new OrlaCheckBox(Frame1);
-        chkHL[k]->setBackColor(0xFFFFFF);
-        PlaceTwips(chkHL[k], 3000, top + 30, 255, 255);
-        lblNegligible[k] = controls::MakeLabel(Frame1, "Negligible", 3315, top, 855, 315);
-    }
-
+    // The three type frames at one place; the first type's shows until a row is loaded.
     fmType1 = controls::MakeFrame(this, "Data for Type 1", true, 4440, 1080, 3975, 3600);
-    const QString t1Captions[4] = {"Log Kow", "Water Solubilty (g/m\u00b3)", "Vapour Pressure (Pa)",
-                                   "Melting Point (\u00b0C)"};
-    for (int i = 0; i < 4; ++i) {
-        const size_t k = size_t(i);
-        lblT1[k] = controls::MakeLabel(fmType1, t1Captions[i], 120, 420 + 600 * i, 2640, 315);
-        txtChemT1Data[k] = controls::MakeBox(fmType1, 2880, 420 + 600 * i, 975, 315);
-    }
-    Label8 = lblT1[1];
-    Label26 = lblT1[3];
-
     fmType2 = controls::MakeFrame(this, "Partition Coefficients for Type 2", true, 4440, 1080, 3975,
                                   3600);
-    const char* t2Captions[6] = {"Air-Water",
-                                 "Aerosol-Water",
-                                 "Susp. Particles-Water  (L/kg)",
-                                 "Fish-Water  (L/kg)",
-                                 "Soil Solids-Water  (L/kg)",
-                                 "Sediment Solids-Water  (L/kg)"};
-    const char* t3Captions[6] = {"Aerosol-Air", "Water-Air",       "Susp. Particles-Air",
-                                 "Fish-Air",    "Soil Solids-Air", "Sediment Solids-Air"};
     fmType3 = controls::MakeFrame(this, "Partition Coefficients for Type 3", true, 4440, 1080, 3975,
                                   3600);
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = size_t(i);
-        const int top = 360 + 450 * i;
-        lblT2[k] = controls::MakeLabel(fmType2, t2Captions[i], 120, top, 2640, 315);
-        txtChemT2Data[k] = controls::MakeBox(fmType2, 2880, top, 975, 315);
-        lblT3[k] = controls::MakeLabel(fmType3, t3Captions[i], 120, top, 2640, 315);
-        txtChemT3Data[k] = controls::MakeBox(fmType3, 2880, top, 975, 315);
-    }
+    fmType2->hide();
+    fmType3->hide();
+}
+
+template <class Self> auto& frmChemProp::BoxIn(Self& self, const ChemColumn& field)
+{
+    return ControlOf(field, self.txtMolMass, self.txtDataTemp, self.txtHL, self.txtChemT1Data,
+                     self.txtChemT2Data, self.txtChemT3Data);
+}
+
+template <class Self> auto& frmChemProp::CaptionIn(Self& self, const ChemColumn& field)
+{
+    return ControlOf(field, self.Label6, self.lblDataTemp, self.lblHL, self.lblT1, self.lblT2,
+                     self.lblT3);
+}
+
+void frmChemProp::BuildColumnRow(const ChemColumn& field)
+{
+    const GroupRows rows = RowsOf(field.group);
+    const int top = rows.top + rows.step * field.index;
+    QGroupBox* frame = ForGroup(field.group, Frame2, Frame1, fmType1, fmType2, fmType3);
+    CaptionIn(*this, field) = controls::MakeLabel(frame, BuiltCaption(field, field.boxCaption), 120,
+                                                  top, rows.captionWidth, RowHeight);
+    BoxIn(*this, field) = controls::MakeBox(frame, rows.boxLeft, top, rows.boxWidth, RowHeight);
+    if (field.group == ChemGroup::HalfLife)
+        BuildNegligibleBox(size_t(field.index), top);
+}
+
+void frmChemProp::BuildNegligibleBox(size_t index, int top)
+{
+    chkHL[index] = new OrlaCheckBox(Frame1);
+    chkHL[index]->setBackColor(0xFFFFFF);
+    PlaceTwips(chkHL[index], 3000, top + 30, 255, 255);
+    lblNegligible[index] = controls::MakeLabel(Frame1, "Negligible", 3315, top, 855, RowHeight);
+}
+
+void frmChemProp::BuildTypeNotes()
+{
     lblT2Note =
         controls::MakeLabel(fmType2, "Note that all values are dimensionless, except where noted",
                             120, 3060, 3735, 420);
@@ -209,9 +251,10 @@ void frmChemProp::BuildControls()
     lblT3Note = controls::MakeLabel(fmType3, "Note that all values are dimensionless", 120, 3060,
                                     3735, 420);
     lblT3Note->setAlignment(Qt::AlignCenter);
-    fmType2->hide();
-    fmType3->hide();
+}
 
+void frmChemProp::BuildButtons()
+{
     frDatabase = controls::MakeFrame(this, "Database Operations", true, 4440, 4800, 3975, 855);
     cmdSave = controls::MakeButton(frDatabase, "&Save", false, 480, 330, 1335, 375);
     cmdDBDel = controls::MakeButton(frDatabase, "&Delete", false, 2160, 330, 1335, 375);
@@ -220,17 +263,16 @@ void frmChemProp::BuildControls()
     cdmCPCanc = controls::MakeButton(this, "&Cancel", true, 6000, 5880, 1215, 375);
     cmdCPHelp = controls::MakeButton(this, "&Help", true, 7320, 5880, 1095, 375);
     cmdCPOK->setDefault(true);
+}
 
-    // Tab order: reading order of the window.
-    QWidget* order[] = {cboChemName,      cmdNewChem,       txtMolMass,       txtDataTemp,
-                        txtHL[0],         txtHL[1],         txtHL[2],         txtHL[3],
-                        txtHL[4],         txtHL[5],         txtHL[6],         txtChemT1Data[0],
-                        txtChemT1Data[1], txtChemT1Data[2], txtChemT1Data[3], txtChemT2Data[0],
-                        txtChemT2Data[1], txtChemT2Data[2], txtChemT2Data[3], txtChemT2Data[4],
-                        txtChemT2Data[5], txtChemT3Data[0], txtChemT3Data[1], txtChemT3Data[2],
-                        txtChemT3Data[3], txtChemT3Data[4], txtChemT3Data[5], cmdSave,
-                        cmdDBDel,         cmdCPOK,          cdmCPCanc,        cmdCPHelp};
-    for (size_t i = 1; i < std::size(order); ++i)
+void frmChemProp::SetTabOrder()
+{
+    // Reading order of the window: the name row, the boxes in table order, the buttons.
+    std::vector<QWidget*> order{cboChemName, cmdNewChem};
+    for (const ChemColumn& f : ChemColumns)
+        order.push_back(BoxOf(f));
+    order.insert(order.end(), {cmdSave, cmdDBDel, cmdCPOK, cdmCPCanc, cmdCPHelp});
+    for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
@@ -254,34 +296,23 @@ void frmChemProp::ConnectHandlers()
     NoPickOnLeaving(cboChemName);
     KeepEntryOnText(cboChemName);
 
-    auto resetOnChange = [this](QLineEdit* box) {
-        connect(box, &QLineEdit::textChanged, this, [box] { SetBoxNormal(box); });
-    };
-    resetOnChange(txtMolMass);
-    resetOnChange(txtDataTemp);
-    for (QLineEdit* b : txtChemT1Data)
-        resetOnChange(b);
-    for (QLineEdit* b : txtChemT2Data)
-        resetOnChange(b);
-    for (QLineEdit* b : txtChemT3Data)
-        resetOnChange(b);
-    for (int i = 0; i < 7; ++i) {
-        connect(txtHL[size_t(i)], &QLineEdit::textChanged, this, [this, i] { txtHL_Change(i); });
+    // A changed box loses a failed check's highlight; a half-life box has its own change rule and
+    // its "Negligible" box.
+    for (const ChemColumn& f : ChemColumns) {
+        QLineEdit* box = BoxOf(f);
+        if (f.group != ChemGroup::HalfLife) {
+            connect(box, &QLineEdit::textChanged, this, [box] { SetBoxNormal(box); });
+            continue;
+        }
+        const int i = f.index;
+        connect(box, &QLineEdit::textChanged, this, [this, i] { txtHL_Change(i); });
         connect(chkHL[size_t(i)], &OrlaCheckBox::Click, this, [this, i] { chkHL_Click(i); });
     }
 
     // Up and Down move the focus between the boxes.
-    QWidget* arrowBoxes[] = {txtMolMass, txtDataTemp, cmdDBDel};
-    for (QWidget* w : arrowBoxes)
-        w->installEventFilter(this);
-    for (QLineEdit* b : txtHL)
-        b->installEventFilter(this);
-    for (QLineEdit* b : txtChemT1Data)
-        b->installEventFilter(this);
-    for (QLineEdit* b : txtChemT2Data)
-        b->installEventFilter(this);
-    for (QLineEdit* b : txtChemT3Data)
-        b->installEventFilter(this);
+    for (const ChemColumn& f : ChemColumns)
+        BoxOf(f)->installEventFilter(this);
+    cmdDBDel->installEventFilter(this);
 }
 
 bool frmChemProp::eventFilter(QObject* watched, QEvent* event)
@@ -350,13 +381,12 @@ void frmChemProp::StoredChemicalMode()
 
 QLineEdit* frmChemProp::BoxOf(const ChemColumn& field) const
 {
-    return ControlOf(field, txtMolMass, txtDataTemp, txtHL, txtChemT1Data, txtChemT2Data,
-                     txtChemT3Data);
+    return BoxIn(*this, field);
 }
 
 QLabel* frmChemProp::CaptionOf(const ChemColumn& field) const
 {
-    return ControlOf(field, Label6, lblDataTemp, lblHL, lblT1, lblT2, lblT3);
+    return CaptionIn(*this, field);
 }
 
 void frmChemProp::NoteLoadedName()
@@ -696,9 +726,7 @@ bool frmChemProp::CheckAfter(QLineEdit* box, ChemAfter after, float value)
         // number is compared, not its single: -273.15 itself is refused.
         if (ReadDouble(box->text()) <= -273.15) {
             RefuseBox(box, MessageTable.TtlOutsideBounds,
-                      "The data temperature must be above -273.15 " + ProgramSetup.DegreeSign +
-                          "C (absolute zero).",
-                      false);
+                      MsgDataTempAboveAbsoluteZero(ProgramSetup.DegreeSign), false);
             return false;
         }
         return true;
@@ -954,16 +982,11 @@ void frmChemProp::txtHL_Change(int index)
 
 QWidget* frmChemProp::FirstBoxOfType(int type) const
 {
-    switch (type) {
-    case 1:
-        return txtChemT1Data[0];
-    case 2:
-        return txtChemT2Data[0];
-    case 3:
-        return txtChemT3Data[0];
-    default:
-        return nullptr;
-    }
+    // The box of the type's group that comes first in the table; none for any other type.
+    for (const ChemColumn& f : ChemColumns)
+        if (OfOneType(f) && FieldOfType(f, float(type)))
+            return BoxOf(f);
+    return nullptr;
 }
 
 void frmChemProp::chkHL_Click(int index)

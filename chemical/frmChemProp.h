@@ -5,6 +5,7 @@
 // are written only by AssignVar, so a Cancel leaves the accepted chemical as it was.
 #pragma once
 
+#include "chemical/chemcolumns.h"
 #include "common/dbfailure.h"
 #include "common/dboutcome.h"
 #include "platform/dialogbase.h"
@@ -15,9 +16,6 @@
 #include <string>
 #include <string_view>
 
-struct ChemColumn;
-enum class ChemZero;
-enum class ChemAfter;
 class NameListModel;
 class OrlaCheckBox;
 class QComboBox;
@@ -51,28 +49,32 @@ public:
     QLabel* lblChemType = nullptr;
     std::array<QRadioButton*, 3> optChemType{};
     QPushButton* cmdNewChem = nullptr;
+    // The boxes and captions of the columns of ChemColumns: molar mass and data temperature, then
+    // an array for each other group, as long as the group.
     QGroupBox* Frame2 = nullptr;
     QLabel* Label6 = nullptr;
     QLineEdit* txtMolMass = nullptr;
     QLabel* lblDataTemp = nullptr;
     QLineEdit* txtDataTemp = nullptr;
     QGroupBox* Frame1 = nullptr;
-    std::array<QLabel*, 7> lblHL{};         // compartment captions of the half-life rows
-    std::array<QLineEdit*, 7> txtHL{};      // half-lives in display order
-    std::array<OrlaCheckBox*, 7> chkHL{};   // "Negligible" boxes
-    std::array<QLabel*, 7> lblNegligible{}; // "Negligible" beside each box
+    // The half-life rows in display order: the compartments' captions, the half-lives, the
+    // "Negligible" boxes and the "Negligible" beside each.
+    std::array<QLabel*, ChemGroupSize(ChemGroup::HalfLife)> lblHL{};
+    std::array<QLineEdit*, ChemGroupSize(ChemGroup::HalfLife)> txtHL{};
+    std::array<OrlaCheckBox*, ChemGroupSize(ChemGroup::HalfLife)> chkHL{};
+    std::array<QLabel*, ChemGroupSize(ChemGroup::HalfLife)> lblNegligible{};
     QGroupBox* fmType1 = nullptr;
     QGroupBox* fmType2 = nullptr;
     QGroupBox* fmType3 = nullptr;
-    std::array<QLabel*, 4> lblT1{};
-    QLabel* Label8 = nullptr;  // water solubility caption (lblT1[1])
-    QLabel* Label26 = nullptr; // melting point caption (lblT1[3])
-    std::array<QLineEdit*, 4> txtChemT1Data{};
-    std::array<QLabel*, 6> lblT2{};
-    std::array<QLineEdit*, 6> txtChemT2Data{};
+    std::array<QLabel*, ChemGroupSize(ChemGroup::Type1)> lblT1{};
+    QLabel* Label8 = nullptr;  // water solubility caption
+    QLabel* Label26 = nullptr; // melting point caption
+    std::array<QLineEdit*, ChemGroupSize(ChemGroup::Type1)> txtChemT1Data{};
+    std::array<QLabel*, ChemGroupSize(ChemGroup::Type2)> lblT2{};
+    std::array<QLineEdit*, ChemGroupSize(ChemGroup::Type2)> txtChemT2Data{};
     QLabel* lblT2Note = nullptr;
-    std::array<QLabel*, 6> lblT3{};
-    std::array<QLineEdit*, 6> txtChemT3Data{};
+    std::array<QLabel*, ChemGroupSize(ChemGroup::Type3)> lblT3{};
+    std::array<QLineEdit*, ChemGroupSize(ChemGroup::Type3)> txtChemT3Data{};
     QLabel* lblT3Note = nullptr;
     QGroupBox* frDatabase = nullptr;
     QPushButton* cmdSave = nullptr;
@@ -158,7 +160,20 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The window is built in steps, from the top: the name and type rows, the frames of the box
+    // groups, one row for each column of the table, the type frames' notes, the buttons, and the
+    // Tab order.
     void BuildControls();
+    void BuildNameAndType();
+    void BuildGroupFrames();
+    void BuildColumnRow(const ChemColumn& field);
+    void BuildNegligibleBox(size_t index, int top);
+    void BuildTypeNotes();
+    void BuildButtons();
+    void SetTabOrder();
+    // The box and the caption of a field in the window, as places the build fills.
+    template <class Self> static auto& BoxIn(Self& self, const ChemColumn& field);
+    template <class Self> static auto& CaptionIn(Self& self, const ChemColumn& field);
     void ConnectHandlers();
     // The exact-name search of a pick and of leaving the name box; true on a matching row.
     // `readFailed`, when given, tells whether the table could not be read (reported once per

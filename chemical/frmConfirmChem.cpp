@@ -2,7 +2,6 @@
 
 #include "chemical/chemcolumns.h"
 #include "chemical/chemtable.h"
-#include "common/compartmentcaptions.h"
 #include "common/dbfailure.h"
 #include "common/inputboxes.h"
 #include "help/helpviewers.h"
@@ -32,7 +31,7 @@
 namespace
 {
 
-std::string S(const QLabel* l)
+std::string LabelText(const QLabel* l)
 {
     return l->text().toStdString();
 }
@@ -83,10 +82,51 @@ DBOutcome frmConfirmChem::Open(RecordSet& rows, ChemConfirmation shown)
     return outcome;
 }
 
+namespace
+{
+
+// Where the rows of a group stand in its frame (twips): row k at top + k * step, its caption at
+// the left and its value label, 1335 wide, beside it.
+struct GroupRows {
+    int top, step;
+    int captionWidth;
+};
+
+constexpr GroupRows RowsOf(ChemGroup group)
+{
+    switch (group) {
+    case ChemGroup::Common:
+        return {90, 300, 2280};
+    case ChemGroup::HalfLife:
+        return {330, 315, 2280};
+    case ChemGroup::Type1:
+        return {360, 360, 2280};
+    case ChemGroup::Type2:
+    case ChemGroup::Type3:
+        break;
+    }
+    return {360, 360, 2400};
+}
+
+} // namespace
+
 void frmConfirmChem::BuildControls()
 {
     SetSizeTwips(8535, 6360);
     setFont(SansFont());
+    BuildTexts();
+    BuildNameAndType();
+    BuildGroupFrames();
+    for (const ChemColumn& f : ChemColumns)
+        BuildColumnRow(f);
+    NameValueLabels();
+    fmType2->hide();
+    fmType3->hide();
+    BuildButtons();
+}
+
+void frmConfirmChem::BuildTexts()
+{
     Label3 = new TitleStrip("", this);
     Label3->setFont(SansFont(9.75, true));
     PlaceTwips(Label3, 0, 0, 8535, 255);
@@ -102,57 +142,87 @@ void frmConfirmChem::BuildControls()
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
     PlaceTwips(Label2, 960, 900, 7335, 480);
+}
 
+void frmConfirmChem::BuildNameAndType()
+{
     Frame1 = Frame(this, "", 240, 1440, 8055, 795);
     lblChemNameCaption = Caption(Frame1, "Chemical Name", 120, 120, 1440);
     lblChemName = controls::MakeFitLabel(Frame1, 1680, 120, 6255, 285);
     lblChemTypeCaption = Caption(Frame1, "Chemical Type", 120, 420, 1440);
     Label17 = Value(Frame1, 1680, 420, 375, "");
+}
 
+void frmConfirmChem::BuildGroupFrames()
+{
     Frame5 = Frame(this, "", 240, 2340, 3975, 735);
-    lblMolMassCaption = Caption(Frame5, "Molar Mass (g/mol)", 120, 90, 2280);
-    Label8 = Value(Frame5, 2520, 90);
-    Label9 = Caption(Frame5, "", 120, 390, 2280);
-    Label10 = Value(Frame5, 2520, 390);
-
     Frame6 = Frame(this, "Reaction Half-Lives   (h)", 240, 3150, 3975, 2625);
-    const std::array<QString, 7>& hl = CompartmentCaptions();
-    std::array<QLabel**, 7> hlValues{&lblHLair,  &lblHLaero, &lblHLwater, &lblHLSuspSed,
-                                     &lblHLfish, &lblHLsoil, &lblHLsed};
-    for (int i = 0; i < 7; ++i) {
-        lblHLCaption[size_t(i)] = Caption(Frame6, hl[size_t(i)], 120, 330 + 315 * i, 2280);
-        *hlValues[size_t(i)] = Value(Frame6, 2520, 330 + 315 * i);
-    }
-
+    // The three type frames at one place; one of them shows.
     fmType1 = Frame(this, "Data for Type 1", 4320, 2340, 3975, 3375);
-    Caption(fmType1, "Log Kow", 120, 360, 2280);
-    Label16 = Value(fmType1, 2520, 360);
-    Label11 = Caption(fmType1, "", 120, 720, 2280);
-    Label12 = Value(fmType1, 2520, 720);
-    Caption(fmType1, "Vapour Pressure (Pa) ", 120, 1080, 2280);
-    Label14 = Value(fmType1, 2520, 1080);
-    Label18 = Caption(fmType1, "", 120, 1440, 2280);
-    Label19 = Value(fmType1, 2520, 1440);
-
     fmType2 = Frame(this, "Partition Coefficients for Type 2", 4320, 2340, 3975, 3375);
-    const char* t2[6] = {
-        "Air-Water",          "Aerosol-Water",      "Susp. Particles-Water  (L/kg)",
-        "Fish-Water  (L/kg)", "Soil-Water  (L/kg)", "Sediment-Water  (L/kg)"};
-    std::array<QLabel**, 6> t2Values{&Label25, &Label35, &Label31, &Label33, &Label27, &Label29};
     fmType3 = Frame(this, "Partition Coefficients for Type 3", 4320, 2340, 3975, 3375);
-    const char* t3[6] = {"Aerosol-Air", "Water-Air", "Susp. Particles-Air",
-                         "Fish-Air",    "Soil-Air",  "Sediment-Air"};
-    std::array<QLabel**, 6> t3Values{&Label51, &Label41, &Label47, &Label49, &Label43, &Label45};
-    for (int i = 0; i < 6; ++i) {
-        const int top = 360 + 360 * i;
-        Caption(fmType2, t2[i], 120, top, 2400);
-        *t2Values[size_t(i)] = Value(fmType2, 2520, top);
-        Caption(fmType3, t3[i], 120, top, 2400);
-        *t3Values[size_t(i)] = Value(fmType3, 2520, top);
-    }
-    fmType2->hide();
-    fmType3->hide();
+}
 
+template <class Self> auto& frmConfirmChem::LabelIn(Self& self, const ChemColumn& field)
+{
+    return ControlOf(field, self.Label8, self.Label10, self.halfLifeValues_, self.type1Values_,
+                     self.type2Values_, self.type3Values_);
+}
+
+template <class Self> auto& frmConfirmChem::CaptionIn(Self& self, const ChemColumn& field)
+{
+    return ControlOf(field, self.lblMolMassCaption, self.Label9, self.lblHLCaption,
+                     self.type1Captions_, self.type2Captions_, self.type3Captions_);
+}
+
+void frmConfirmChem::BuildColumnRow(const ChemColumn& field)
+{
+    const GroupRows rows = RowsOf(field.group);
+    const int top = rows.top + rows.step * field.index;
+    QGroupBox* frame = ForGroup(field.group, Frame5, Frame6, fmType1, fmType2, fmType3);
+    CaptionIn(*this, field) =
+        Caption(frame, BuiltCaption(field, field.confirmCaption), 120, top, rows.captionWidth);
+    LabelIn(*this, field) = Value(frame, 2520, top);
+}
+
+void frmConfirmChem::NameValueLabels()
+{
+    const struct {
+        QLabel* frmConfirmChem::*label;
+        const ChemColumn& column;
+    } named[] = {
+        {&frmConfirmChem::lblHLair, ChemColumnNamed("HLAir_h")},
+        {&frmConfirmChem::lblHLaero, ChemColumnNamed("HLAer_h")},
+        {&frmConfirmChem::lblHLwater, ChemColumnNamed("HLWater_h")},
+        {&frmConfirmChem::lblHLSuspSed, ChemColumnNamed("HLSusSed_h")},
+        {&frmConfirmChem::lblHLfish, ChemColumnNamed("HLFish_h")},
+        {&frmConfirmChem::lblHLsoil, ChemColumnNamed("HLSoil_h")},
+        {&frmConfirmChem::lblHLsed, ChemColumnNamed("HLSed_h")},
+        {&frmConfirmChem::Label16, ChemColumnNamed("LogKow")},
+        {&frmConfirmChem::Label12, ChemColumnNamed("S")},
+        {&frmConfirmChem::Label14, ChemColumnNamed("VP")},
+        {&frmConfirmChem::Label19, ChemColumnNamed("MP")},
+        {&frmConfirmChem::Label25, ChemColumnNamed("Kaw")},
+        {&frmConfirmChem::Label35, ChemColumnNamed("Kaer_wat")},
+        {&frmConfirmChem::Label31, ChemColumnNamed("Kpart_wat")},
+        {&frmConfirmChem::Label33, ChemColumnNamed("BCF_Fish")},
+        {&frmConfirmChem::Label27, ChemColumnNamed("Ksoil_wat")},
+        {&frmConfirmChem::Label29, ChemColumnNamed("Ksed_wat")},
+        {&frmConfirmChem::Label51, ChemColumnNamed("Kaer_air")},
+        {&frmConfirmChem::Label41, ChemColumnNamed("Kwat_air")},
+        {&frmConfirmChem::Label47, ChemColumnNamed("Kpart_air")},
+        {&frmConfirmChem::Label49, ChemColumnNamed("KFish_air")},
+        {&frmConfirmChem::Label43, ChemColumnNamed("Ksoil_air")},
+        {&frmConfirmChem::Label45, ChemColumnNamed("Ksed_air")},
+    };
+    for (const auto& n : named)
+        this->*n.label = LabelOf(n.column);
+    Label11 = CaptionOf(ChemColumnNamed("S"));
+    Label18 = CaptionOf(ChemColumnNamed("MP"));
+}
+
+void frmConfirmChem::BuildButtons()
+{
     // No default button: Enter presses the focused one (O&K when the window opens).
     auto button = [this](const QString& text, int left, int width) {
         return controls::MakeButton(this, text, true, left, 5850, width, 375);
@@ -164,27 +234,14 @@ void frmConfirmChem::BuildControls()
     setTabOrder(cmdDB_Canc, cmdDB_Help);
 }
 
-std::array<QLabel*, 7> frmConfirmChem::HalfLifeLabels() const
-{
-    return {lblHLair, lblHLaero, lblHLwater, lblHLSuspSed, lblHLfish, lblHLsoil, lblHLsed};
-}
-std::array<QLabel*, 4> frmConfirmChem::Type1Labels() const
-{
-    return {Label16, Label12, Label14, Label19};
-}
-std::array<QLabel*, 6> frmConfirmChem::Type2Labels() const
-{
-    return {Label25, Label35, Label31, Label33, Label27, Label29};
-}
-std::array<QLabel*, 6> frmConfirmChem::Type3Labels() const
-{
-    return {Label51, Label41, Label47, Label49, Label43, Label45};
-}
-
 QLabel* frmConfirmChem::LabelOf(const ChemColumn& field) const
 {
-    return ControlOf(field, Label8, Label10, HalfLifeLabels(), Type1Labels(), Type2Labels(),
-                     Type3Labels());
+    return LabelIn(*this, field);
+}
+
+QLabel* frmConfirmChem::CaptionOf(const ChemColumn& field) const
+{
+    return CaptionIn(*this, field);
 }
 
 void frmConfirmChem::Activate()
@@ -242,7 +299,7 @@ void frmConfirmChem::SetFrames()
 {
     Label17->setText(shown_.type);
     // The type as the chemical window reads its caption.
-    const float type = ChemTypeOfNumber(S(Label17));
+    const float type = ChemTypeOfNumber(LabelText(Label17));
     ShowTypeFrame(type);
     ShowSignCaptions(type);
     for (size_t i = 0; i < ChemColumns.size(); ++i)
@@ -284,13 +341,9 @@ void frmConfirmChem::ShowTypeFrame(float type)
 
 void frmConfirmChem::ShowSignCaptions(float type)
 {
-    for (const ChemColumn& f : ChemColumns) {
-        if (f.caption.sign == ChemSign::None || !FieldOfType(f, type))
-            continue;
-        // The data temperature, and of type 1 the solubility and the melting point.
-        QLabel* caption = f.group == ChemGroup::Common ? Label9 : f.index == 1 ? Label11 : Label18;
-        caption->setText(Q(SignCaption(f)));
-    }
+    for (const ChemColumn& f : ChemColumns)
+        if (f.caption.sign != ChemSign::None && FieldOfType(f, type))
+            CaptionOf(f)->setText(Q(SignCaption(f)));
 }
 
 void frmConfirmChem::ReportSearchFailure(bool writing) const
@@ -298,13 +351,13 @@ void frmConfirmChem::ReportSearchFailure(bool writing) const
     if (!rowMissing_)
         ReportChemDBFailure(*rows_, writing ? DBAccess::Write : DBAccess::Read);
     else if (!missingReported_)
-        ReportNoSuchRow("chemical", ProgramSetup.ChemDBPath, S(lblChemName));
+        ReportNoSuchRow("chemical", ProgramSetup.ChemDBPath, LabelText(lblChemName));
 }
 
 bool frmConfirmChem::Search_ChemDB()
 {
     bool readFailed = false;
-    const bool found = FindChemName(*rows_, S(lblChemName), true, &readFailed, false);
+    const bool found = FindChemName(*rows_, LabelText(lblChemName), true, &readFailed, false);
     rowMissing_ = !found && !readFailed;
     return found;
 }
@@ -315,12 +368,12 @@ namespace
 // The name and the value labels into the columns of one new or changed row, then the one write.
 bool WriteLabels(frmConfirmChem* w, RecordSet& rs, std::string name)
 {
-    bool ok =
-        rs.SetField(ChemNameColumn, std::move(name)) && rs.SetField(ChemTypeColumn, S(w->Label17));
-    const float type = ChemTypeOfNumber(S(w->Label17));
+    bool ok = rs.SetField(ChemNameColumn, std::move(name)) &&
+              rs.SetField(ChemTypeColumn, LabelText(w->Label17));
+    const float type = ChemTypeOfNumber(LabelText(w->Label17));
     for (const ChemColumn& f : ChemColumns)
         if (ok && FieldOfType(f, type))
-            ok = rs.SetField(f.column, S(w->LabelOf(f)));
+            ok = rs.SetField(f.column, LabelText(w->LabelOf(f)));
     if (ok && rs.Update())
         return true;
     rs.CancelUpdate();
@@ -339,7 +392,7 @@ bool frmConfirmChem::AddRecord()
         ReportChemDBFailure(rs, DBAccess::Write);
         return false;
     }
-    return WriteLabels(this, rs, S(lblChemName));
+    return WriteLabels(this, rs, LabelText(lblChemName));
 }
 
 bool frmConfirmChem::ChangeRecord()
@@ -354,7 +407,7 @@ bool frmConfirmChem::ChangeRecord()
         ReportChemDBFailure(rs, DBAccess::Write);
         return false;
     }
-    return WriteLabels(this, rs, rs.NameToWrite(S(lblChemName)));
+    return WriteLabels(this, rs, rs.NameToWrite(LabelText(lblChemName)));
 }
 
 bool frmConfirmChem::DeleteRecord()

@@ -5,6 +5,7 @@
 // operation carried out. A write that fails is reported and carries nothing out.
 #pragma once
 
+#include "chemical/chemcolumns.h"
 #include "common/dboutcome.h"
 #include "platform/dialogbase.h"
 
@@ -13,7 +14,6 @@
 #include <array>
 #include <string>
 
-struct ChemColumn;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -49,13 +49,16 @@ public:
     QLabel* lblChemName = nullptr;
     QLabel* lblChemTypeCaption = nullptr; // "Chemical Type"
     QLabel* Label17 = nullptr;            // type
+    // The captions and value labels of the columns of ChemColumns, built from the table: molar
+    // mass and data temperature by name, the other groups in arrays as long as the groups (the
+    // value labels below, by the names they also have).
     QGroupBox* Frame5 = nullptr;
     QLabel* lblMolMassCaption = nullptr;
     QLabel* Label8 = nullptr; // molar mass
     QLabel* Label9 = nullptr; // data temperature caption
     QLabel* Label10 = nullptr;
     QGroupBox* Frame6 = nullptr;
-    std::array<QLabel*, 7> lblHLCaption{};
+    std::array<QLabel*, ChemGroupSize(ChemGroup::HalfLife)> lblHLCaption{};
     // Half-life value labels in display order: lblHLair, lblHLaero, lblHLwater, lblHLSuspSed,
     // lblHLfish, lblHLsoil, lblHLsed.
     QLabel* lblHLair = nullptr;
@@ -91,12 +94,13 @@ public:
     QPushButton* cmdDB_Help = nullptr;
 
     // The value labels in the order of the chemical window's boxes.
-    std::array<QLabel*, 7> HalfLifeLabels() const;
-    std::array<QLabel*, 4> Type1Labels() const;
-    std::array<QLabel*, 6> Type2Labels() const;
-    std::array<QLabel*, 6> Type3Labels() const;
-    // The value label that shows a field of table Chemicals.
+    const auto& HalfLifeLabels() const { return halfLifeValues_; }
+    const auto& Type1Labels() const { return type1Values_; }
+    const auto& Type2Labels() const { return type2Values_; }
+    const auto& Type3Labels() const { return type3Values_; }
+    // The value label that shows a field of table Chemicals, and its caption.
     QLabel* LabelOf(const ChemColumn& field) const;
+    QLabel* CaptionOf(const ChemColumn& field) const;
 
     // Each writer is one statement: true when the table took it, else the reason is shown.
     bool AddRecord();
@@ -118,7 +122,19 @@ public:
     void cmdDB_Help_Click();
 
 private:
+    // The window is built in steps, from the top: the title and the two text lines, the name and
+    // type frame, the frames of the groups, one row for each column of the table, the named value
+    // labels and the buttons.
     void BuildControls();
+    void BuildTexts();
+    void BuildNameAndType();
+    void BuildGroupFrames();
+    void BuildColumnRow(const ChemColumn& field);
+    void NameValueLabels();
+    void BuildButtons();
+    // The value label and the caption of a field in the window, as places the build fills.
+    template <class Self> static auto& LabelIn(Self& self, const ChemColumn& field);
+    template <class Self> static auto& CaptionIn(Self& self, const ChemColumn& field);
     // This window unloaded and the pending operation cleared.
     void Close();
     // A failed search: a table that cannot be read (as a read at opening, as a refused write
@@ -129,4 +145,12 @@ private:
     RecordSet* rows_ = nullptr;
     ChemConfirmation shown_;
     DBOutcome* outcome_ = nullptr; // what Open returns
+
+    std::array<QLabel*, ChemGroupSize(ChemGroup::HalfLife)> halfLifeValues_{};
+    std::array<QLabel*, ChemGroupSize(ChemGroup::Type1)> type1Captions_{};
+    std::array<QLabel*, ChemGroupSize(ChemGroup::Type1)> type1Values_{};
+    std::array<QLabel*, ChemGroupSize(ChemGroup::Type2)> type2Captions_{};
+    std::array<QLabel*, ChemGroupSize(ChemGroup::Type2)> type2Values_{};
+    std::array<QLabel*, ChemGroupSize(ChemGroup::Type3)> type3Captions_{};
+    std::array<QLabel*, ChemGroupSize(ChemGroup::Type3)> type3Values_{};
 };

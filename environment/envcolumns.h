@@ -1,13 +1,17 @@
 // The one mapping of the environment windows: the nineteen value columns of table Env in table
-// order, each with the box of the environment window (group and index) that shows it and the
-// field of EnvParams (and of the window's snapshot) that holds it. The name column comes first in
-// the table.
+// order, each with the box of the environment window (group and index) that shows it, the label
+// of the confirmation window, its row and caption in both, and the field of EnvParams (and of the
+// window's snapshot) that holds it. Both windows build their boxes and labels from this table, in
+// arrays as long as the groups; an entry whose group or place has no control fails to compile (the
+// checks below the table). The name column comes first in the table.
 #pragma once
 
 #include "model/model.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <tuple>
 
 enum class EnvBoxGroup { Vol, Dens, OC, ResTime };
 // The record field of a column: a per-compartment volume, density or organic carbon, the fish
@@ -17,9 +21,12 @@ enum class EnvField { Volume, Density, OrgCarbon, FishLipid, ResTime };
 struct EnvColumn {
     const char* name;
     EnvBoxGroup group;
-    int index;
+    int index; // the box's place in its group, counted from 0 in table order
     EnvField field;
     int slot;
+    // The caption of its row in both windows; the volumes and densities stand in the rows of
+    // their compartments, under the compartments' captions (null here).
+    const char* caption = nullptr;
 };
 
 inline constexpr const char* EnvTable = "Env";
@@ -38,14 +45,79 @@ inline constexpr std::array<EnvColumn, 19> EnvColumns{{
     {"FishD", EnvBoxGroup::Dens, 2, EnvField::Density, Fish},
     {"SoilD", EnvBoxGroup::Dens, 3, EnvField::Density, Soil},
     {"SedimentD", EnvBoxGroup::Dens, 4, EnvField::Density, Sediment},
-    {"SusSedOC", EnvBoxGroup::OC, 0, EnvField::OrgCarbon, SuspendedParticles},
-    {"FishL", EnvBoxGroup::OC, 1, EnvField::FishLipid, 0},
-    {"SoilOC", EnvBoxGroup::OC, 2, EnvField::OrgCarbon, Soil},
-    {"SedimentOC", EnvBoxGroup::OC, 3, EnvField::OrgCarbon, Sediment},
-    {"AirT", EnvBoxGroup::ResTime, 0, EnvField::ResTime, 1},
-    {"WaterT", EnvBoxGroup::ResTime, 1, EnvField::ResTime, 2},
-    {"SedimentT", EnvBoxGroup::ResTime, 2, EnvField::ResTime, 4},
+    {"SusSedOC", EnvBoxGroup::OC, 0, EnvField::OrgCarbon, SuspendedParticles, "Susp. Particles"},
+    {"FishL", EnvBoxGroup::OC, 1, EnvField::FishLipid, 0, "Fish Lipid"},
+    {"SoilOC", EnvBoxGroup::OC, 2, EnvField::OrgCarbon, Soil, "Soil"},
+    {"SedimentOC", EnvBoxGroup::OC, 3, EnvField::OrgCarbon, Sediment, "Sediment"},
+    {"AirT", EnvBoxGroup::ResTime, 0, EnvField::ResTime, 1, "Air"},
+    {"WaterT", EnvBoxGroup::ResTime, 1, EnvField::ResTime, 2, "Water"},
+    {"SedimentT", EnvBoxGroup::ResTime, 2, EnvField::ResTime, 4, "Sediment (burial)"},
 }};
+
+// True for the groups whose rows are the compartments, in display order.
+constexpr bool InCompartmentRows(EnvBoxGroup group)
+{
+    return group == EnvBoxGroup::Vol || group == EnvBoxGroup::Dens;
+}
+
+// The row of a compartment in the volume and density frames: its display position.
+constexpr int RowOfCompartment(int compartment)
+{
+    return int(std::ranges::find(DisplayOrder, compartment) - DisplayOrder.begin());
+}
+
+// The row of a column in its frame: its compartment's in the volume and density frames, else its
+// place in the group.
+constexpr int RowOf(const EnvColumn& column)
+{
+    return InCompartmentRows(column.group) ? RowOfCompartment(column.slot) : column.index;
+}
+
+// The number of boxes in a group.
+constexpr size_t EnvGroupSize(EnvBoxGroup group)
+{
+    size_t n = 0;
+    for (const EnvColumn& c : EnvColumns)
+        n += c.group == group ? 1 : 0;
+    return n;
+}
+
+// Each entry's place in its group is the count of its group's entries before it, an entry of the
+// compartment frames stands in a compartment's row, and every other entry has its caption: so
+// every entry has its own box, label and row in the windows.
+constexpr bool EnvEntriesFitTheirGroups()
+{
+    for (size_t i = 0; i < EnvColumns.size(); ++i) {
+        const EnvColumn& c = EnvColumns[i];
+        int before = 0;
+        for (size_t j = 0; j < i; ++j)
+            before += EnvColumns[j].group == c.group ? 1 : 0;
+        const bool placed = InCompartmentRows(c.group)
+                                ? RowOf(c) < int(DisplayOrder.size()) && !c.caption
+                                : c.caption != nullptr;
+        if (c.index != before || !placed)
+            return false;
+    }
+    return true;
+}
+static_assert(EnvEntriesFitTheirGroups(),
+              "an environment column's index is its place in its group, and it has its row");
+
+// Of what a window gives each group (its frames), the one of `group`.
+template <class T> constexpr T ForGroup(EnvBoxGroup group, T vol, T dens, T oc, T resTime)
+{
+    switch (group) {
+    case EnvBoxGroup::Vol:
+        break;
+    case EnvBoxGroup::Dens:
+        return dens;
+    case EnvBoxGroup::OC:
+        return oc;
+    case EnvBoxGroup::ResTime:
+        return resTime;
+    }
+    return vol;
+}
 
 // A box's input rule, the same for every box of a group: a volume (empty, not numeric or out of
 // bounds refused, with the boxes a missing water volume excuses), a residence time or a density
@@ -66,15 +138,22 @@ constexpr EnvInput InputOf(const EnvColumn& column)
     return EnvInput::Volume;
 }
 
-// The control that shows a column, from the window's four arrays of boxes or labels.
-template <class T, size_t NV, size_t ND, size_t NO, size_t NR>
-T* ControlOf(const EnvColumn& column, const std::array<T*, NV>& vol, const std::array<T*, ND>& dens,
-             const std::array<T*, NO>& oc, const std::array<T*, NR>& resTime)
+// The control that shows a column, from the window's four arrays of boxes or labels. An array
+// whose length is not its group's fails to compile, so every entry has its control. The
+// reference lets a window build its controls into their places.
+template <class Vol, class Dens, class OC, class ResTime>
+auto ControlOf(const EnvColumn& column, Vol& vol, Dens& dens, OC& oc, ResTime& resTime)
+    -> decltype(vol[0])
 {
+    static_assert(std::tuple_size_v<std::remove_cv_t<Vol>> == EnvGroupSize(EnvBoxGroup::Vol));
+    static_assert(std::tuple_size_v<std::remove_cv_t<Dens>> == EnvGroupSize(EnvBoxGroup::Dens));
+    static_assert(std::tuple_size_v<std::remove_cv_t<OC>> == EnvGroupSize(EnvBoxGroup::OC));
+    static_assert(std::tuple_size_v<std::remove_cv_t<ResTime>> ==
+                  EnvGroupSize(EnvBoxGroup::ResTime));
     const size_t i = size_t(column.index);
     switch (column.group) {
     case EnvBoxGroup::Vol:
-        return vol[i];
+        break;
     case EnvBoxGroup::Dens:
         return dens[i];
     case EnvBoxGroup::OC:
@@ -82,7 +161,7 @@ T* ControlOf(const EnvColumn& column, const std::array<T*, NV>& vol, const std::
     case EnvBoxGroup::ResTime:
         return resTime[i];
     }
-    return nullptr;
+    return vol[i];
 }
 
 // The field that holds a column, in a record laid out as EnvParams (the record itself or the

@@ -1,5 +1,7 @@
 #include "environment/envlayout.h"
 
+#include "common/compartmentcaptions.h"
+#include "environment/envcolumns.h"
 #include "model/model.h"
 
 #include <QGroupBox>
@@ -13,19 +15,11 @@ void SetVolumeDensityTitles(QGroupBox* volumes, QGroupBox* densities)
     densities->setTitle(QStringLiteral("Densities (kg/m") + cubed + QStringLiteral(")"));
 }
 
-const std::array<QString, 3>& ResidenceRows()
+QString RowCaption(const EnvColumn& column)
 {
-    static const std::array<QString, 3> rows{QStringLiteral("Air"), QStringLiteral("Water"),
-                                             QStringLiteral("Sediment (burial)")};
-    return rows;
-}
-
-const std::array<QString, 4>& CarbonRows()
-{
-    static const std::array<QString, 4> rows{QStringLiteral("Susp. Particles"),
-                                             QStringLiteral("Fish Lipid"), QStringLiteral("Soil"),
-                                             QStringLiteral("Sediment")};
-    return rows;
+    if (InCompartmentRows(column.group))
+        return CompartmentCaptions()[size_t(RowOf(column))];
+    return QString::fromUtf8(column.caption);
 }
 
 } // namespace envui

@@ -4,8 +4,8 @@
 #include "widgets/controls.h"
 
 #include <QString>
-#include <array>
 
+struct EnvColumn;
 class QGroupBox;
 
 namespace envui
@@ -14,13 +14,8 @@ namespace envui
 // Titles the volume and density frames with the program's cubed sign in their units.
 void SetVolumeDensityTitles(QGroupBox* volumes, QGroupBox* densities);
 
-// Row captions of the residence-time frame and of the organic-carbon frame, alike in the
-// environment window and its confirmation window (the volume and density frames take
-// CompartmentCaptions()).
-const std::array<QString, 3>& ResidenceRows();
-const std::array<QString, 4>& CarbonRows();
-// The density frame's rows that hold a value of the environment; rows 0 and 2 show the fixed air
-// and water densities.
-inline constexpr std::array<int, 5> DensityRows{1, 3, 4, 5, 6};
+// The caption of a column's row, alike in the environment window and its confirmation window:
+// its compartment's in the volume and density frames, else its own.
+QString RowCaption(const EnvColumn& column);
 
 } // namespace envui

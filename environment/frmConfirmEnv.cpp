@@ -50,13 +50,37 @@ void RowCaption(QGroupBox* frame, int row, const QString& caption)
 }
 } // namespace
 
+namespace
+{
+// The change text has an empty line and three of text: its label is taller than the others'
+// texts need, and the lines under it and everything below them move down by as much.
+constexpr int Lower = 240;
+} // namespace
+
 frmConfirmEnv::frmConfirmEnv()
 {
-    // The change text has an empty line and three of text: its label is taller than the others'
-    // texts need, and the lines under it and everything below them move down by as much.
-    constexpr int Lower = 240;
-    SetSizeTwips(7845, 7335 + Lower);
+    BuildControls();
+    connect(cmdDB_OK, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_OK_Click);
+    connect(cmdDB_Canc, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_Canc_Click);
+    connect(cmdDB_Help, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_Help_Click);
+    SetCancelHandler([this] { cmdDB_Canc_Click(); });
 
+    Form_Load();
+}
+
+void frmConfirmEnv::BuildControls()
+{
+    SetSizeTwips(7845, 7335 + Lower);
+    BuildTexts();
+    BuildGroupFrames();
+    BuildFixedDensities();
+    for (const EnvColumn& c : EnvColumns)
+        BuildColumnRow(c);
+    BuildButtons();
+}
+
+void frmConfirmEnv::BuildTexts()
+{
     Label30 = new TitleStrip(QString(), this);
     Label30->setFont(SansFont(9.75, true));
     PlaceTwips(Label30, 0, 0, 7935, 255);
@@ -74,47 +98,50 @@ frmConfirmEnv::frmConfirmEnv()
     // shows whole: on one line beside its caption, or wrapped onto a second.
     lblEnvName = controls::MakePlainLabel(Frame5, 2040, 150, 5295, 435);
     lblEnvName->setWordWrap(true);
+}
 
+void frmConfirmEnv::BuildGroupFrames()
+{
     Frame1 = controls::MakeFrame(this, QString(), true, 120, 1920 + Lower, 3735, 2895);
     Frame2 = controls::MakeFrame(this, QString(), true, 3960, 1920 + Lower, 3735, 2895);
     Frame3 = controls::MakeFrame(this, QStringLiteral("Advective Flow  Residence Times (h)"), true,
                                  120, 4920 + Lower, 3735, 1815);
     Frame4 = controls::MakeFrame(this, QStringLiteral("Organic Carbon/Lipids (g/g)"), true, 3960,
                                  4920 + Lower, 3735, 1815);
+}
 
+void frmConfirmEnv::BuildFixedDensities()
+{
+    // The air and water densities, in their compartments' rows of the density frame.
     const std::array<QString, 7>& rows = CompartmentCaptions();
-    for (int i = 0; i < 7; ++i) {
-        RowCaption(Frame1, i, rows[size_t(i)]);
-        lblVol[size_t(i)] = ValueLabel(Frame1, i);
-        RowCaption(Frame2, i, rows[size_t(i)]);
+    for (auto [label, compartment] : {std::pair{&Label14, Air}, std::pair{&Label15, Water}}) {
+        const int row = RowOfCompartment(compartment);
+        RowCaption(Frame2, row, rows[size_t(row)]);
+        *label = ValueLabel(Frame2, row);
     }
-    Label14 = ValueLabel(Frame2, 0);
-    Label15 = ValueLabel(Frame2, 2);
-    for (size_t i = 0; i < 5; ++i)
-        lblDens[i] = ValueLabel(Frame2, envui::DensityRows[i]);
-    const std::array<QString, 3>& resRows = envui::ResidenceRows();
-    for (int i = 0; i < 3; ++i) {
-        RowCaption(Frame3, i, resRows[size_t(i)]);
-        lblResTime[size_t(i)] = ValueLabel(Frame3, i);
-    }
-    const std::array<QString, 4>& ocRows = envui::CarbonRows();
-    for (int i = 0; i < 4; ++i) {
-        RowCaption(Frame4, i, ocRows[size_t(i)]);
-        lblOC[size_t(i)] = ValueLabel(Frame4, i);
-    }
+}
 
+template <class Self> auto& frmConfirmEnv::LabelIn(Self& self, const EnvColumn& column)
+{
+    return ControlOf(column, self.lblVol, self.lblDens, self.lblOC, self.lblResTime);
+}
+
+void frmConfirmEnv::BuildColumnRow(const EnvColumn& column)
+{
+    QGroupBox* frame = ForGroup(column.group, Frame1, Frame2, Frame4, Frame3);
+    const int row = RowOf(column);
+    RowCaption(frame, row, envui::RowCaption(column));
+    LabelIn(*this, column) = ValueLabel(frame, row);
+}
+
+void frmConfirmEnv::BuildButtons()
+{
     const int buttonTop = 6840 + Lower;
     cmdDB_OK = controls::MakeButton(this, QString(), true, 3960, buttonTop, 1095, 375);
     cmdDB_Canc =
         controls::MakeButton(this, QStringLiteral("&Cancel"), true, 5280, buttonTop, 1095, 375);
     cmdDB_Help =
         controls::MakeButton(this, QStringLiteral("&Help"), true, 6600, buttonTop, 1095, 375);
-    connect(cmdDB_OK, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_OK_Click);
-    connect(cmdDB_Canc, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_Canc_Click);
-    connect(cmdDB_Help, &QPushButton::clicked, this, &frmConfirmEnv::cmdDB_Help_Click);
-    SetCancelHandler([this] { cmdDB_Canc_Click(); });
-
-    Form_Load();
 }
 
 void frmConfirmEnv::Form_Load()
@@ -142,7 +169,7 @@ DBOutcome frmConfirmEnv::Open(RecordSet& rows, EnvConfirmation shown)
 
 QLabel* frmConfirmEnv::LabelOf(const EnvColumn& column) const
 {
-    return ControlOf(column, lblVol, lblDens, lblOC, lblResTime);
+    return LabelIn(*this, column);
 }
 
 void frmConfirmEnv::FormSettings()

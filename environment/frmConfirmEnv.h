@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/dboutcome.h"
+#include "environment/envcolumns.h"
 #include "platform/dialogbase.h"
 
 #include <QString>
@@ -12,7 +13,6 @@
 #include <array>
 #include <string>
 
-struct EnvColumn;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -54,6 +54,9 @@ public:
     void cmdDB_Canc_Click();
     void cmdDB_Help_Click();
 
+    // The value label that shows a column of table Env.
+    QLabel* LabelOf(const EnvColumn& column) const;
+
     TitleStrip* Label30 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -65,20 +68,32 @@ public:
     QGroupBox* Frame2 = nullptr;
     QGroupBox* Frame3 = nullptr;
     QGroupBox* Frame4 = nullptr;
-    std::array<QLabel*, 7> lblVol{};
+    // The value labels of the columns of EnvColumns, an array for each group, as long as the
+    // group.
+    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::Vol)> lblVol{};
     QLabel* Label14 = nullptr;
     QLabel* Label15 = nullptr;
-    std::array<QLabel*, 5> lblDens{};
-    std::array<QLabel*, 4> lblOC{};
-    std::array<QLabel*, 3> lblResTime{};
+    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::Dens)> lblDens{};
+    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::OC)> lblOC{};
+    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::ResTime)> lblResTime{};
     QPushButton* cmdDB_OK = nullptr;
     QPushButton* cmdDB_Canc = nullptr;
     QPushButton* cmdDB_Help = nullptr;
 
 private:
+    // The window is built in steps, from the top: the title and the two text lines, the name, the
+    // frames of the groups, the fixed densities, one row for each column of the table and the
+    // buttons.
+    void BuildControls();
+    void BuildTexts();
+    void BuildGroupFrames();
+    void BuildFixedDensities();
+    void BuildColumnRow(const EnvColumn& column);
+    void BuildButtons();
     // The window's own set-up at its load: place, frame titles, picture.
     void Form_Load();
-    QLabel* LabelOf(const EnvColumn& column) const;
+    // The value label of a column in the window, as a place the build fills.
+    template <class Self> static auto& LabelIn(Self& self, const EnvColumn& column);
     bool WriteValues();
     // Makes the row named by lblEnvName current; a name not stored is reported once.
     bool FindStoredRow();

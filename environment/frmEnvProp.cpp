@@ -105,8 +105,25 @@ SaveDialogOpener& frmEnvProp::SaveDialog()
 
 frmEnvProp::frmEnvProp() : readFailures_(ReportEnvDBFailure)
 {
-    SetSizeTwips(7830, 6585);
+    BuildControls();
+    ConnectHandlers();
+    SetCancelHandler([this] { cmdEP_Canc_Click(); });
+    SetTabOrder();
+}
 
+void frmEnvProp::BuildControls()
+{
+    SetSizeTwips(7830, 6585);
+    BuildNameRow();
+    BuildGroupFrames();
+    BuildFixedDensities();
+    for (const EnvColumn& c : EnvColumns)
+        BuildColumnRow(c);
+    BuildButtons();
+}
+
+void frmEnvProp::BuildNameRow()
+{
     Label1 = new TitleStrip(QStringLiteral("Environmental Properties"), this);
     Label1->setFont(SansFont(9.75, true));
     PlaceTwips(Label1, 0, 0, 8055, 255);
@@ -122,47 +139,73 @@ frmEnvProp::frmEnvProp() : readFailures_(ReportEnvDBFailure)
     PlaceTwips(cboEnvName, 1800, 420, 3375, 315);
     cmdNewEnvP =
         controls::MakeButton(this, QStringLiteral("&New Environment"), false, 5760, 420, 1935, 375);
+}
 
+void frmEnvProp::BuildGroupFrames()
+{
     Frame1 = controls::MakeFrame(this, QStringLiteral("Volume"), true, 120, 840, 3735, 3015);
     Frame2 = controls::MakeFrame(this, QStringLiteral("Density"), true, 3960, 840, 3735, 3015);
     Frame5 = controls::MakeFrame(this, QStringLiteral("Advective Flow Residence Times (h)"), true,
                                  120, 3960, 3735, 1695);
     Frame3 = controls::MakeFrame(this, QStringLiteral("Organic Carbon (g/g)"), true, 3960, 3960,
                                  3735, 1965);
+}
+
+namespace
+{
+// The rows of every frame (twips): 360 apart, from 360 (from 480 in the residence-time frame), the
+// caption at 360 and the box at 2400.
+int RowTop(EnvBoxGroup group, int row)
+{
+    return (group == EnvBoxGroup::ResTime ? 480 : 360) + 360 * row;
+}
+void MakeRowCaption(QGroupBox* frame, const QString& caption, int top)
+{
+    controls::MakeLabel(frame, caption, 360, top, 1695, 255);
+}
+} // namespace
+
+void frmEnvProp::BuildFixedDensities()
+{
+    // The air and water densities, in their compartments' rows of the density frame.
+    const std::array<QString, 7>& rows = CompartmentCaptions();
+    for (auto [label, compartment] : {std::pair{&Label14, Air}, std::pair{&Label15, Water}}) {
+        const int row = RowOfCompartment(compartment);
+        const int top = RowTop(EnvBoxGroup::Dens, row);
+        MakeRowCaption(Frame2, rows[size_t(row)], top);
+        *label = controls::MakeLabel(Frame2, QStringLiteral("###"), 2400, top, 975, 255);
+    }
+}
+
+template <class Self> auto& frmEnvProp::BoxIn(Self& self, const EnvColumn& column)
+{
+    return ControlOf(column, self.txtVol, self.txtDens, self.txtOC, self.txtResTime);
+}
+
+void frmEnvProp::BuildColumnRow(const EnvColumn& column)
+{
+    QGroupBox* frame = ForGroup(column.group, Frame1, Frame2, Frame3, Frame5);
+    const int top = RowTop(column.group, RowOf(column));
+    MakeRowCaption(frame, envui::RowCaption(column), top);
+    BoxIn(*this, column) = controls::MakeBox(frame, 2400, top, 975, 285);
+}
+
+void frmEnvProp::BuildButtons()
+{
     Frame4 = controls::MakeFrame(this, QStringLiteral("Database Operations"), true, 120, 5760, 3735,
                                  735);
     cmdEPSave = controls::MakeButton(Frame4, QStringLiteral("&Save"), false, 540, 240, 1095, 375);
     cmdEPDelete =
         controls::MakeButton(Frame4, QStringLiteral("&Delete"), false, 1860, 240, 1095, 375);
 
-    const std::array<QString, 7>& rows = CompartmentCaptions();
-    for (int i = 0; i < 7; ++i) {
-        const int y = 360 + 360 * i;
-        controls::MakeLabel(Frame1, rows[i], 360, y, 1695, 255);
-        txtVol[i] = controls::MakeBox(Frame1, 2400, y, 975, 285);
-        controls::MakeLabel(Frame2, rows[i], 360, y, 1695, 255);
-    }
-    Label14 = controls::MakeLabel(Frame2, QStringLiteral("###"), 2400, 360, 975, 255);
-    Label15 = controls::MakeLabel(Frame2, QStringLiteral("###"), 2400, 1080, 975, 255);
-    for (int i = 0; i < 5; ++i)
-        txtDens[i] = controls::MakeBox(Frame2, 2400, 360 + 360 * envui::DensityRows[i], 975, 285);
-
-    const std::array<QString, 3>& resRows = envui::ResidenceRows();
-    for (int i = 0; i < 3; ++i) {
-        controls::MakeLabel(Frame5, resRows[i], 360, 480 + 360 * i, 1695, 255);
-        txtResTime[i] = controls::MakeBox(Frame5, 2400, 480 + 360 * i, 975, 285);
-    }
-    const std::array<QString, 4>& ocRows = envui::CarbonRows();
-    for (int i = 0; i < 4; ++i) {
-        controls::MakeLabel(Frame3, ocRows[i], 360, 360 + 360 * i, 1695, 255);
-        txtOC[i] = controls::MakeBox(Frame3, 2400, 360 + 360 * i, 975, 285);
-    }
-
     cmdEPOK = controls::MakeButton(this, QStringLiteral("O&K"), true, 3960, 6120, 1095, 375);
     cmdEPOK->setDefault(true);
     cmdEP_Canc = controls::MakeButton(this, QStringLiteral("&Cancel"), true, 5280, 6120, 1095, 375);
     cmdEP_Help = controls::MakeButton(this, QStringLiteral("&Help"), true, 6600, 6120, 1095, 375);
+}
 
+void frmEnvProp::ConnectHandlers()
+{
     connect(cmdEPOK, &QPushButton::clicked, this, &frmEnvProp::cmdEPOK_Click);
     connect(cmdEP_Canc, &QPushButton::clicked, this, &frmEnvProp::cmdEP_Canc_Click);
     connect(cmdEP_Help, &QPushButton::clicked, this, &frmEnvProp::cmdEP_Help_Click);
@@ -177,30 +220,38 @@ frmEnvProp::frmEnvProp() : readFailures_(ReportEnvDBFailure)
     NoPickOnLeaving(cboEnvName);
     KeepEntryOnText(cboEnvName);
     connect(cboEnvName, &QComboBox::editTextChanged, this, &frmEnvProp::cboEnvName_Change);
-    for (int i = 0; i < 7; ++i) {
-        connect(txtVol[i], &QLineEdit::textChanged, this, [this, i] { txtVol_Change(i); });
-        txtVol[i]->installEventFilter(this);
+    // Each box's change handler of its group; the window watches its arrow keys and leaving.
+    for (const EnvColumn& c : EnvColumns) {
+        void (frmEnvProp::*change)(int) = &frmEnvProp::txtVol_Change;
+        switch (c.group) {
+        case EnvBoxGroup::Vol:
+            break;
+        case EnvBoxGroup::Dens:
+            change = &frmEnvProp::txtDens_Change;
+            break;
+        case EnvBoxGroup::OC:
+            change = &frmEnvProp::txtOC_Change;
+            break;
+        case EnvBoxGroup::ResTime:
+            change = &frmEnvProp::txtResTime_Change;
+            break;
+        }
+        const int i = c.index;
+        connect(BoxOf(c), &QLineEdit::textChanged, this, [this, change, i] { (this->*change)(i); });
+        BoxOf(c)->installEventFilter(this);
     }
-    for (int i = 0; i < 5; ++i) {
-        connect(txtDens[i], &QLineEdit::textChanged, this, [this, i] { txtDens_Change(i); });
-        txtDens[i]->installEventFilter(this);
-    }
-    for (int i = 0; i < 4; ++i) {
-        connect(txtOC[i], &QLineEdit::textChanged, this, [this, i] { txtOC_Change(i); });
-        txtOC[i]->installEventFilter(this);
-    }
-    for (int i = 0; i < 3; ++i) {
-        connect(txtResTime[i], &QLineEdit::textChanged, this, [this, i] { txtResTime_Change(i); });
-        txtResTime[i]->installEventFilter(this);
-    }
-    SetCancelHandler([this] { cmdEP_Canc_Click(); });
+}
 
-    // Tab goes as the arrow keys do: down the left column, then the right one.
+void frmEnvProp::SetTabOrder()
+{
+    // Tab goes as the arrow keys do: down the left column of frames (volumes, residence times),
+    // then the right one (densities, organic carbon).
     std::vector<QWidget*> tabOrder{cboEnvName, cmdNewEnvP};
-    tabOrder.insert(tabOrder.end(), txtVol.begin(), txtVol.end());
-    tabOrder.insert(tabOrder.end(), txtResTime.begin(), txtResTime.end());
-    tabOrder.insert(tabOrder.end(), txtDens.begin(), txtDens.end());
-    tabOrder.insert(tabOrder.end(), txtOC.begin(), txtOC.end());
+    for (EnvBoxGroup group :
+         {EnvBoxGroup::Vol, EnvBoxGroup::ResTime, EnvBoxGroup::Dens, EnvBoxGroup::OC})
+        for (const EnvColumn& c : EnvColumns)
+            if (c.group == group)
+                tabOrder.push_back(BoxOf(c));
     tabOrder.insert(tabOrder.end(), {cmdEPSave, cmdEPDelete, cmdEPOK, cmdEP_Canc, cmdEP_Help});
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -246,7 +297,7 @@ void frmEnvProp::Activate()
 
 QLineEdit* frmEnvProp::BoxOf(const EnvColumn& column) const
 {
-    return ControlOf(column, txtVol, txtDens, txtOC, txtResTime);
+    return BoxIn(*this, column);
 }
 
 // --- Table access ------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "common/dbfailure.h"
 #include "common/dboutcome.h"
 #include "common/savetarget.h"
+#include "environment/envcolumns.h"
 #include "platform/dialogbase.h"
 #include "platform/recordset.h"
 
@@ -14,8 +15,6 @@
 #include <optional>
 #include <string_view>
 
-struct EnvColumn;
-enum class EnvBoxGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -104,12 +103,13 @@ public:
     QGroupBox* Frame3 = nullptr;
     QGroupBox* Frame4 = nullptr;
     QGroupBox* Frame5 = nullptr;
-    std::array<QLineEdit*, 7> txtVol{};
+    // The boxes of the columns of EnvColumns, an array for each group, as long as the group.
+    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::Vol)> txtVol{};
     QLabel* Label14 = nullptr;
     QLabel* Label15 = nullptr;
-    std::array<QLineEdit*, 5> txtDens{};
-    std::array<QLineEdit*, 4> txtOC{};
-    std::array<QLineEdit*, 3> txtResTime{};
+    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::Dens)> txtDens{};
+    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::OC)> txtOC{};
+    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::ResTime)> txtResTime{};
     QPushButton* cmdEPSave = nullptr;
     QPushButton* cmdEPDelete = nullptr;
     QPushButton* cmdEPOK = nullptr;
@@ -131,6 +131,20 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The window is built in steps, from the top: the name row, the frames of the box groups, the
+    // fixed densities, one row for each column of the table and the buttons; then its handlers
+    // are connected and its Tab order set.
+    void BuildControls();
+    void BuildNameRow();
+    void BuildGroupFrames();
+    void BuildFixedDensities();
+    void BuildColumnRow(const EnvColumn& column);
+    void BuildButtons();
+    // The box of a column in the window, as a place the build fills.
+    template <class Self> static auto& BoxIn(Self& self, const EnvColumn& column);
+    void ConnectHandlers();
+    void SetTabOrder();
+
     bool CheckName();
     // The checks of one number box: each returns the number it read (single precision), nothing
     // when it refused the box.

@@ -122,3 +122,8 @@ std::string MsgFileIncomplete(const std::string& file);
 
 // Both diagrams, when the drawing at `path` cannot be read.
 std::string MsgUnreadablePicture(const std::string& path);
+
+// The texts of the chemical and environment windows' message boxes that hold a value known only
+// when they are shown.
+// A data temperature at or below absolute zero, refused with the program's degree sign.
+std::string MsgDataTempAboveAbsoluteZero(const std::string& degreeSign);

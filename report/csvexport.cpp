@@ -26,16 +26,16 @@ namespace
 
 // Number cells. Each takes exactly its own precision: a single is never widened to a double (nor
 // a double narrowed), so a mismatch with the record's kind does not compile.
-std::string S(float v)
+std::string SingleCell(float v)
 {
     return PrintForm(v);
 }
-std::string S(double) = delete;
-std::string D(double v)
+std::string SingleCell(double) = delete;
+std::string DoubleCell(double v)
 {
     return PrintForm(v);
 }
-std::string D(float) = delete;
+std::string DoubleCell(float) = delete;
 
 // A text cell as stored, quoted only when it would otherwise split or break its line.
 std::string T(const std::string& text)
@@ -160,7 +160,8 @@ void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& 
     out.Add("Half-Lives");
     out.Add(",h,d");
     for (const CompartmentRow& r : CompartmentRows)
-        out.Add(Name(r) + S(c.HalfLifeH[size_t(r.comp)]) + "," + S(c.HalfLifeD[size_t(r.comp)]));
+        out.Add(Name(r) + SingleCell(c.HalfLifeH[size_t(r.comp)]) + "," +
+                SingleCell(c.HalfLifeD[size_t(r.comp)]));
     out.Empty(2);
     out.Add("Partition Coefficients,");
     if (c.ChemType == 1 || c.ChemType == 2 || c.ChemType == 3)
@@ -172,8 +173,12 @@ void Environment(Lines& out, const ResultRecords& records)
 {
     const EnvParamsRec& e = records.env;
     const std::string& cub = records.setup.CubedSign;
-    const auto res = [&e](int slot) { return S(e.ResTimeH[slot]) + "," + T(e.ResTimeD[slot]); };
-    const auto volDens = [&e](int slot) { return S(e.Volume[slot]) + "," + S(e.Density[slot]); };
+    const auto res = [&e](int slot) {
+        return SingleCell(e.ResTimeH[slot]) + "," + T(e.ResTimeD[slot]);
+    };
+    const auto volDens = [&e](int slot) {
+        return SingleCell(e.Volume[slot]) + "," + SingleCell(e.Density[slot]);
+    };
 
     out.Add("ENVIRONMENTAL PARAMETERS,");
     out.Empty();
@@ -181,7 +186,7 @@ void Environment(Lines& out, const ResultRecords& records)
     out.Add(",m" + cub + ",kg/m" + cub + ",Carbon g/g,h,d");
     for (const CompartmentRow& r : CompartmentRows) {
         const float* carbon = OrganicCarbon(e, r.comp);
-        out.Add(Name(r) + volDens(r.comp) + "," + (carbon ? S(*carbon) : "-") + "," +
+        out.Add(Name(r) + volDens(r.comp) + "," + (carbon ? SingleCell(*carbon) : "-") + "," +
                 (r.flow != 0 ? res(r.flow) : "-,-"));
     }
     out.Empty(2);
@@ -194,7 +199,7 @@ void Results(Lines& out, const ResultRecords& records)
     const MassBalanceRec& m = records.mass;
     const PartitionResultsRec& p = records.part;
     const std::string fugacity =
-        FugacityName(records) + "," + D(p.Fugacity) + "," + FugacityUnit(records);
+        FugacityName(records) + "," + DoubleCell(p.Fugacity) + "," + FugacityUnit(records);
 
     out.Add("RESULTS,");
     out.Empty();
@@ -203,29 +208,32 @@ void Results(Lines& out, const ResultRecords& records)
     out.Add("Mass Balance,");
     out.Empty();
     out.Add(",Emission,Inflow Air,,Inflow Water,,Total");
-    out.Add("Rate  (kg/h)," + S(em.EmisRateKg) + "," + S(m.InflowRateKg[1]) + ",," +
-            S(m.InflowRateKg[2]) + ",," + D(m.TotalInputRateKg));
-    out.Add("Rate  (mol/h)," + S(em.EmisRateMol) + "," + S(m.InflowRateMol[1]) + ",," +
-            S(m.InflowRateMol[2]) + ",," + D(m.TotalInputRateMol));
-    out.Add("Concentration,-," + S(em.InflowConcKg[1]) + ",kg/m" + cub + "," +
-            S(em.InflowConcKg[2]) + ",kg/m" + cub + ",-");
-    out.Add("Concentration,-," + S(em.InflowConcMol[1]) + ",mol/m" + cub + "," +
-            S(em.InflowConcMol[2]) + ",mol/m" + cub + ",-");
-    out.Add("Concentration,-," + S(em.InflowConcNg[1]) + ",ng/m" + cub + "," +
-            S(em.InflowConcNg[2]) + ",ng/L,-");
+    out.Add("Rate  (kg/h)," + SingleCell(em.EmisRateKg) + "," + SingleCell(m.InflowRateKg[1]) +
+            ",," + SingleCell(m.InflowRateKg[2]) + ",," + DoubleCell(m.TotalInputRateKg));
+    out.Add("Rate  (mol/h)," + SingleCell(em.EmisRateMol) + "," + SingleCell(m.InflowRateMol[1]) +
+            ",," + SingleCell(m.InflowRateMol[2]) + ",," + DoubleCell(m.TotalInputRateMol));
+    out.Add("Concentration,-," + SingleCell(em.InflowConcKg[1]) + ",kg/m" + cub + "," +
+            SingleCell(em.InflowConcKg[2]) + ",kg/m" + cub + ",-");
+    out.Add("Concentration,-," + SingleCell(em.InflowConcMol[1]) + ",mol/m" + cub + "," +
+            SingleCell(em.InflowConcMol[2]) + ",mol/m" + cub + ",-");
+    out.Add("Concentration,-," + SingleCell(em.InflowConcNg[1]) + ",ng/m" + cub + "," +
+            SingleCell(em.InflowConcNg[2]) + ",ng/L,-");
     out.Empty();
     out.Add(",Loss Rate,Loss Rate,D Value,Res. Time,Res. Time");
     out.Add(",kg/h,mol/h," + DValueUnit(records) + ",h,d");
-    out.Add("Advection," + D(m.TotalAdvRateKg) + "," + D(m.TotalAdvRateMol) + "," + D(m.TotalDAdv) +
-            "," + S(m.ResTimeAdvH) + "," + S(m.ResTimeAdvD));
-    out.Add("Reaction," + D(m.TotalReactRateKg) + "," + D(m.TotalReactRateMol) + "," +
-            D(m.TotalDReact) + "," + S(m.ResTimeReactH) + "," + S(m.ResTimeReactD));
-    out.Add("Overall," + D(m.TotalLossRateKg) + "," + D(m.TotalLossRateMol) + "," + D(m.TotalD) +
-            "," + S(m.ResTimeOverallH) + "," + S(m.ResTimeOverallD));
+    out.Add("Advection," + DoubleCell(m.TotalAdvRateKg) + "," + DoubleCell(m.TotalAdvRateMol) +
+            "," + DoubleCell(m.TotalDAdv) + "," + SingleCell(m.ResTimeAdvH) + "," +
+            SingleCell(m.ResTimeAdvD));
+    out.Add("Reaction," + DoubleCell(m.TotalReactRateKg) + "," + DoubleCell(m.TotalReactRateMol) +
+            "," + DoubleCell(m.TotalDReact) + "," + SingleCell(m.ResTimeReactH) + "," +
+            SingleCell(m.ResTimeReactD));
+    out.Add("Overall," + DoubleCell(m.TotalLossRateKg) + "," + DoubleCell(m.TotalLossRateMol) +
+            "," + DoubleCell(m.TotalD) + "," + SingleCell(m.ResTimeOverallH) + "," +
+            SingleCell(m.ResTimeOverallD));
     out.Empty();
-    out.Add("Total of VZ Products," + D(m.TotalVZ) + "," + VZUnit(records));
-    out.Add("Total Amount of Chemical in System," + D(m.TotalAmountKg) + ",kg," +
-            D(m.TotalAmountMol) + ",mol");
+    out.Add("Total of VZ Products," + DoubleCell(m.TotalVZ) + "," + VZUnit(records));
+    out.Add("Total Amount of Chemical in System," + DoubleCell(m.TotalAmountKg) + ",kg," +
+            DoubleCell(m.TotalAmountMol) + ",mol");
     out.Empty(2);
     out.Add("Phase Properties,");
     out.Empty();
@@ -234,9 +242,11 @@ void Results(Lines& out, const ResultRecords& records)
             cub + ",Alt. Units");
     for (const CompartmentRow& r : CompartmentRows) {
         const size_t i = size_t(r.comp);
-        out.Add(Name(r) + D(p.Z[i]) + "," + D(p.VZ[i]) + "," + D(p.AmountKg[i]) + "," +
-                D(p.AmountMol[i]) + "," + D(p.AmountPct[i]) + "," + D(p.ConcG[i]) + "," +
-                D(p.ConcMol[i]) + "," + D(p.ConcNg[i]) + "," + TraceUnit(r, records));
+        out.Add(Name(r) + DoubleCell(p.Z[i]) + "," + DoubleCell(p.VZ[i]) + "," +
+                DoubleCell(p.AmountKg[i]) + "," + DoubleCell(p.AmountMol[i]) + "," +
+                DoubleCell(p.AmountPct[i]) + "," + DoubleCell(p.ConcG[i]) + "," +
+                DoubleCell(p.ConcMol[i]) + "," + DoubleCell(p.ConcNg[i]) + "," +
+                TraceUnit(r, records));
     }
     out.Empty();
     out.Add(fugacity);
@@ -263,13 +273,14 @@ void AdvectionAndReaction(Lines& out, const ResultRecords& records)
             continue;
         }
         const size_t flow = size_t(r.flow);
-        out.Add(Name(r) + S(e.ResTimeH[flow]) + "," + T(e.ResTimeD[flow]) + "," + D(l.FlowRate[i]) +
-                "," + D(l.DAdv[i]) + "," + D(l.AdvRateKg[i]) + "," + D(l.AdvRateMol[i]) + "," +
-                D(l.AdvPct[i]));
+        out.Add(Name(r) + SingleCell(e.ResTimeH[flow]) + "," + T(e.ResTimeD[flow]) + "," +
+                DoubleCell(l.FlowRate[i]) + "," + DoubleCell(l.DAdv[i]) + "," +
+                DoubleCell(l.AdvRateKg[i]) + "," + DoubleCell(l.AdvRateMol[i]) + "," +
+                DoubleCell(l.AdvPct[i]));
     }
     out.Empty();
-    out.Add("TOTAL,-,-,-,-," + D(m.TotalAdvRateKg) + "," + D(m.TotalAdvRateMol) + "," +
-            D(LossShare(m.TotalAdvRateKg, m.TotalLossRateKg)));
+    out.Add("TOTAL,-,-,-,-," + DoubleCell(m.TotalAdvRateKg) + "," + DoubleCell(m.TotalAdvRateMol) +
+            "," + DoubleCell(LossShare(m.TotalAdvRateKg, m.TotalLossRateKg)));
     out.Empty();
     out.Add("Reaction,");
     out.Empty();
@@ -277,13 +288,15 @@ void AdvectionAndReaction(Lines& out, const ResultRecords& records)
     out.Add(",h,d,1/h," + DValueUnit(records) + ",kg/h,mol/h,Losses");
     for (const CompartmentRow& r : CompartmentRows) {
         const size_t i = size_t(r.comp);
-        out.Add(Name(r) + S(c.HalfLifeH[i]) + "," + S(c.HalfLifeD[i]) + "," + D(l.RateConst[i]) +
-                "," + D(l.DReact[i]) + "," + D(l.ReactRateKg[i]) + "," + D(l.ReactRateMol[i]) +
-                "," + D(l.ReactPct[i]));
+        out.Add(Name(r) + SingleCell(c.HalfLifeH[i]) + "," + SingleCell(c.HalfLifeD[i]) + "," +
+                DoubleCell(l.RateConst[i]) + "," + DoubleCell(l.DReact[i]) + "," +
+                DoubleCell(l.ReactRateKg[i]) + "," + DoubleCell(l.ReactRateMol[i]) + "," +
+                DoubleCell(l.ReactPct[i]));
     }
     out.Empty();
-    out.Add("TOTAL,-,-,-,-," + D(m.TotalReactRateKg) + "," + D(m.TotalReactRateMol) + "," +
-            D(LossShare(m.TotalReactRateKg, m.TotalLossRateKg)));
+    out.Add("TOTAL,-,-,-,-," + DoubleCell(m.TotalReactRateKg) + "," +
+            DoubleCell(m.TotalReactRateMol) + "," +
+            DoubleCell(LossShare(m.TotalReactRateKg, m.TotalLossRateKg)));
 }
 
 // What a file of this type is, for the message that refuses to replace it.
