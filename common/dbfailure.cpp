@@ -8,13 +8,12 @@
 void ReportDatabaseFailure(const std::string& database, const std::string& path, DBAccess access,
                            const std::string& reason)
 {
-    MsgBox("The " + database + " database " + path +
-               (access == DBAccess::Write ? " could not be changed; it is left as it was:\r\n"
-                : access == DBAccess::ReadAfterWrite
-                    ? " was changed, but could not be read again:\r\n"
-                    : " could not be read:\r\n") +
-               reason,
-           MessageTable.StyleExclamation, "Database Error");
+    const DatabaseFailure failure = access == DBAccess::Write ? DatabaseFailure::NotChanged
+                                    : access == DBAccess::ReadAfterWrite
+                                        ? DatabaseFailure::ChangedNotReadAgain
+                                        : DatabaseFailure::NotRead;
+    MsgBox(MsgDatabaseFailure(database, path, failure, reason), MessageTable.StyleExclamation,
+           TtlDatabaseError);
 }
 
 void ReadFailureOnce::Failed(const RecordSet& rs)
@@ -39,16 +38,12 @@ bool TableReadable(RecordSet& rs, DatabaseFailureReport report)
 
 void ReportNoSuchRow(const std::string& kind, const std::string& path, const std::string& name)
 {
-    MsgBox("No " + kind + " named \"" + name + "\" is stored in the " + kind + " database " + path +
-               "; nothing was changed.",
-           MessageTable.StyleExclamation, "Database Error");
+    MsgBox(MsgNoSuchRow(kind, path, name), MessageTable.StyleExclamation, TtlDatabaseError);
 }
 
 void ReportNameNotShown(const std::string& kind, const std::string& path, const std::string& name)
 {
-    MsgBox("The name \"" + name + "\" is not stored as it is shown, and it names no single " +
-               kind + " in the " + kind + " database " + path + ": no row is loaded.",
-           MessageTable.StyleExclamation, "Database Error");
+    MsgBox(MsgNameNotShown(kind, path, name), MessageTable.StyleExclamation, TtlDatabaseError);
 }
 
 std::optional<double> RowCells::Number(const char* column)
@@ -78,18 +73,6 @@ void RowCells::Report(const std::string& database, const std::string& path,
 {
     if (noNumber_.empty() && missing_.empty())
         return;
-    auto list = [](const std::vector<std::string>& columns) {
-        std::string text;
-        for (const std::string& c : columns)
-            text += (text.empty() ? "" : ", ") + c;
-        return text;
-    };
-    std::string text = "The row \"" + row + "\" of the " + database + " database " + path;
-    if (!noNumber_.empty())
-        text += " holds no number in " + list(noNumber_);
-    if (!missing_.empty())
-        text += (noNumber_.empty() ? " has no value in " : ", and no value in ") + list(missing_) +
-                ": the table has no such column" + (missing_.size() > 1 ? "s" : "");
-    MsgBox(text + ".\r\nThose boxes are left empty; please enter their values.",
-           MessageTable.StyleExclamation, "Database Error");
+    MsgBox(MsgRowCellsLeftEmpty(database, path, row, noNumber_, missing_),
+           MessageTable.StyleExclamation, TtlDatabaseError);
 }

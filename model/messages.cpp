@@ -200,3 +200,46 @@ std::string MsgDataTempAboveAbsoluteZero(const std::string& degreeSign)
 {
     return Join("The data temperature must be above -273.15 ", degreeSign, "C (absolute zero).");
 }
+
+std::string MsgDatabaseFailure(const std::string& database, const std::string& path,
+                               DatabaseFailure failure, const std::string& reason)
+{
+    const char* what = failure == DatabaseFailure::NotChanged
+                           ? " could not be changed; it is left as it was:"
+                       : failure == DatabaseFailure::ChangedNotReadAgain
+                           ? " was changed, but could not be read again:"
+                           : " could not be read:";
+    return Join("The ", database, " database ", path, what, CRLF, reason);
+}
+
+std::string MsgNoSuchRow(const std::string& kind, const std::string& path, const std::string& name)
+{
+    return Join("No ", kind, " named ", DQ, name, DQ, " is stored in the ", kind, " database ",
+                path, "; nothing was changed.");
+}
+
+std::string MsgNameNotShown(const std::string& kind, const std::string& path,
+                            const std::string& name)
+{
+    return Join("The name ", DQ, name, DQ, " is not stored as it is shown, and it names no single ",
+                kind, " in the ", kind, " database ", path, ": no row is loaded.");
+}
+
+std::string MsgRowCellsLeftEmpty(const std::string& database, const std::string& path,
+                                 const std::string& row, const std::vector<std::string>& noNumber,
+                                 const std::vector<std::string>& missing)
+{
+    auto list = [](const std::vector<std::string>& columns) {
+        std::string text;
+        for (const std::string& c : columns)
+            text += (text.empty() ? "" : ", ") + c;
+        return text;
+    };
+    std::string text = Join("The row ", DQ, row, DQ, " of the ", database, " database ", path);
+    if (!noNumber.empty())
+        text += " holds no number in " + list(noNumber);
+    if (!missing.empty())
+        text += (noNumber.empty() ? " has no value in " : ", and no value in ") + list(missing) +
+                ": the table has no such column" + (missing.size() > 1 ? "s" : "");
+    return Join(text, ".", CRLF, "Those boxes are left empty; please enter their values.");
+}

@@ -2,12 +2,12 @@
 // reasons they quote. MessageTableRec holds those of the input checks, the database questions and
 // refusals, New Simulation, Quit's title and the print dialog: InitMessages fills it once at
 // start-up; afterwards it is only read. Below it stand the failure messages of Compute, printing,
-// Save To File and the diagram drawing, with their reasons, and the Quit question's prompt: as
-// constants, and as functions where a text names a file, a printer or a reason. Built elsewhere:
-// the texts of the chemical and environment windows and of their database failures (chemical/,
-// environment/, common/), a record set's own reasons (platform/recordset.h) and the chemical
-// type's rule (model/chemtype.h). The texts are the program's own, kept character for character
-// (line breaks are CR LF except in MsgZeroValue, which uses LF).
+// Save To File and the diagram drawing, with their reasons, the Quit question's prompt, and the
+// texts of the input windows that name a value or a database failure: as constants, and as
+// functions where a text names a file, a printer, a row or a reason. Built elsewhere: a record
+// set's own reasons (platform/recordset.h) and the chemical type's rule (model/chemtype.h). The
+// texts are the program's own, kept character for character (line breaks are CR LF except in
+// MsgZeroValue, which uses LF).
 #pragma once
 
 #include <cstdint>
@@ -127,3 +127,21 @@ std::string MsgUnreadablePicture(const std::string& path);
 // when they are shown.
 // A data temperature at or below absolute zero, refused with the program's degree sign.
 std::string MsgDataTempAboveAbsoluteZero(const std::string& degreeSign);
+
+// The database failures of both input windows, under TtlDatabaseError. `database` names it in
+// the text ("chemical", "environment"), `path` is its file.
+inline constexpr char TtlDatabaseError[] = "Database Error";
+// How the database was reached when it failed.
+enum class DatabaseFailure { NotRead, NotChanged, ChangedNotReadAgain };
+std::string MsgDatabaseFailure(const std::string& database, const std::string& path,
+                               DatabaseFailure failure, const std::string& reason);
+// A row to change or delete that is not stored under `name`.
+std::string MsgNoSuchRow(const std::string& kind, const std::string& path, const std::string& name);
+// A picked name that is not stored as it is shown and names no single row.
+std::string MsgNameNotShown(const std::string& kind, const std::string& path,
+                            const std::string& name);
+// A loaded row whose cells in `noNumber` hold no number and whose table lacks the columns in
+// `missing` (at least one of the two given).
+std::string MsgRowCellsLeftEmpty(const std::string& database, const std::string& path,
+                                 const std::string& row, const std::vector<std::string>& noNumber,
+                                 const std::vector<std::string>& missing);
