@@ -1,8 +1,10 @@
 // The chemical window: step 2 of the main window. Shows one chemical at a time, picked from the
 // chemical database or typed in, checks it field by field, and accepts it into ChemParams with
 // O&K. Save and Delete hand the chemical to the confirmation window or the save-to-database
-// dialog. The window keeps its working type and values to itself: ChemParams and the air density
-// are written only by AssignVar, so a Cancel leaves the accepted chemical as it was.
+// dialog. The window keeps its working type and values to itself: of this window only AssignVar
+// writes ChemParams and the air density (by the one rule of model/derivedvalues.h, which Compute
+// and the environment window's O&K also write it by), so a Cancel leaves the accepted chemical as
+// it was.
 #pragma once
 
 #include "chemical/chemcolumns.h"
