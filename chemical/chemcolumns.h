@@ -5,9 +5,9 @@
 // arrays as long as the entry's group), and the accept routine, the row loads, the comparison
 // with the table, the confirmation window and the snapshot walk it. For these windows a new
 // column is one entry here and its fields in the two records (besides its rows in the seed file
-// and its help text); the printed report and the exported file lay out the chemical's properties
-// themselves. An entry whose group or place has no control fails to compile (the checks below
-// the table and in ControlOf).
+// and its help text); the parameters grids, the printed report and the exported file list the
+// chemical's rows from their own list (model/chemrows.h). An entry whose group or place has no
+// control fails to compile (the checks below the table and in ControlOf).
 #pragma once
 
 #include "common/compartmentcaptions.h"
