@@ -10,6 +10,7 @@
 // control fails to compile (the checks below the table and in ControlOf).
 #pragma once
 
+#include "common/columngroups.h"
 #include "common/compartmentcaptions.h"
 #include "model/convert.h"
 #include "model/model.h"
@@ -192,10 +193,7 @@ inline constexpr std::array<ChemColumn, 25> ChemColumns{{
 // The number of boxes in a group.
 constexpr size_t ChemGroupSize(ChemGroup group)
 {
-    size_t n = 0;
-    for (const ChemColumn& f : ChemColumns)
-        n += f.group == group ? 1 : 0;
-    return n;
+    return CountInGroup(ChemColumns, group);
 }
 
 // Each entry's place in its group is the count of its group's entries before it, and every
@@ -205,11 +203,8 @@ constexpr bool ChemEntriesFitTheirGroups()
 {
     for (size_t i = 0; i < ChemColumns.size(); ++i) {
         const ChemColumn& f = ChemColumns[i];
-        int before = 0;
-        for (size_t j = 0; j < i; ++j)
-            before += ChemColumns[j].group == f.group ? 1 : 0;
         const bool captioned = f.group == ChemGroup::HalfLife || (f.boxCaption && f.confirmCaption);
-        if (f.index != before || !captioned)
+        if (size_t(f.index) != CountInGroup(ChemColumns, f.group, i) || !captioned)
             return false;
     }
     return true;

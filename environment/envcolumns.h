@@ -6,6 +6,7 @@
 // checks below the table). The name column comes first in the table.
 #pragma once
 
+#include "common/columngroups.h"
 #include "model/model.h"
 
 #include <algorithm>
@@ -76,10 +77,7 @@ constexpr int RowOf(const EnvColumn& column)
 // The number of boxes in a group.
 constexpr size_t EnvGroupSize(EnvBoxGroup group)
 {
-    size_t n = 0;
-    for (const EnvColumn& c : EnvColumns)
-        n += c.group == group ? 1 : 0;
-    return n;
+    return CountInGroup(EnvColumns, group);
 }
 
 // Each entry's place in its group is the count of its group's entries before it, an entry of the
@@ -89,13 +87,10 @@ constexpr bool EnvEntriesFitTheirGroups()
 {
     for (size_t i = 0; i < EnvColumns.size(); ++i) {
         const EnvColumn& c = EnvColumns[i];
-        int before = 0;
-        for (size_t j = 0; j < i; ++j)
-            before += EnvColumns[j].group == c.group ? 1 : 0;
         const bool placed = InCompartmentRows(c.group)
                                 ? RowOf(c) < int(DisplayOrder.size()) && !c.caption
                                 : c.caption != nullptr;
-        if (c.index != before || !placed)
+        if (size_t(c.index) != CountInGroup(EnvColumns, c.group, i) || !placed)
             return false;
     }
     return true;
