@@ -22,7 +22,10 @@ std::optional<std::string> ValueText(const FieldValue& f)
     // An infinity or NaN holds no number, as a null holds none.
     if (const auto* d = std::get_if<double>(&f.value))
         return std::isfinite(*d) ? std::optional(ExactText(*d)) : std::nullopt;
-    return *f.Text();
+    // A blob is no text the window could show.
+    if (const std::string* text = f.Text())
+        return *text;
+    return std::nullopt;
 }
 
 namespace
@@ -100,15 +103,12 @@ bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends,
     texts.reserve(qsizetype(stored.TextBytes()));
     ends.clear();
     ends.reserve(stored.Size());
-    for (size_t i = 0; i < stored.Size(); ++i) {
-        if (const std::optional<std::string_view> text = stored.Text(i))
+    // Only a name stored as a text can be picked, changed and deleted by its name.
+    for (size_t i = 0; i < stored.Size(); ++i)
+        if (const std::optional<std::string_view> text = stored.Text(i)) {
             texts += Q(std::string(*text));
-        else if (const std::optional<std::string> number = ValueText(stored.Value(i)))
-            texts += Q(*number);
-        else
-            continue;
-        ends.push_back(texts.size());
-    }
+            ends.push_back(texts.size());
+        }
     return ok;
 }
 

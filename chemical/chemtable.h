@@ -17,7 +17,7 @@ class RecordSet;
 enum class DBAccess;
 struct FieldValue;
 
-// A value in its plain text form; nothing for a null, an infinity or a NaN.
+// A value in its plain text form; nothing for a null, an infinity, a NaN or a blob.
 std::optional<std::string> ValueText(const FieldValue& value);
 // A column of the current row in the plain text form of its value; nothing for a null, a
 // missing column or no current row.
@@ -50,8 +50,8 @@ bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase,
                   bool* readFailed = nullptr, bool report = true);
 
 // Reads the name of every row from the current one to the end of the table, in table order, one
-// after another into `texts` (where each one ends into `ends`); a null name is left out and a
-// number is written as its text. False when a row could not be read, after the message of a
+// after another into `texts` (where each one ends into `ends`); a name that is no text (a number,
+// a blob, a null) is left out, as no pick or write could reach its row. False when a row could not be read, after the message of a
 // failed `report` when one is given; the names read before it are kept.
 bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends,
                    std::optional<DBAccess> report);

@@ -343,14 +343,14 @@ void frmChemProp::Form_Load()
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
 
-    // A database that cannot be read is reported once; the window then opens empty.
+    // A database that cannot be read is reported once; the window then opens empty. The first
+    // row whose name is a text is shown, read as a pick reads it.
     bool listed = false;
     if (OpenChemTable(dBChemData)) {
-        std::string firstName;
-        if (auto name = ColumnText(dBChemData, 0))
-            firstName = *name;
-        listed = FillNameList(firstName);
-        if (listed && dBChemData.MoveFirst() && !dBChemData.EndOfTable())
+        listed = ReadNameList(DBAccess::Read);
+        ShowListedName(dBChemData.Names().FirstText());
+        ReportNamesNotText("chemical", ProgramSetup.ChemDBPath, dBChemData.Names().NotTextCount());
+        if (listed && dBChemData.SeekFirstNamed() == SeekResult::Found)
             SetFormValues();
     }
     readFailures_.SetReported(!listed);
@@ -445,12 +445,17 @@ bool frmChemProp::ReadNameList(std::optional<DBAccess> report)
 bool frmChemProp::FillNameList(const std::string& nameText, DBAccess access)
 {
     const bool ok = ReadNameList(access);
+    ShowListedName(nameText);
+    return ok;
+}
+
+void frmChemProp::ShowListedName(const std::string& nameText)
+{
     const QSignalBlocker block(cboChemName);
     const QString shown = Q(nameText);
     cboChemName->setCurrentIndex(nameList_->RowOf(shown));
     cboChemName->setEditText(shown);
     SetBoxNormal(cboChemName);
-    return ok;
 }
 
 bool frmChemProp::FillNameListFromTable(const std::string& nameText, DBAccess access)
@@ -559,21 +564,20 @@ void frmChemProp::ReloadFromTable(std::string_view code, const std::string& conf
 
     const DBAccess access = changedTable ? DBAccess::ReadAfterWrite : DBAccess::Read;
     bool onRow = false;
-    // A table whose names were read but that cannot go back to its first row says so.
+    // A table whose names were read but whose row cannot be read again says so.
     bool read = FillNameListFromTable(std::string(), access);
-    if (read && !rs.MoveFirst()) {
-        ReportChemDBFailure(rs, access);
-        read = false;
-    } else if (read) {
+    if (read) {
         const bool exact =
             code == dbop::ChemADD || code == dbop::ChemADD_R || code == dbop::ChemCHANGE;
-        if ((exact || code == dbop::ChemDELETE) &&
-            rs.SeekName(confirmedName, exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
-                SeekResult::Failed) {
+        const SeekResult seek =
+            exact || code == dbop::ChemDELETE
+                ? rs.SeekName(confirmedName, exact ? NameMatch::Exact : NameMatch::IgnoreCase)
+                : rs.SeekFirstNamed();
+        if (seek == SeekResult::Failed) {
             ReportChemDBFailure(rs, access);
             read = false;
         }
-        onRow = !rs.EndOfTable();
+        onRow = seek == SeekResult::Found;
     }
     // A table that cannot be read again leaves the window showing what it showed, under its name.
     if (!read)
@@ -656,10 +660,13 @@ void frmChemProp::cboChemName_Click()
 void frmChemProp::cboChemName_LostFocus()
 {
     // Only a name changed since the shown row was loaded loads a row, so edits made to the
-    // shown chemical are not thrown away by merely passing through the name box.
+    // shown chemical are not thrown away by merely passing through the name box. A list that
+    // could not be read in full is read again all the same.
     const std::string name = BoxText(cboChemName);
-    if (name == loadedName_)
+    if (name == loadedName_) {
+        CompleteNameList();
         return;
+    }
     ShowRowNamed(name);
 }
 

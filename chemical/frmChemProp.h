@@ -206,6 +206,8 @@ private:
     // read to its end (reported as a failed `report`, when one is given). Until a read
     // succeeds, the list counts as incomplete.
     bool ReadNameList(std::optional<DBAccess> report);
+    // Shows `nameText` in the name box, on its entry of the list where it has one.
+    void ShowListedName(const std::string& nameText);
     // A list that a failed read left incomplete is filled again, quietly, before the next
     // search; the name text and the box stay as they are.
     void CompleteNameList();

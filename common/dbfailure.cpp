@@ -46,6 +46,13 @@ void ReportNameNotShown(const std::string& kind, const std::string& path, const 
     MsgBox(MsgNameNotShown(kind, path, name), MessageTable.StyleExclamation, TtlDatabaseError);
 }
 
+void ReportNamesNotText(const std::string& database, const std::string& path, size_t count)
+{
+    if (count > 0)
+        MsgBox(MsgNamesNotText(database, path, count), MessageTable.StyleExclamation,
+               TtlDatabaseError);
+}
+
 std::optional<double> RowCells::Number(const char* column)
 {
     if (rows_.ColumnIndex(column) < 0) {

@@ -44,14 +44,12 @@ bool ReadEnvNames(RecordSet& rs, QStringList& names, std::optional<DBAccess> rep
             ReportEnvDBFailure(rs, *report);
         return false;
     }
-    bool ok = rs.ReadNames();
+    const bool ok = rs.ReadNames();
+    // Only a name stored as a text can be picked, changed and deleted by its name.
     const NameColumn& stored = rs.Names();
-    for (size_t i = 0; i < stored.Size(); ++i) {
-        const std::optional<std::string_view> text = stored.Text(i);
-        names.push_back(text ? Q(std::string(*text)) : QString());
-    }
-    if (ok && !rs.MoveFirst())
-        ok = false;
+    for (size_t i = 0; i < stored.Size(); ++i)
+        if (const std::optional<std::string_view> text = stored.Text(i))
+            names.push_back(Q(std::string(*text)));
     if (!ok && report)
         ReportEnvDBFailure(rs, *report);
     return ok;

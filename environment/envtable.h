@@ -22,9 +22,10 @@ bool OpenEnvTable(RecordSet& rs, bool report = true);
 bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* readFailed = nullptr,
                  bool report = true);
 
-// Opens the table and reads every name in table order, then goes back to the first row. False
-// when the table could not be read to its end, after the message of a failed `report` when one
-// is given; `names` then holds the names read before the failure.
+// Opens the table and reads every name in table order; a name that is no text (a number, a blob,
+// a null) is left out, as no pick or write could reach its row. False when the table could not
+// be read to its end, after the message of a failed `report` when one is given; `names` then
+// holds the names read before the failure. No row is current afterwards.
 bool ReadEnvNames(RecordSet& rs, QStringList& names, std::optional<DBAccess> report);
 
 // The current row's Name, or nothing when no row is current or the name is not a text.

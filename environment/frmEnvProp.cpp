@@ -270,9 +270,11 @@ void frmEnvProp::Form_Load()
     HourglassGuard hourglass;
     const bool read = FillNameList();
     readFailures_.SetReported(!read);
+    ReportNamesNotText("environment", ProgramSetup.EnvDBPath, dBEnvData.Names().NotTextCount());
     cboEnvName->setEditText(cboEnvName->itemText(0));
-    // The first row is shown when it can be read, also when a later one could not.
-    if (read || dBEnvData.MoveFirst())
+    // The first row whose name is a text is shown, read as a pick reads it, when it can be read,
+    // also when a later one could not.
+    if (dBEnvData.SeekFirstNamed() == SeekResult::Found)
         SetFormValues_EP();
     else
         ShowFixedDensities();
@@ -417,14 +419,16 @@ void frmEnvProp::ReloadFromTable(std::string_view code, const QString& name, boo
     // The stored values come back for the row named exactly as confirmed; after "EnvDELETE" for
     // the row the search found, whatever the letter case of the name typed.
     const bool exact = code == dbop::EnvADD || code == dbop::EnvADD_R || code == dbop::EnvCHANGE;
-    if ((exact || code == dbop::EnvDELETE) &&
-        rs.SeekName(name.toStdString(), exact ? NameMatch::Exact : NameMatch::IgnoreCase) ==
-            SeekResult::Failed) {
+    const SeekResult seek =
+        exact || code == dbop::EnvDELETE
+            ? rs.SeekName(name.toStdString(), exact ? NameMatch::Exact : NameMatch::IgnoreCase)
+            : rs.SeekFirstNamed();
+    if (seek == SeekResult::Failed) {
         ReportEnvDBFailure(rs, access);
         keepShown();
         return;
     }
-    if (!rs.EndOfTable()) {
+    if (seek == SeekResult::Found) {
         cboEnvName->setEditText(CurrentEnvName(rs).value_or(QString()));
         ShowRowValues();
     }
@@ -878,8 +882,11 @@ void frmEnvProp::cboEnvName_LostFocus()
 {
     // Only a name changed since the shown row was loaded loads a row, so edits made to the
     // shown environment are not thrown away by merely passing through the name box.
-    if (cboEnvName->currentText() == loadedName_)
+    // A list that could not be read in full is read again all the same.
+    if (cboEnvName->currentText() == loadedName_) {
+        CompleteNameList();
         return;
+    }
     HourglassGuard hourglass;
     if (FindExactName(cboEnvName->currentText()))
         SetFormValues_EP();

@@ -225,6 +225,16 @@ std::string MsgNameNotShown(const std::string& kind, const std::string& path,
                 kind, " in the ", kind, " database ", path, ": no row is loaded.");
 }
 
+std::string MsgNamesNotText(const std::string& database, const std::string& path, size_t count)
+{
+    const bool one = count == 1;
+    return Join("The ", database, " database ", path, " holds ", std::to_string(count),
+                one ? " row whose name is" : " rows whose names are",
+                " not a text (a number, a blob or no value). ", one ? "It is" : "They are",
+                " left out of the list of names: ", one ? "it" : "they",
+                " cannot be shown, changed or deleted here.");
+}
+
 std::string MsgRowCellsLeftEmpty(const std::string& database, const std::string& path,
                                  const std::string& row, const std::vector<std::string>& noNumber,
                                  const std::vector<std::string>& missing)

@@ -140,6 +140,9 @@ std::string MsgNoSuchRow(const std::string& kind, const std::string& path, const
 // A picked name that is not stored as it is shown and names no single row.
 std::string MsgNameNotShown(const std::string& kind, const std::string& path,
                             const std::string& name);
+// `count` rows of a table whose names are no text (a number, a blob or none), left out of the
+// name list.
+std::string MsgNamesNotText(const std::string& database, const std::string& path, size_t count);
 // A loaded row whose cells in `noNumber` hold no number and whose table lacks the columns in
 // `missing` (at least one of the two given).
 std::string MsgRowCellsLeftEmpty(const std::string& database, const std::string& path,

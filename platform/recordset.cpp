@@ -81,6 +81,82 @@ std::function<void()>& WriteStartHook()
     return hook;
 }
 
+std::function<void()>& SeekFoundHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// The value of column `c` of the row `st` stands on, as the file holds it.
+FieldValue CellOf(sqlite3_stmt* st, int c)
+{
+    FieldValue f;
+    switch (sqlite3_column_type(st, c)) {
+    case SQLITE_INTEGER:
+        f.value = int64_t(sqlite3_column_int64(st, c));
+        break;
+    case SQLITE_FLOAT:
+        f.value = sqlite3_column_double(st, c);
+        break;
+    case SQLITE_NULL:
+        break;
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, c));
+        f.value = FieldValue::Blob{std::string(p ? p : "", size_t(sqlite3_column_bytes(st, c)))};
+        break;
+    }
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        f.value = std::string(p ? p : "", size_t(sqlite3_column_bytes(st, c)));
+    }
+    }
+    return f;
+}
+
+// A cell as a message names it.
+std::string Described(const FieldValue& f)
+{
+    if (const auto* i = std::get_if<int64_t>(&f.value))
+        return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&f.value)) {
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, *d);
+        return ec == std::errc() ? std::string(buffer, end) : "a number";
+    }
+    if (const std::string* text = f.Text())
+        return "the text \"" + *text + "\"";
+    if (std::holds_alternative<FieldValue::Blob>(f.value))
+        return "a blob";
+    return "no value";
+}
+
+// One read of the file, from Begin to the end of its life: every statement run meanwhile reads
+// the file as it stood when the first of them began. Inside a transaction already, it adds none.
+class ReadTransaction
+{
+public:
+    explicit ReadTransaction(sqlite3* db) : db_(db) {}
+    ~ReadTransaction()
+    {
+        if (open_)
+            sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+    bool Begin()
+    {
+        if (!sqlite3_get_autocommit(db_))
+            return true;
+        open_ = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+        return open_;
+    }
+
+private:
+    sqlite3* db_;
+    bool open_ = false;
+};
+
 // One write transaction, taken at once (BEGIN IMMEDIATE) so that nothing another program writes
 // comes between its reads and its write; rolled back unless committed.
 class WriteTransaction
@@ -165,6 +241,11 @@ RecordSet::~RecordSet()
 void RecordSet::SetWriteStartHook(std::function<void()> hook)
 {
     WriteStartHook() = std::move(hook);
+}
+
+void RecordSet::SetSeekFoundHook(std::function<void()> hook)
+{
+    SeekFoundHook() = std::move(hook);
 }
 
 void RecordSet::SetDatabaseName(std::string path)
@@ -265,6 +346,7 @@ bool RecordSet::StepWalk()
     sqlite3_reset(cur_);
     cur_ = nullptr;
     hasRow_ = false;
+    loaded_.reset();
     if (noRowId) {
         readFailed_ = true;
         return Fail(table_ +
@@ -295,10 +377,11 @@ bool RecordSet::ReadToEnd()
 
 void RecordSet::NoCurrentRow()
 {
-    Release();
     hasRow_ = false;
+    Release();
     afterDelete_ = false;
     rowName_.reset();
+    loaded_.reset();
 }
 
 void NameColumn::Clear()
@@ -329,6 +412,14 @@ std::optional<std::string_view> NameColumn::Text(size_t i) const
         return std::nullopt;
     const size_t begin = i ? ends_[i - 1] : 0;
     return std::string_view(texts_).substr(begin, ends_[i] - begin);
+}
+
+std::string NameColumn::FirstText() const
+{
+    for (size_t i = 0; i < Size(); ++i)
+        if (const std::optional<std::string_view> text = Text(i))
+            return std::string(*text);
+    return {};
 }
 
 FieldValue NameColumn::Value(size_t i) const
@@ -428,13 +519,59 @@ SeekResult RecordSet::SeekName(std::string_view name, NameMatch rule)
         return SeekResult::Failed;
     }
     NoCurrentRow();
+    // The search and the read of the row found are one read of the file: no other program's
+    // write comes between them.
+    ReadTransaction read(db_.get());
+    if (!read.Begin()) {
+        FailRead("cannot read table " + table_);
+        return SeekResult::Failed;
+    }
     std::optional<SeekResult> result = SeekKeptNames(name, rule);
     if (!result)
         result = SeekWalking(name, rule);
-    if (*result != SeekResult::Found)
+    return FinishSeek(*result);
+}
+
+SeekResult RecordSet::SeekFirstNamed()
+{
+    if (!walk_) {
+        Fail("the record set is not open");
+        return SeekResult::Failed;
+    }
+    NoCurrentRow();
+    ReadTransaction read(db_.get());
+    if (!read.Begin()) {
+        FailRead("cannot read table " + table_);
+        return SeekResult::Failed;
+    }
+    if (!MoveFirst())
+        return FinishSeek(SeekResult::Failed);
+    while (!EndOfTable()) {
+        if (sqlite3_column_type(cur_, 1) == SQLITE_TEXT) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(cur_, 1));
+            rowName_ = std::string(p ? p : "", size_t(sqlite3_column_bytes(cur_, 1)));
+            return FinishSeek(SeekResult::Found);
+        }
+        if (!MoveNext())
+            return FinishSeek(SeekResult::Failed);
+    }
+    return FinishSeek(SeekResult::NotFound);
+}
+
+SeekResult RecordSet::FinishSeek(SeekResult result)
+{
+    if (result == SeekResult::Found) {
+        if (const std::function<void()>& hook = SeekFoundHook())
+            hook();
+        if (!LoadRow())
+            result = SeekResult::Failed;
+    }
+    if (result != SeekResult::Found) {
         hasRow_ = false;
+        loaded_.reset();
+    }
     Release();
-    return *result;
+    return result;
 }
 
 std::string RecordSet::NameToWrite(std::string shown)
@@ -456,7 +593,7 @@ bool RecordSet::Refresh()
     cur_ = nullptr;
     hasRow_ = false;
     afterDelete_ = false;
-    rowLoaded_ = false;
+    loaded_.reset();
     rowName_.reset();
     CancelUpdate();
     columns_.clear();
@@ -532,12 +669,16 @@ bool RecordSet::MoveNext()
 
 void RecordSet::Release()
 {
+    // A row read later by its rowid is checked to be the one the walk stood on.
+    if (cur_ && hasRow_ && !rowName_ && sqlite3_column_type(cur_, 1) == SQLITE_TEXT) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(cur_, 1));
+        rowName_ = std::string(p ? p : "", size_t(sqlite3_column_bytes(cur_, 1)));
+    }
     if (cur_)
         sqlite3_reset(cur_);
     cur_ = nullptr;
     if (row_)
         sqlite3_reset(row_.get());
-    rowLoaded_ = false;
 }
 
 int RecordSet::ColumnIndex(std::string_view name) const
@@ -571,54 +712,59 @@ std::optional<FieldValue> RecordSet::Field(int index)
         Fail("no column " + std::to_string(index) + " in table " + table_);
         return std::nullopt;
     }
-    // The first column comes with the walk; the others from the row read by its rowid.
-    sqlite3_stmt* from = cur_;
-    int c = 1;
-    if (index > 0 || !cur_) {
-        if (!rowLoaded_ || rowLoadedId_ != rowid_) {
-            sqlite3_reset(row_.get());
-            const int rc = sqlite3_bind_int64(row_.get(), 1, rowid_) == SQLITE_OK
-                               ? sqlite3_step(row_.get())
-                               : SQLITE_ERROR;
-            // A row found under a name that now holds another name is not that row: another
-            // program's VACUUM gave its rowid to another row.
-            const bool moved = rc == SQLITE_ROW && rowName_ && !HoldsText(row_.get(), 1, *rowName_);
-            if (rc != SQLITE_ROW || moved) {
-                sqlite3_reset(row_.get());
-                rowLoaded_ = false;
-                if (rc == SQLITE_DONE || moved) {
-                    // Deleted meanwhile: no current row; a MoveNext goes on after it.
-                    Release();
-                    hasRow_ = false;
-                    afterDelete_ = true;
-                    Fail("the current row is no longer in table " + table_);
-                } else {
-                    FailRead("cannot read table " + table_);
-                }
-                return std::nullopt;
-            }
-            rowLoaded_ = true;
-            rowLoadedId_ = rowid_;
+    // The first column comes with the walk; the others from the row read whole by its rowid.
+    const bool loaded = loaded_ && loaded_->rowid == rowid_;
+    if (index == 0 && cur_ && !loaded)
+        return CellOf(cur_, 1);
+    if (!LoadRow())
+        return std::nullopt;
+    return loaded_->cells[size_t(index)];
+}
+
+bool RecordSet::LoadRow()
+{
+    if (loaded_ && loaded_->rowid == rowid_)
+        return true;
+    loaded_.reset();
+    // Where no walk holds a read of the file, the row and the count of its name are read in one
+    // read of their own.
+    ReadTransaction read(db_.get());
+    if (!(cur_ && sqlite3_stmt_busy(cur_)) && !read.Begin())
+        return FailRead("cannot read table " + table_);
+    sqlite3_stmt* st = row_.get();
+    sqlite3_reset(st);
+    const int rc =
+        sqlite3_bind_int64(st, 1, rowid_) == SQLITE_OK ? sqlite3_step(st) : SQLITE_ERROR;
+    // A row found under a name that now holds another name is not that row: another program's
+    // VACUUM gave its rowid to another row.
+    const bool moved = rc == SQLITE_ROW && rowName_ && !HoldsText(st, 1, *rowName_);
+    if (rc != SQLITE_ROW || moved) {
+        sqlite3_reset(st);
+        if (rc == SQLITE_DONE || moved) {
+            // Deleted meanwhile: no current row; a MoveNext goes on after it.
+            hasRow_ = false;
+            Release();
+            afterDelete_ = true;
+            return Fail("the current row is no longer in table " + table_);
         }
-        from = row_.get();
-        c = index + 1;
+        return FailRead("cannot read table " + table_);
     }
-    FieldValue f;
-    switch (sqlite3_column_type(from, c)) {
-    case SQLITE_INTEGER:
-        f.value = int64_t(sqlite3_column_int64(from, c));
-        break;
-    case SQLITE_FLOAT:
-        f.value = sqlite3_column_double(from, c);
-        break;
-    case SQLITE_NULL:
-        break;
-    default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(from, c));
-        f.value = std::string(p ? p : "", size_t(sqlite3_column_bytes(from, c)));
+    LoadedRow row{rowid_, {}, 0};
+    const int n = sqlite3_column_count(st);
+    for (int c = 1; c < n; ++c)
+        row.cells.push_back(CellOf(st, c));
+    sqlite3_reset(st);
+    // A count that cannot be read (a table damaged further on) is left to the write, which
+    // then refuses; the row itself reads.
+    if (const std::string* name = row.cells[0].Text()) {
+        const std::string error = error_;
+        if (int64_t first = 0; !CountHolders(*name, first, row.holders)) {
+            row.holders = 0;
+            error_ = error;
+        }
     }
-    }
-    return f;
+    loaded_ = std::move(row);
+    return true;
 }
 
 std::optional<FieldValue> RecordSet::Field(std::string_view name)
@@ -660,9 +806,31 @@ std::optional<std::string> RecordSet::CurrentRowName()
 
 std::string RecordSet::HoldersOf() const
 {
+    // The unary plus takes the column's affinity away and COLLATE BINARY its collation: the
+    // stored text is compared with the bound one character for character, in the file's own
+    // encoding, to which SQLite converts the bound text.
     const std::string first = QuotedName(columns_[0].name);
-    return " FROM " + QuotedTable() + " WHERE typeof(" + first + ") = 'text' AND CAST(" + first +
-           " AS BLOB) = ?1";
+    return " FROM " + QuotedTable() + " WHERE typeof(" + first + ") = 'text' AND +" + first +
+           " = ?1 COLLATE BINARY";
+}
+
+bool RecordSet::CountHolders(const std::string& name, int64_t& first, int64_t& count)
+{
+    StmtPtr st;
+    const std::string sql = "SELECT min(rowid), count(*)" + HoldersOf();
+    sqlite3_stmt* raw = nullptr;
+    const int prepared = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
+    st.reset(raw);
+    const int rc = prepared == SQLITE_OK && sqlite3_bind_text(st.get(), 1, name.data(),
+                                                              int(name.size()),
+                                                              SQLITE_TRANSIENT) == SQLITE_OK
+                       ? sqlite3_step(st.get())
+                       : SQLITE_ERROR;
+    if (rc != SQLITE_ROW)
+        return FailSql("cannot read table " + table_);
+    first = sqlite3_column_int64(st.get(), 0);
+    count = sqlite3_column_int64(st.get(), 1);
+    return true;
 }
 
 bool RecordSet::TakeWriteTarget()
@@ -672,43 +840,40 @@ bool RecordSet::TakeWriteTarget()
     if (!name)
         return hasRow_ ? Fail("the current row of table " + table_ + " has no name to find it by")
                        : false;
-    StmtPtr count;
-    if (!Prepare(count, "SELECT count(*)" + HoldersOf()))
+    // The rows that held the name when the row was read, as its read counted them.
+    int64_t holders = 0;
+    if (loaded_ && loaded_->rowid == rowid_ && loaded_->holders > 0 && loaded_->cells[0].Text() &&
+        *loaded_->cells[0].Text() == *name) {
+        holders = loaded_->holders;
+    } else if (int64_t first = 0; !CountHolders(*name, first, holders)) {
+        readFailed_ = true;
         return false;
-    const int rc = sqlite3_bind_blob(count.get(), 1, name->data(), int(name->size()),
-                                     SQLITE_TRANSIENT) == SQLITE_OK
-                       ? sqlite3_step(count.get())
-                       : SQLITE_ERROR;
-    if (rc != SQLITE_ROW)
-        return FailRead("cannot read table " + table_);
-    target_ = WriteTarget{std::move(*name), sqlite3_column_int64(count.get(), 0) > 1};
+    }
+    target_ = WriteTarget{std::move(*name), holders};
     return true;
 }
 
 bool RecordSet::FindWriteTarget(const WriteTarget& target, int64_t& rowid)
 {
-    StmtPtr holders;
-    if (!Prepare(holders, "SELECT rowid" + HoldersOf() + " ORDER BY rowid LIMIT 2"))
-        return false;
     const std::string& name = target.name;
-    if (sqlite3_bind_blob(holders.get(), 1, name.data(), int(name.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK)
-        return FailSql("cannot read table " + table_);
-    std::vector<int64_t> rows;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(holders.get())) == SQLITE_ROW)
-        rows.push_back(sqlite3_column_int64(holders.get(), 0));
-    if (rc != SQLITE_DONE)
-        return FailSql("cannot read table " + table_);
-    if (rows.empty())
+    int64_t first = 0, count = 0;
+    if (!CountHolders(name, first, count))
+        return false;
+    if (count == 0)
         return Fail("no row of table " + table_ + " holds the name \"" + name +
                     "\" any more; nothing was written");
-    // Rows stored alike before the change began are told apart by their order, as a seek does;
-    // a row stored alike since then might be the one meant.
-    if (rows.size() > 1 && !target.several)
-        return Fail("more than one row of table " + table_ + " now holds the name \"" + name +
-                    "\"; nothing was written");
-    rowid = rows.front();
+    // Rows stored alike when the row was read are told apart by their order, as a seek does; once
+    // their number changed, the first of them may be another row than the one read.
+    if (count != target.holders) {
+        if (target.holders == 1)
+            return Fail("more than one row of table " + table_ + " now holds the name \"" + name +
+                        "\"; nothing was written");
+        auto rows = [](int64_t n) { return std::to_string(n) + (n == 1 ? " row" : " rows"); };
+        return Fail("table " + table_ + " changed since the row was read: " + rows(count) +
+                    " now " + (count == 1 ? "holds" : "hold") + " the name \"" + name +
+                    "\", where " + std::to_string(target.holders) + " did; nothing was written");
+    }
+    rowid = first;
     return true;
 }
 
@@ -773,6 +938,106 @@ void RecordSet::CancelUpdate()
     freeNameRule_.reset();
 }
 
+bool RecordSet::PrepareWrite(Pending kind, const std::vector<std::pair<int, std::string>>& values,
+                             StmtPtr& st)
+{
+    // OR ABORT: no conflict rule of the table may replace or drop another row, or skip the write.
+    std::string sql;
+    if (kind == Pending::Add) {
+        sql = "INSERT OR ABORT INTO " + QuotedTable();
+        if (values.empty()) {
+            sql += " DEFAULT VALUES";
+        } else {
+            std::string names, marks;
+            for (size_t k = 0; k < values.size(); ++k) {
+                names += (k ? ", " : "") + QuotedName(columns_[size_t(values[k].first)].name);
+                marks += (k ? ", ?" : "?") + std::to_string(k + 1);
+            }
+            sql += " (" + names + ") VALUES (" + marks + ")";
+        }
+    } else {
+        sql = "UPDATE OR ABORT " + QuotedTable() + " SET ";
+        for (size_t k = 0; k < values.size(); ++k)
+            sql += (k ? ", " : "") + QuotedName(columns_[size_t(values[k].first)].name) + " = ?" +
+                   std::to_string(k + 1);
+        sql += " WHERE rowid = ?" + std::to_string(values.size() + 1);
+    }
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
+    st.reset(raw);
+    if (rc != SQLITE_OK)
+        return FailSql("cannot write table " + table_);
+    return true;
+}
+
+bool RecordSet::BindValues(sqlite3_stmt* st, const std::vector<std::pair<int, std::string>>& values)
+{
+    for (size_t k = 0; k < values.size(); ++k) {
+        const Column& col = columns_[size_t(values[k].first)];
+        const std::string& text = values[k].second;
+        const int at = int(k + 1);
+        // The name is a text whatever the column's affinity; the read-back tells when the table
+        // stores it as something else.
+        if (values[k].first == 0 || col.affinity == 'T' || col.affinity == 'B') {
+            if (sqlite3_bind_text(st, at, text.data(), int(text.size()), SQLITE_TRANSIENT) !=
+                SQLITE_OK)
+                return FailSql("cannot write table " + table_);
+            continue;
+        }
+        const std::optional<double> v = WholeNumber(text);
+        if (!v)
+            return Fail("column " + col.name + " cannot take the text \"" + text + "\"");
+        if (col.affinity == 'I') {
+            // Only a whole number within the 64-bit range converts; 2^63 itself does not.
+            constexpr double Limit = 9223372036854775808.0;
+            if (!(*v >= -Limit && *v < Limit) || *v != double(int64_t(*v)))
+                return Fail("column " + col.name + " cannot take the text \"" + text + "\"");
+            if (sqlite3_bind_int64(st, at, int64_t(*v)) != SQLITE_OK)
+                return FailSql("cannot write table " + table_);
+        } else if (sqlite3_bind_double(st, at, *v) != SQLITE_OK) {
+            return FailSql("cannot write table " + table_);
+        }
+    }
+    return true;
+}
+
+bool RecordSet::StoredAsWritten(int64_t rowid,
+                                const std::vector<std::pair<int, std::string>>& values,
+                                const char* nothing)
+{
+    sqlite3_stmt* st = row_.get();
+    sqlite3_reset(st);
+    const int rc = sqlite3_bind_int64(st, 1, rowid) == SQLITE_OK ? sqlite3_step(st) : SQLITE_ERROR;
+    if (rc != SQLITE_ROW) {
+        sqlite3_reset(st);
+        if (rc == SQLITE_DONE)
+            return Fail("table " + table_ + " kept no row of what was written; " + nothing);
+        return FailSql("cannot write table " + table_);
+    }
+    for (const auto& [index, text] : values) {
+        const Column& col = columns_[size_t(index)];
+        const int c = index + 1;
+        bool same = false;
+        if (index == 0 || col.affinity == 'T' || col.affinity == 'B') {
+            same = HoldsText(st, c, text);
+        } else if (const int type = sqlite3_column_type(st, c);
+                   type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+            const double v = WholeNumber(text).value_or(0);
+            same = col.affinity == 'I' && type == SQLITE_INTEGER
+                       ? sqlite3_column_int64(st, c) == int64_t(v)
+                       : sqlite3_column_double(st, c) == v;
+        }
+        if (!same) {
+            const std::string stored = Described(CellOf(st, c));
+            sqlite3_reset(st);
+            return Fail("table " + table_ + " stores " + stored + " in column " + col.name +
+                        " in place of \"" + text + "\"; " + nothing);
+        }
+    }
+    sqlite3_reset(st);
+    return true;
+}
+
 bool RecordSet::Update()
 {
     if (pending_ == Pending::None)
@@ -786,64 +1051,18 @@ bool RecordSet::Update()
         return Fail("no current row to change");
     if (kind == Pending::Edit && values.empty())
         return true;
-
-    std::string sql;
-    if (kind == Pending::Add) {
-        sql = "INSERT INTO " + QuotedTable();
-        if (values.empty()) {
-            sql += " DEFAULT VALUES";
-        } else {
-            std::string names, marks;
-            for (size_t k = 0; k < values.size(); ++k) {
-                names += (k ? ", " : "") + QuotedName(columns_[size_t(values[k].first)].name);
-                marks += (k ? ", ?" : "?") + std::to_string(k + 1);
-            }
-            sql += " (" + names + ") VALUES (" + marks + ")";
-        }
-    } else {
-        sql = "UPDATE " + QuotedTable() + " SET ";
-        for (size_t k = 0; k < values.size(); ++k)
-            sql += (k ? ", " : "") + QuotedName(columns_[size_t(values[k].first)].name) + " = ?" +
-                   std::to_string(k + 1);
-        sql += " WHERE rowid = ?" + std::to_string(values.size() + 1);
-    }
+    std::optional<std::string> newName;
+    for (const auto& [index, text] : values)
+        if (index == 0)
+            newName = text;
 
     // The walk's read lock must not stand in the way of the write.
     Release();
     if (!StillTheOpenFile())
         return false;
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
-    StmtPtr st(raw);
-    if (rc != SQLITE_OK)
-        return FailSql("cannot write table " + table_);
-    std::optional<std::string> newName;
-    for (size_t k = 0; k < values.size(); ++k) {
-        const Column& col = columns_[size_t(values[k].first)];
-        const std::string& text = values[k].second;
-        const int at = int(k + 1);
-        if (values[k].first == 0)
-            newName = text;
-        if (col.affinity == 'T' || col.affinity == 'B') {
-            if (sqlite3_bind_text(st.get(), at, text.data(), int(text.size()), SQLITE_TRANSIENT) !=
-                SQLITE_OK)
-                return FailSql("cannot write table " + table_);
-            continue;
-        }
-        const std::optional<double> v = WholeNumber(text);
-        if (!v)
-            return Fail("column " + col.name + " cannot take the text \"" + text + "\"");
-        if (col.affinity == 'I') {
-            // Only a whole number within the 64-bit range converts; 2^63 itself does not.
-            constexpr double Limit = 9223372036854775808.0;
-            if (!(*v >= -Limit && *v < Limit) || *v != double(int64_t(*v)))
-                return Fail("column " + col.name + " cannot take the text \"" + text + "\"");
-            if (sqlite3_bind_int64(st.get(), at, int64_t(*v)) != SQLITE_OK)
-                return FailSql("cannot write table " + table_);
-        } else if (sqlite3_bind_double(st.get(), at, *v) != SQLITE_OK) {
-            return FailSql("cannot write table " + table_);
-        }
-    }
+    StmtPtr st;
+    if (!PrepareWrite(kind, values, st) || !BindValues(st.get(), values))
+        return false;
 
     WriteTransaction transaction(db_.get());
     if (!transaction.Begin())
@@ -859,14 +1078,21 @@ bool RecordSet::Update()
     }
     if (sqlite3_step(st.get()) != SQLITE_DONE)
         return FailSql("cannot write table " + table_);
-    // A table may ignore a statement (a conflict clause, a trigger): what it did not store is
-    // not reported as written.
-    if (sqlite3_changes(db_.get()) != 1)
-        return Fail(kind == Pending::Edit
-                        ? "the current row is no longer in table " + table_
-                        : "table " + table_ + " did not take the new row; nothing was stored");
+    const char* nothing = kind == Pending::Edit ? "nothing was written" : "nothing was stored";
+    if (kind == Pending::Add) {
+        // A table may ignore an insert (a trigger): what it did not store is not reported as
+        // written.
+        if (sqlite3_changes(db_.get()) != 1)
+            return Fail("table " + table_ + " did not take the new row; nothing was stored");
+        row = sqlite3_last_insert_rowid(db_.get());
+    }
+    // A change a trigger ignored or rewrote, or a name the table turned into a number, reads
+    // back as another value than the one written.
+    if (!StoredAsWritten(row, values, nothing))
+        return false;
     if (!transaction.Commit())
         return FailSql("cannot write table " + table_);
+    loaded_.reset();
     if (kind == Pending::Edit) {
         // The changed row stays current, under the name it holds now.
         rowid_ = row;
@@ -907,13 +1133,16 @@ bool RecordSet::Delete()
         return false;
     if (sqlite3_bind_int64(st.get(), 1, row) != SQLITE_OK || sqlite3_step(st.get()) != SQLITE_DONE)
         return FailSql("cannot write table " + table_);
+    // A trigger may ignore the deletion: the row is still there.
     if (sqlite3_changes(db_.get()) != 1)
-        return Fail("the current row is no longer in table " + table_);
+        return Fail("table " + table_ + " kept the row \"" + target->name +
+                    "\"; nothing was deleted");
     if (!transaction.Commit())
         return FailSql("cannot write table " + table_);
     // No current row now; a MoveNext goes on with the row after the deleted one.
     hasRow_ = false;
     rowName_.reset();
+    loaded_.reset();
     afterDelete_ = true;
     rowid_ = row;
     return true;

@@ -10,15 +10,22 @@
 //   (SQLite's message where SQLite refused). Nothing reports success after a failure.
 // - Every write is one write transaction with bound parameters: all or nothing. A change or a
 //   deletion finds its row in that transaction by the current row's stored name (its exact
-//   bytes), never by a rowid from an earlier read, which another program's VACUUM may have
-//   given to another row; where no row holds that name any more, or more rows than when the
-//   change began, nothing is written. An add that is to take a free name checks in the same
-//   transaction that no row holds it. Values are handed over as text; a numeric column takes only
-//   a text that is a number as a whole (blanks around it aside), otherwise the write fails and
-//   changes nothing.
+//   characters, compared in the file's own text encoding whatever collation or affinity the
+//   table declares), never by a rowid from an earlier read, which another program's VACUUM may
+//   have given to another row; where that name is not held by as many rows as when the row was
+//   read, nothing is written. An add that is to take a free name checks in the same transaction
+//   that no row holds it. No conflict rule of the table may replace or drop another row (OR
+//   ABORT), and before it commits a write checks that the row reads back as written: the name as
+//   that text, each value as that number; otherwise nothing is written. Values are handed over as
+//   text; the name is stored as text, and a numeric column takes only a text that is a number as
+//   a whole (blanks around it aside), otherwise the write fails and changes nothing.
+// - Only a row whose name (first column) is a text can be sought and written by its name; the
+//   other rows are walked and read as any other.
 // - Refresh reads the table anew from the file and makes the first row current. The walk streams
 //   rows from the file; Release() ends an unfinished walk's read lock while keeping the current
-//   row, and a later MoveNext goes on after it.
+//   row, and a later MoveNext goes on after it. The current row's cells are read as one, with the
+//   count of the rows that hold its name, in the read that made it current, and kept until another
+//   row becomes current: a row is never read in part from another row.
 // - SeekName finds the row stored under exactly the name sought where there is one, and only
 //   otherwise another match by its rule (NameSearch in namecase.h). It walks the table from the
 //   first row, or compares the names that ReadNames read from the first row to the end, by the same
@@ -52,14 +59,20 @@ enum class SeekResult { Found, NotFound, Failed };
 
 // One column's value of the current row.
 struct FieldValue {
-    // Null, a whole number, a real number or a text, as the file holds it.
-    std::variant<std::monostate, int64_t, double, std::string> value;
+    // A blob's bytes: neither a text nor a number.
+    struct Blob {
+        std::string bytes;
+        bool operator==(const Blob&) const = default;
+    };
+    // Null, a whole number, a real number, a text or a blob, as the file holds it.
+    std::variant<std::monostate, int64_t, double, std::string, Blob> value;
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
     // The number held; a text gives the number it spells as a whole, else nothing; an infinity
     // (or NaN) and null nothing.
     std::optional<double> Number() const;
-    // The text held; numbers give nothing (the window formats them itself); null nothing.
+    // The text held; numbers give nothing (the window formats them itself); null and a blob
+    // nothing.
     const std::string* Text() const { return std::get_if<std::string>(&value); }
 };
 
@@ -76,6 +89,10 @@ public:
     FieldValue Value(size_t i) const;
     // The bytes of all texts together.
     size_t TextBytes() const { return texts_.size(); }
+    // How many entries are no text (null, a number, a blob): rows that cannot be named.
+    size_t NotTextCount() const { return others_.size(); }
+    // The first entry that is a text; empty when there is none.
+    std::string FirstText() const;
 
 private:
     friend class RecordSet;
@@ -142,6 +159,8 @@ public:
     // For tests: runs `hook` as each write begins, before its transaction, as another program
     // might change the file at that moment. An empty function removes it.
     static void SetWriteStartHook(std::function<void()> hook);
+    // For tests: runs `hook` when a seek has found its row, before the row's cells are read.
+    static void SetSeekFoundHook(std::function<void()> hook);
 
     const std::string& LastError() const { return error_; }
     // True from a read that failed (the file, the table or a row) until a walk next reaches the
@@ -153,9 +172,13 @@ public:
     // Makes current the row whose first column answers a search for `name` by `rule`: the first
     // row stored under exactly that name, else the first match by the rule (NameSearch).
     // NotFound leaves no row current (past the last row). Failed means a read failed before the
-    // answer was known (LastError says why): no row is current, and it never stands for "not
-    // stored". No read lock is kept afterwards.
+    // row was read whole (LastError says why): no row is current, and it never stands for "not
+    // stored". The search and the read of the row are one read of the file. No read lock is kept
+    // afterwards.
     SeekResult SeekName(std::string_view name, NameMatch rule);
+    // Makes current the first row whose name is a text, read as SeekName reads it: the row a
+    // window shows first. NotFound when no row has a text for its name.
+    SeekResult SeekFirstNamed();
     // The name an Edit of the current row writes for the text `shown`: the stored name where it
     // shows as that text, so that a name the user did not retype keeps its bytes (NameToWrite).
     // For a new row, or with no change begun, `shown`.
@@ -190,6 +213,14 @@ private:
     bool StillTheOpenFile();
     bool Prepare(StmtPtr& st, const std::string& sql);
     bool StepWalk();
+    // Reads every cell of the current row by its rowid, with the count of the rows holding its
+    // name, into loaded_, unless they are read already. A row that now holds another name than
+    // the one it was found under is taken for gone: no row is current then.
+    bool LoadRow();
+    // Reads the current row whole where a statement stands on it, before its read lock ends.
+    void LoadRowBeforeRelease();
+    // What a seek finishes with: the found row read whole in the seek's own read, or none.
+    SeekResult FinishSeek(SeekResult result);
     bool SeekFrom(int64_t rowid, bool inclusive);
     bool ReadColumns();
     std::string QuotedTable() const;
@@ -199,16 +230,27 @@ private:
     // The stored name of the current row, by which a write finds it again: the name a seek found
     // it under, else the walk's or the row's first column; nothing when it holds no text.
     std::optional<std::string> CurrentRowName();
-    // The name a change or a deletion is to find its row by, and whether more than one row held
-    // that name when it was taken; false, with the reason, when the row has no name or the
-    // table cannot be read.
+    // The name a change or a deletion is to find its row by, and how many rows held that name
+    // when the row was read; false, with the reason, when the row has no name or the table
+    // cannot be read.
     bool TakeWriteTarget();
-    // The FROM and WHERE of a query for the rows whose name is exactly the text bound to ?1.
+    // The FROM and WHERE of a query for the rows whose name is exactly the text bound to ?1, in
+    // the file's text encoding, character for character.
     std::string HoldersOf() const;
+    // The first of the rows holding exactly the name `name` and how many do; false when the
+    // table cannot be read.
+    bool CountHolders(const std::string& name, int64_t& first, int64_t& count);
     struct WriteTarget;
-    // In the write's transaction: the rowid of the row that holds the target's name; false, with
-    // the reason, when none does, or more than one where one did when the target was taken.
+    // In the write's transaction: the rowid of the first row that holds the target's name;
+    // false, with the reason, when the name is not held by as many rows as when it was read.
     bool FindWriteTarget(const WriteTarget& target, int64_t& rowid);
+    // The steps of Update: the statement of the pending write, its values bound to it, and the
+    // check in the write's transaction that row `rowid` reads back as written.
+    bool PrepareWrite(Pending kind, const std::vector<std::pair<int, std::string>>& values,
+                      StmtPtr& st);
+    bool BindValues(sqlite3_stmt* st, const std::vector<std::pair<int, std::string>>& values);
+    bool StoredAsWritten(int64_t rowid, const std::vector<std::pair<int, std::string>>& values,
+                         const char* nothing);
     // In the write's transaction: false, with the reason, when a row's name answers a search for
     // `name` by `rule`.
     bool NameStillFree(std::string_view name, NameMatch rule);
@@ -227,8 +269,13 @@ private:
     StmtPtr seek_;           // streams the rows after a given rowid (after Release or a write)
     StmtPtr row_;            // reads every column of one row by its rowid
     StmtPtr version_;        // PRAGMA data_version
-    bool rowLoaded_ = false; // row_ stands on rowLoadedId_
-    int64_t rowLoadedId_ = 0;
+    // The current row's cells as one read found them, and how many rows held its name then.
+    struct LoadedRow {
+        int64_t rowid = 0;
+        std::vector<FieldValue> cells;
+        int64_t holders = 0; // none where the count could not be read
+    };
+    std::optional<LoadedRow> loaded_;
     sqlite3_stmt* cur_ = nullptr; // the one of the two that stands on the current row
     bool hasRow_ = false;
     bool onFirstRow_ = false;  // the walk stands on the first row, read in its first step
@@ -241,7 +288,7 @@ private:
     // What a change or a deletion finds its row by (TakeWriteTarget).
     struct WriteTarget {
         std::string name;
-        bool several = false; // more than one row held the name
+        int64_t holders = 1; // how many rows held the name when the row was read
     };
     std::optional<WriteTarget> target_;
     std::optional<NameMatch> freeNameRule_; // the pending add's name must be free by this rule

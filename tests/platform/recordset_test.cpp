@@ -240,16 +240,23 @@ TEST_F(RecordSetTest, ReadOnlyFileRefusesWritesWithSqlitesReason)
     EXPECT_EQ(Bytes(), before);
 }
 
-// A row found by its name is found again by that name: a read by rowid after another program
-// compacted the table never stands for another row, and rows stored under one name before a
-// change began are told apart by their order, the first written as a seek finds it.
+// A row found by its name is found again by that name: a read after another program compacted
+// the table never stands for another row, and rows stored under one name before a change began
+// are told apart by their order, the first written as a seek finds it.
 TEST_F(RecordSetTest, ARowFoundByItsNameIsNeverTakenForTheRowThatHasItsRowidNow)
 {
     RecordSet rs;
     ASSERT_TRUE(rs.Open(path_, "T"));
     ASSERT_EQ(rs.SeekName("second", NameMatch::Exact), SeekResult::Found);
     Exec("DELETE FROM T WHERE Name = 'first'; VACUUM;");
+    ASSERT_TRUE(rs.Field("A"));
+    EXPECT_EQ(rs.Field("A")->Number(), 2.5) << "read the row that has its rowid now";
+    // A row a walk stood on is read later by its rowid only while it still holds its name.
+    ASSERT_TRUE(rs.Refresh());
+    rs.Release();
+    Exec("DELETE FROM T WHERE Name = 'second'; VACUUM;");
     EXPECT_FALSE(rs.Field("A")) << "read the row that has its rowid now";
+    Exec("INSERT INTO T VALUES ('second', 2, 2.5, 3);");
 
     Exec("INSERT INTO T VALUES ('second', 5, 5, 5);");
     ASSERT_EQ(rs.SeekName("second", NameMatch::Exact), SeekResult::Found);
@@ -324,26 +331,83 @@ TEST_F(RecordSetTest, AFileReplacedOrDeletedUnderTheRecordSetIsNeverReadOrWritte
     EXPECT_FALSE(std::filesystem::exists(path_));
 }
 
-// A table made by another tool may ignore an insert: the add is refused, not reported as done.
-TEST_F(RecordSetTest, AnInsertTheTableIgnoresIsRefused)
+// A table made by another tool may ignore a write, let a conflict rule replace another row,
+// store a name as a number or rewrite the row in a trigger: each such write is refused with its
+// reason and the file stays as it was, never reported as done.
+TEST_F(RecordSetTest, AWriteTheTableWouldNotStoreAsWrittenIsRefused)
 {
-    const char* ignoring[] = {
-        "DROP TABLE T; CREATE TABLE T (Name TEXT UNIQUE ON CONFLICT IGNORE, Kind INTEGER);"
-        "INSERT INTO T VALUES ('first', 1);",
-        "DROP TABLE T; CREATE TABLE T (Name TEXT, Kind INTEGER);"
-        "CREATE TRIGGER skip BEFORE INSERT ON T BEGIN SELECT RAISE(IGNORE); END;",
+    enum class Op { Add, Change, Delete };
+    struct Case {
+        const char* what;
+        const char* table; // made in place of T, holding the row 'first'
+        Op op;
+        const char* name; // the name added or written
+        const char* reason;
     };
-    for (const char* sql : ignoring) {
-        Exec(sql);
+    const Case cases[] = {
+        {"a conflict rule that ignores", "CREATE TABLE T (Name TEXT UNIQUE ON CONFLICT IGNORE, Kind INTEGER);",
+         Op::Add, "first", "UNIQUE constraint failed: T.Name"},
+        {"a conflict rule that replaces",
+         "CREATE TABLE T (Name TEXT COLLATE RTRIM UNIQUE ON CONFLICT REPLACE, Kind INTEGER);",
+         Op::Add, "first ", "UNIQUE constraint failed: T.Name"},
+        {"a change the conflict rule would make replace",
+         "CREATE TABLE T (Name TEXT UNIQUE ON CONFLICT REPLACE, Kind INTEGER);"
+         "INSERT INTO T VALUES ('other', 5);",
+         Op::Change, "other", "UNIQUE constraint failed: T.Name"},
+        {"an insert a trigger ignores",
+         "CREATE TABLE T (Name TEXT, Kind INTEGER);"
+         "CREATE TRIGGER skip BEFORE INSERT ON T BEGIN SELECT RAISE(IGNORE); END;",
+         Op::Add, "fresh", "table T did not take the new row; nothing was stored"},
+        {"a name column of numeric affinity", "CREATE TABLE T (Name NUMERIC, Kind INTEGER);", Op::Add,
+         "1E5", "table T stores 100000 in column Name in place of \"1E5\"; nothing was stored"},
+        {"a name with a leading zero", "CREATE TABLE T (Name STRING, Kind INTEGER);", Op::Change,
+         "0123", "table T stores 123 in column Name in place of \"0123\"; nothing was written"},
+        {"a change a trigger ignores",
+         "CREATE TABLE T (Name TEXT, Kind INTEGER);"
+         "CREATE TRIGGER skip BEFORE UPDATE ON T BEGIN SELECT RAISE(IGNORE); END;",
+         Op::Change, "renamed",
+         "table T stores the text \"first\" in column Name in place of \"renamed\"; nothing was "
+         "written"},
+        {"a change a trigger rewrites",
+         "CREATE TABLE T (Name TEXT, Kind INTEGER);"
+         "CREATE TRIGGER redo AFTER UPDATE ON T BEGIN UPDATE T SET Kind = 9; END;",
+         Op::Change, "renamed", "table T stores 9 in column Kind in place of \"2\"; nothing was written"},
+        {"a deletion a trigger ignores",
+         "CREATE TABLE T (Name TEXT, Kind INTEGER);"
+         "CREATE TRIGGER skip BEFORE DELETE ON T BEGIN SELECT RAISE(IGNORE); END;",
+         Op::Delete, "", "table T kept the row \"first\"; nothing was deleted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec(std::string("DROP TABLE T;") + c.table + "INSERT INTO T VALUES ('first', 1);");
         const std::string before = Bytes();
         RecordSet rs;
         ASSERT_TRUE(rs.Open(path_, "T"));
-        ASSERT_TRUE(rs.AddNew());
-        ASSERT_TRUE(rs.SetField("Name", "first"));
-        ASSERT_TRUE(rs.SetField("Kind", "2"));
-        EXPECT_FALSE(rs.Update()) << sql;
-        EXPECT_NE(rs.LastError().find("did not take the new row"), std::string::npos)
-            << rs.LastError();
-        EXPECT_EQ(Bytes(), before) << sql;
+        bool begun = false;
+        if (c.op == Op::Add) {
+            begun = rs.AddNew();
+        } else {
+            ASSERT_EQ(rs.SeekName("first", NameMatch::Exact), SeekResult::Found);
+            begun = c.op == Op::Delete || rs.Edit();
+        }
+        ASSERT_TRUE(begun) << rs.LastError();
+        if (c.op == Op::Delete) {
+            EXPECT_FALSE(rs.Delete());
+        } else {
+            ASSERT_TRUE(rs.SetField("Name", c.name));
+            ASSERT_TRUE(rs.SetField("Kind", "2"));
+            EXPECT_FALSE(rs.Update());
+        }
+        EXPECT_NE(rs.LastError().find(c.reason), std::string::npos) << rs.LastError();
+        EXPECT_EQ(Bytes(), before);
     }
+    // The same name column stores a name that stays a text, as written.
+    Exec(std::string("DROP TABLE T;") + "CREATE TABLE T (Name NUMERIC, Kind INTEGER);");
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(path_, "T"));
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(rs.SetField("Name", "Toluene"));
+    EXPECT_TRUE(rs.Update()) << rs.LastError();
+    ASSERT_EQ(rs.SeekName("Toluene", NameMatch::Exact), SeekResult::Found);
+    EXPECT_EQ(*rs.Field(0)->Text(), "Toluene");
 }
