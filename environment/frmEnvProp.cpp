@@ -2,6 +2,7 @@
 
 #include "common/compartmentcaptions.h"
 #include "common/dbfailure.h"
+#include "common/frmDBMessage.h"
 #include "common/inputboxes.h"
 #include "common/namescan.h"
 #include "environment/envcolumns.h"
@@ -96,12 +97,6 @@ private:
 };
 
 } // namespace
-
-SaveDialogOpener& frmEnvProp::SaveDialog()
-{
-    static SaveDialogOpener opener;
-    return opener;
-}
 
 frmEnvProp::frmEnvProp() : readFailures_(ReportEnvDBFailure)
 {
@@ -501,8 +496,8 @@ std::optional<float> frmEnvProp::CheckFraction(QLineEdit* box, float before)
     const std::string* message = nullptr;
     float v = 0;
     if (ReadFails(text)) {
-        // A number beyond the double range cannot be read: TestValue keeps the number read
-        // before this box, and that number chooses the message.
+        // A number beyond the double range cannot be read: the number read before this box
+        // (`before`) chooses the message.
         message = (before < 0 || before > 1) ? &MessageTable.MsgOrgCarbon
                                              : &MessageTable.MsgExponentTooLarge;
     } else {
@@ -791,8 +786,7 @@ void frmEnvProp::cmdEPSave_Click()
         WorkflowState.DBOperation = dbop::EnvSAVE;
         Label1->SetGrey();
         EnvSaveTarget target(*this);
-        if (SaveDialog())
-            ConfirmationReturned(SaveDialog()(target));
+        ConfirmationReturned(frmDBMessage::Open(target));
     } else {
         WorkflowState.DBOperation = dbop::EnvADD;
         Label1->SetGrey();

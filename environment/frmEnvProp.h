@@ -5,7 +5,6 @@
 
 #include "common/dbfailure.h"
 #include "common/dboutcome.h"
-#include "common/savetarget.h"
 #include "environment/envcolumns.h"
 #include "platform/dialogbase.h"
 #include "platform/recordset.h"
@@ -27,10 +26,6 @@ class frmEnvProp : public DialogBase
     Q_OBJECT
 public:
     frmEnvProp();
-
-    // Opens the save-to-database dialog; the program hands it in (the dialog belongs to the
-    // chemical side). Without it, Save of a changed stored environment opens nothing.
-    static SaveDialogOpener& SaveDialog();
 
     // The window's load: fills the name list, shows the table's first row and stores the
     // snapshot. Runs once, at the first showing (ShowModal) or when a caller runs it first.

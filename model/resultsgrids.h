@@ -1,9 +1,9 @@
 // Cell texts of the results window's grids, built from the model records and the unit choices.
 // Each function gives a whole table; the window writes the cells that do not depend on a unit
-// switch when it loads, and the cells a switch owns whenever that switch is used.
+// switch when it loads, and the cells a switch owns whenever that switch is used. The printed
+// report reads its rows from the same tables.
 #pragma once
 
-// The printed report reads its rows from the same tables.
 #include "model/gridtexts.h"
 #include "model/model.h"
 

@@ -2,7 +2,7 @@
 // Delete of the chemical window, the save-to-database dialog, the confirmation window and the
 // reload, against a scratch chemical database.
 #include "chemical/frmConfirmChem.h"
-#include "chemical/frmDBMessage.h"
+#include "common/frmDBMessage.h"
 #include "help/frmHelpMain.h"
 #include "model/dbops.h"
 #include "model/messages.h"
