@@ -353,7 +353,7 @@ void frmEnvProp::CompareFields()
 // the environment.
 void frmEnvProp::ShowFixedDensities()
 {
-    Label14->setText(QString::fromStdString(FormatPattern(EnvParams.Density[Air], "0.000")));
+    Label14->setText(QString::fromStdString(AirDensityRowCaption(EnvParams.Density[Air])));
     Label15->setText(QStringLiteral("1000"));
 }
 
