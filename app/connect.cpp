@@ -1,6 +1,5 @@
 #include "app/connect.h"
 
-#include "chemical/frmDBMessage.h"
 #include "common/envname.h"
 #include "environment/frmEnvProp.h"
 #include "platform/forms.h"
@@ -9,7 +8,6 @@
 
 void ConnectWindows()
 {
-    frmEnvProp::SaveDialog() = [](SaveTarget& target) { return frmDBMessage::Open(target); };
     // The name box of the environment window when it is loaded; without that window (a new
     // simulation unloads it) no environment is shown and the name is empty.
     SetShownEnvNameSource([] {

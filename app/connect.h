@@ -1,5 +1,5 @@
-// Ties the program's windows together: the windows one subsystem opens for another and what a
-// lower layer reads of a window above it. Run once before the first window.
+// Ties the program's windows together: what a lower layer reads of a window above it. Run once
+// before the first window.
 #pragma once
 
 void ConnectWindows();

@@ -6,12 +6,16 @@
 // with the table, the confirmation window and the snapshot walk it. For these windows a new
 // column is one entry here and its fields in the two records (besides its rows in the seed file
 // and its help text); the parameters grids, the printed report and the exported file list the
-// chemical's rows from their own list (model/chemrows.h). An entry whose group or place has no
-// control fails to compile (the checks below the table and in ControlOf).
+// chemical's rows from their own list (model/chemrows.h), and each entry names its row there or
+// says that no output shows it (ChemRowId::None). An entry whose group or place has no control
+// fails to compile (the checks below the table and in ControlOf), and an entry whose row is not
+// among the rows of its chemical type, or does not show its value, fails the Columns tests by its
+// column's name.
 #pragma once
 
 #include "common/columngroups.h"
 #include "common/compartmentcaptions.h"
+#include "model/chemrows.h"
 #include "model/convert.h"
 #include "model/model.h"
 
@@ -97,6 +101,9 @@ struct ChemColumn {
     double ChemParamsRec::*dbl;
     // The snapshot's field; for the half-lives SnapHalfLifeH at the same compartment.
     float ChemSnapshotRec::*snap;
+    // The row of the outputs that shows the value (model/chemrows.h), or ChemRowId::None for a
+    // column that no output shows.
+    ChemRowId row;
     // The input check of the box, walked in table order.
     ChemInput input;
     // The captions as the windows are built: beside the box of the chemical window and beside the
@@ -120,74 +127,88 @@ inline std::string SignCaption(const ChemColumn& f)
 
 inline constexpr std::array<ChemColumn, 25> ChemColumns{{
     {"MW", ChemGroup::Common, 0, &ChemParamsRec::MolMass, nullptr, &ChemSnapshotRec::SnapMolMass,
-     PositiveValue, "Molar Mass (g/mol)", "Molar Mass (g/mol)"},
+     ChemRowId::MolarMass, PositiveValue, "Molar Mass (g/mol)", "Molar Mass (g/mol)"},
     {"PropertyTemp",
      ChemGroup::Common,
      1,
      &ChemParamsRec::DataTemp,
      nullptr,
      &ChemSnapshotRec::SnapDataTemp,
+     ChemRowId::DataTemperature,
      Temperature,
      "Data Temperature (\u00b0C)",
      "",
      {"Data Temperature (", ChemSign::Degree, "C)"}},
-    {"HLAir_h", ChemGroup::HalfLife, 0, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
-    {"HLAer_h", ChemGroup::HalfLife, 1, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
-    {"HLWater_h", ChemGroup::HalfLife, 2, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
-    {"HLSusSed_h", ChemGroup::HalfLife, 3, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
-    {"HLFish_h", ChemGroup::HalfLife, 4, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
-    {"HLSoil_h", ChemGroup::HalfLife, 5, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
-    {"HLSed_h", ChemGroup::HalfLife, 6, nullptr, nullptr, nullptr, HalfLife, nullptr, nullptr},
+    {"HLAir_h", ChemGroup::HalfLife, 0, nullptr, nullptr, nullptr, ChemRowId::HalfLives, HalfLife,
+     nullptr, nullptr},
+    {"HLAer_h", ChemGroup::HalfLife, 1, nullptr, nullptr, nullptr, ChemRowId::HalfLives, HalfLife,
+     nullptr, nullptr},
+    {"HLWater_h", ChemGroup::HalfLife, 2, nullptr, nullptr, nullptr, ChemRowId::HalfLives, HalfLife,
+     nullptr, nullptr},
+    {"HLSusSed_h", ChemGroup::HalfLife, 3, nullptr, nullptr, nullptr, ChemRowId::HalfLives,
+     HalfLife, nullptr, nullptr},
+    {"HLFish_h", ChemGroup::HalfLife, 4, nullptr, nullptr, nullptr, ChemRowId::HalfLives, HalfLife,
+     nullptr, nullptr},
+    {"HLSoil_h", ChemGroup::HalfLife, 5, nullptr, nullptr, nullptr, ChemRowId::HalfLives, HalfLife,
+     nullptr, nullptr},
+    {"HLSed_h", ChemGroup::HalfLife, 6, nullptr, nullptr, nullptr, ChemRowId::HalfLives, HalfLife,
+     nullptr, nullptr},
     {"LogKow", ChemGroup::Type1, 0, &ChemParamsRec::LogKow, nullptr, &ChemSnapshotRec::SnapLogKow,
-     LogKowValue, "Log Kow", "Log Kow"},
+     ChemRowId::LogKow, LogKowValue, "Log Kow", "Log Kow"},
     {"S",
      ChemGroup::Type1,
      1,
      &ChemParamsRec::Solubility,
      nullptr,
      &ChemSnapshotRec::SnapSolubility,
+     ChemRowId::WaterSolubility,
      PositiveValue,
      "Water Solubilty (g/m\u00b3)",
      "",
      {"Water Solubility (g/m", ChemSign::Cubed, ")"}},
     {"VP", ChemGroup::Type1, 2, &ChemParamsRec::VapPress, nullptr, &ChemSnapshotRec::SnapVapPress,
-     PositiveValue, "Vapour Pressure (Pa)", "Vapour Pressure (Pa) "},
+     ChemRowId::VapourPressure, PositiveValue, "Vapour Pressure (Pa)", "Vapour Pressure (Pa) "},
     {"MP",
      ChemGroup::Type1,
      3,
      &ChemParamsRec::MeltPoint,
      nullptr,
      &ChemSnapshotRec::SnapMeltPoint,
+     ChemRowId::MeltingPoint,
      AnyValue,
      "Melting Point (\u00b0C)",
      "",
      {"Melting Point  (", ChemSign::Degree, "C)"}},
     {"Kaw", ChemGroup::Type2, 0, nullptr, &ChemParamsRec::Kaw, &ChemSnapshotRec::SnapKaw,
-     NotNegative, "Air-Water", "Air-Water"},
+     ChemRowId::AirWater, NotNegative, "Air-Water", "Air-Water"},
     {"Kaer_wat", ChemGroup::Type2, 1, nullptr, &ChemParamsRec::Kqw, &ChemSnapshotRec::SnapKqw,
-     PositiveValue, "Aerosol-Water", "Aerosol-Water"},
+     ChemRowId::AerosolWater, PositiveValue, "Aerosol-Water", "Aerosol-Water"},
     {"Kpart_wat", ChemGroup::Type2, 2, nullptr, &ChemParamsRec::KdSusp,
-     &ChemSnapshotRec::SnapKdSusp, PositiveValue, "Susp. Particles-Water  (L/kg)",
-     "Susp. Particles-Water  (L/kg)"},
+     &ChemSnapshotRec::SnapKdSusp, ChemRowId::SuspendedWater, PositiveValue,
+     "Susp. Particles-Water  (L/kg)", "Susp. Particles-Water  (L/kg)"},
     {"BCF_Fish", ChemGroup::Type2, 3, nullptr, &ChemParamsRec::KdFish, &ChemSnapshotRec::SnapKdFish,
-     PositiveValue, "Fish-Water  (L/kg)", "Fish-Water  (L/kg)"},
+     ChemRowId::FishWater, PositiveValue, "Fish-Water  (L/kg)", "Fish-Water  (L/kg)"},
     {"Ksoil_wat", ChemGroup::Type2, 4, nullptr, &ChemParamsRec::KdSoil,
-     &ChemSnapshotRec::SnapKdSoil, PositiveValue, "Soil Solids-Water  (L/kg)",
+     &ChemSnapshotRec::SnapKdSoil, ChemRowId::SoilWater, PositiveValue, "Soil Solids-Water  (L/kg)",
      "Soil-Water  (L/kg)"},
     {"Ksed_wat", ChemGroup::Type2, 5, nullptr, &ChemParamsRec::KdSed, &ChemSnapshotRec::SnapKdSed,
-     PositiveValue, "Sediment Solids-Water  (L/kg)", "Sediment-Water  (L/kg)"},
+     ChemRowId::SedimentWater, PositiveValue, "Sediment Solids-Water  (L/kg)",
+     "Sediment-Water  (L/kg)"},
     {"Kaer_air", ChemGroup::Type3, 0, nullptr, &ChemParamsRec::Kqa, &ChemSnapshotRec::SnapKqa,
-     PositiveValue, "Aerosol-Air", "Aerosol-Air"},
+     ChemRowId::AerosolAir, PositiveValue, "Aerosol-Air", "Aerosol-Air"},
     {"Kwat_air", ChemGroup::Type3, 1, nullptr, &ChemParamsRec::Kwa, &ChemSnapshotRec::SnapKwa,
-     PositiveValue, "Water-Air", "Water-Air"},
+     ChemRowId::WaterAir, PositiveValue, "Water-Air", "Water-Air"},
     {"Kpart_air", ChemGroup::Type3, 2, nullptr, &ChemParamsRec::KSuspAir,
-     &ChemSnapshotRec::SnapKSuspAir, PositiveValue, "Susp. Particles-Air", "Susp. Particles-Air"},
+     &ChemSnapshotRec::SnapKSuspAir, ChemRowId::SuspendedAir, PositiveValue, "Susp. Particles-Air",
+     "Susp. Particles-Air"},
     {"KFish_air", ChemGroup::Type3, 3, nullptr, &ChemParamsRec::Kfa, &ChemSnapshotRec::SnapKfa,
-     PositiveValue, "Fish-Air", "Fish-Air"},
+     ChemRowId::FishAir, PositiveValue, "Fish-Air", "Fish-Air"},
     {"Ksoil_air", ChemGroup::Type3, 4, nullptr, &ChemParamsRec::KSoilAir,
-     &ChemSnapshotRec::SnapKSoilAir, PositiveValue, "Soil Solids-Air", "Soil-Air"},
+     &ChemSnapshotRec::SnapKSoilAir, ChemRowId::SoilAir, PositiveValue, "Soil Solids-Air",
+     "Soil-Air"},
     {"Ksed_air", ChemGroup::Type3, 5, nullptr, &ChemParamsRec::KSedAir,
-     &ChemSnapshotRec::SnapKSedAir, PositiveValue, "Sediment Solids-Air", "Sediment-Air"},
+     &ChemSnapshotRec::SnapKSedAir, ChemRowId::SedimentAir, PositiveValue, "Sediment Solids-Air",
+     "Sediment-Air"},
 }};
 
 // The number of boxes in a group.

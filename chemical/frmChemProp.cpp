@@ -4,8 +4,8 @@
 #include "chemical/chemsnapshot.h"
 #include "chemical/chemtable.h"
 #include "chemical/frmConfirmChem.h"
-#include "chemical/frmDBMessage.h"
 #include "common/dbfailure.h"
+#include "common/frmDBMessage.h"
 #include "common/inputboxes.h"
 #include "common/namescan.h"
 #include "common/namesort.h"
@@ -595,7 +595,7 @@ void frmChemProp::ReloadFromTable(std::string_view code, const std::string& conf
     lblChemType->setText(QString::fromStdString(PlainText(WorkingType)));
     if (IsChemType(WorkingType))
         ShowTypeFrame(int(WorkingType));
-    for (size_t i = 0; i < 7; ++i)
+    for (size_t i = 0; i < ChemGroupSize(ChemGroup::HalfLife); ++i)
         chkHL[i]->setValue(IsNegligibleHalfLife(NumericValue(txtHL[i]->text().toStdString())) ? 1
                                                                                               : 0);
     NoteLoadedName();
@@ -688,18 +688,15 @@ std::optional<float> frmChemProp::CheckNumber(QLineEdit* box, ChemZero zero, boo
     return value;
 }
 
-void frmChemProp::CheckFields()
+CheckVerdict frmChemProp::CheckFields()
 {
     const std::string name = BoxText(cboChemName);
-    if (name.empty()) {
-        RefuseBox(cboChemName, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete,
-                  true);
-        return;
-    }
-    if (NameTooLong(cboChemName->currentText())) {
-        RefuseBox(cboChemName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, false);
-        return;
-    }
+    if (name.empty())
+        return RefuseBox(cboChemName, MessageTable.TtlIncompleteField,
+                         MessageTable.MsgFieldIncomplete, true);
+    if (NameTooLong(cboChemName->currentText()))
+        return RefuseBox(cboChemName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong,
+                         false);
     // The boxes in table order; the type is settled when the first type box is reached, and
     // only the group of that type is checked.
     std::optional<float> type;
@@ -713,14 +710,16 @@ void frmChemProp::CheckFields()
         QLineEdit* box = BoxOf(f);
         const std::optional<float> value = CheckNumber(box, f.input.zero, f.input.negativeRefused);
         if (!value || !CheckAfter(box, f.input.after, *value))
-            return;
+            return RefusedAt(box);
     }
     if (!IsChemType(type ? *type : CurrentType())) {
         // Only types 1, 2 and 3 can be computed or stored.
         WorkflowState.MsgAnswer = AnswerText(
             MsgBox(ChemTypeRuleText, MessageTable.StyleExclamation, MessageTable.TtlNotValidEntry));
         WorkflowState.FieldError = true;
+        return RefusedAt(nullptr);
     }
+    return {};
 }
 
 bool frmChemProp::CheckAfter(QLineEdit* box, ChemAfter after, float value)
@@ -747,17 +746,19 @@ bool frmChemProp::CheckAfter(QLineEdit* box, ChemAfter after, float value)
     return true;
 }
 
-void frmChemProp::CheckFieldsEmpty()
+EmptyFields frmChemProp::CheckFieldsEmpty()
 {
-    ChemNameEmpty = false;
-    AnyFieldEmpty = false;
+    EmptyFields empty;
     HourglassGuard busy;
     if (cboChemName->currentText().isEmpty())
-        ChemNameEmpty = AnyFieldEmpty = true;
+        empty.name = empty.any = true;
     const float type = CurrentType();
     for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type) && BoxOf(f)->text().isEmpty())
-            AnyFieldEmpty = true;
+            empty.any = true;
+    ChemNameEmpty = empty.name;
+    AnyFieldEmpty = empty.any;
+    return empty;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -783,21 +784,23 @@ void frmChemProp::cmdCPOK_Click()
     WorkflowState.FieldError = false;
     HourglassGuard busy;
     WorkflowState.MsgAnswerContinue = "1";
-    CheckFields();
+    const bool passed = CheckFields().Passed();
     bool ask = false;
     if (Search_ChemDB()) {
         CompareFields();
-        ask = !SameAsDatabase && !WorkflowState.FieldError;
+        ask = !SameAsDatabase && passed;
     } else {
-        ask = !WorkflowState.FieldError;
+        ask = passed;
     }
+    std::string answer = "1";
     if (ask) {
         RestorePointer();
-        WorkflowState.MsgAnswerContinue =
+        answer =
             AnswerText(MsgBox(MessageTable.MsgContinueWithoutSaving,
                               MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
+        WorkflowState.MsgAnswerContinue = answer;
     }
-    if (NumericValue(WorkflowState.MsgAnswerContinue) == 1 && !WorkflowState.FieldError) {
+    if (NumericValue(answer) == 1 && passed) {
         setResult(Accepted);
         hide();
         AssignVar();
@@ -826,7 +829,7 @@ void frmChemProp::cmdCPHelp_Click()
 void frmChemProp::cmdNewChem_Click()
 {
     HourglassGuard busy;
-    CheckFieldsEmpty();
+    const EmptyFields empty = CheckFieldsEmpty();
     auto newChemicalMode = [this] {
         lblChemType->hide();
         for (QRadioButton* o : optChemType) {
@@ -839,7 +842,7 @@ void frmChemProp::cmdNewChem_Click()
         optChemType_Click(0);
         ShowTypeFrame(1);
     };
-    if (ChemNameEmpty) {
+    if (empty.name) {
         cboChemName->setFocus();
         newChemicalMode();
         return;
@@ -849,10 +852,11 @@ void frmChemProp::cmdNewChem_Click()
         CompareFields();
     if (!found || !SameAsDatabase) {
         RestorePointer();
-        WorkflowState.MsgAnswer =
+        const std::string answer =
             AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving,
                               MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
-        if (NumericValue(WorkflowState.MsgAnswer) == 2) {
+        WorkflowState.MsgAnswer = answer;
+        if (NumericValue(answer) == 2) {
             cboChemName->setFocus();
             return;
         }
@@ -879,8 +883,7 @@ void frmChemProp::cmdSave_Click()
             lblChemType->setText(QString::number(i + 1));
             break;
         }
-    CheckFields();
-    if (WorkflowState.FieldError || !TableReadable())
+    if (!CheckFields().Passed() || !TableReadable())
         return;
     WorkflowState.DBOperation.clear();
     const bool found = Search_ChemDB();
@@ -913,8 +916,8 @@ void frmChemProp::cmdSave_Click()
 
 void frmChemProp::cmdDBDel_Click()
 {
-    CheckFieldsEmpty();
-    if (ChemNameEmpty) {
+    const EmptyFields empty = CheckFieldsEmpty();
+    if (empty.name) {
         cboChemName->setFocus();
         return;
     }
@@ -938,7 +941,7 @@ void frmChemProp::cmdDBDel_Click()
         return;
     }
     WorkflowState.DBOperation = dbop::ChemDELETE_SIM;
-    if (AnyFieldEmpty) {
+    if (empty.any) {
         ReloadFromTable(dbop::ChemDELETE_SIM, std::string());
         return;
     }

@@ -10,6 +10,7 @@
 #include "chemical/chemcolumns.h"
 #include "common/dbfailure.h"
 #include "common/dboutcome.h"
+#include "common/inputboxes.h"
 #include "platform/dialogbase.h"
 #include "platform/recordset.h"
 
@@ -102,7 +103,9 @@ public:
 
     // Routines.
     void AssignVar();
-    void CheckFields();
+    // The input checks of O&K and Save, in checking order; they stop at the first refusal and
+    // return it (also kept in FieldError).
+    CheckVerdict CheckFields();
     void CompareFields();
     // Searches the table for the shown name, letter case ignored; true when a row bears it (that
     // row then current). Also kept in ChemNameFound, and a table that cannot be read in
@@ -124,7 +127,9 @@ public:
     // reloads the window after an operation carried out, and gives the title strip back its
     // colour once a confirmation window has closed.
     void ConfirmationReturned(const DBOutcome& outcome);
-    void CheckFieldsEmpty();
+    // Whether the name and the boxes of the current type are empty (also kept in ChemNameEmpty
+    // and AnyFieldEmpty).
+    EmptyFields CheckFieldsEmpty();
     // Works out the current type (label when visible, else the chosen option, else the type
     // found last), keeps it in WorkingType and returns it.
     float CurrentType();

@@ -387,8 +387,7 @@ bool frmConfirmChem::AddRecord()
 {
     RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
-    if (!rs.Open(ProgramSetup.ChemDBPath, ChemTable) ||
-        !rs.AddNewUnderFreeName(NameMatch::IgnoreCase)) {
+    if (!OpenChemTable(rs, false) || !rs.AddNewUnderFreeName(NameMatch::IgnoreCase)) {
         ReportChemDBFailure(rs, DBAccess::Write);
         return false;
     }

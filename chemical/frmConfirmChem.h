@@ -93,11 +93,6 @@ public:
     QPushButton* cmdDB_Canc = nullptr;
     QPushButton* cmdDB_Help = nullptr;
 
-    // The value labels in the order of the chemical window's boxes.
-    const auto& HalfLifeLabels() const { return halfLifeValues_; }
-    const auto& Type1Labels() const { return type1Values_; }
-    const auto& Type2Labels() const { return type2Values_; }
-    const auto& Type3Labels() const { return type3Values_; }
     // The value label that shows a field of table Chemicals, and its caption.
     QLabel* LabelOf(const ChemColumn& field) const;
     QLabel* CaptionOf(const ChemColumn& field) const;

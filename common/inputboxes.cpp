@@ -97,7 +97,8 @@ std::string AnswerText(int answer)
     return answer == 2 ? "2" : "1";
 }
 
-void RefuseBox(QWidget* box, const std::string& title, const std::string& text, bool keepText)
+CheckVerdict RefuseBox(QWidget* box, const std::string& title, const std::string& text,
+                       bool keepText)
 {
     // Emptying first: the box's change handler resets the colour, so the highlight comes after.
     if (!keepText) {
@@ -110,6 +111,7 @@ void RefuseBox(QWidget* box, const std::string& title, const std::string& text, 
     WorkflowState.MsgAnswer = AnswerText(MsgBox(text, MessageTable.StyleExclamation, title));
     box->setFocus();
     WorkflowState.FieldError = true;
+    return RefusedAt(box);
 }
 
 bool CheckNumberText(QLineEdit* box)
@@ -129,9 +131,11 @@ bool CheckNumberText(QLineEdit* box)
 std::optional<float> CheckNumberValue(QLineEdit* box, bool negativeAccepted)
 {
     const QString text = box->text();
+    const bool readFails = ReadFails(text);
     const float value = ReadSingle(text);
-    WorkflowState.TestValue = value;
-    if (ReadFails(text) || OutsideBounds(value)) {
+    if (!readFails)
+        WorkflowState.TestValue = value;
+    if (readFails || OutsideBounds(value)) {
         RefuseBox(box, MessageTable.TtlOutsideBounds, MessageTable.MsgExponentTooLarge, false);
         return std::nullopt;
     }

@@ -42,15 +42,36 @@ bool NameTooLong(const QString& name);
 // A message box answer as the text of its number ("1" OK, "2" Cancel).
 std::string AnswerText(int answer);
 
+// What a window's input check found: it passed, or it refused, at the first box it refused. A
+// rule across boxes that marks no box (the chemical type, the emissions' total) refuses at none.
+struct CheckVerdict {
+    bool refused = false;
+    QWidget* box = nullptr; // the refused box, null for a refusal that marked none
+    bool Passed() const { return !refused; }
+};
+inline CheckVerdict RefusedAt(QWidget* box)
+{
+    return {true, box};
+}
+
+// What a window's test for empty fields found: the name empty, and the name or any box it tests
+// empty.
+struct EmptyFields {
+    bool name = false;
+    bool any = false;
+};
+
 // Refuses a box as the input checks do: empties its text unless `keepText`, highlights it,
 // shows the message with the exclamation style (answer to MsgAnswer), moves the focus to it and
-// sets FieldError.
-void RefuseBox(QWidget* box, const std::string& title, const std::string& text, bool keepText);
+// sets FieldError. Returns the refusal at that box.
+CheckVerdict RefuseBox(QWidget* box, const std::string& title, const std::string& text,
+                       bool keepText);
 
 // The first checks of a number box: refused when empty (its text kept) or not a number.
 bool CheckNumberText(QLineEdit* box);
 // The box's number read as a single, and kept in TestValue: refused (nothing returned) when a
-// single cannot hold it or, unless `negativeAccepted`, when it is negative.
+// single cannot hold it or, unless `negativeAccepted`, when it is negative. A number beyond the
+// double range is not read at all: TestValue keeps the number read before.
 std::optional<float> CheckNumberValue(QLineEdit* box, bool negativeAccepted = false);
 
 // The text with which a stored value is shown in a box: a plain text form that reads back as

@@ -6,7 +6,6 @@
 #include "common/dboutcome.h"
 
 #include <QString>
-#include <functional>
 #include <string>
 
 class SaveTarget
@@ -27,6 +26,3 @@ public:
     // Opens the confirmation window that adds the shown values under `name`; returns what it did.
     virtual DBOutcome SaveRenamed(const std::string& name) = 0;
 };
-
-// Opens the save-to-database dialog for a target, modally, and returns what it did.
-using SaveDialogOpener = std::function<DBOutcome(SaveTarget&)>;

@@ -80,6 +80,22 @@ constexpr size_t EnvGroupSize(EnvBoxGroup group)
     return CountInGroup(EnvColumns, group);
 }
 
+// The place in the volume group of a compartment's volume box, where the window's rules across
+// compartments (no water, soil or water, the air volume) find it.
+constexpr size_t VolumeIndex(int compartment)
+{
+    for (const EnvColumn& c : EnvColumns)
+        if (c.group == EnvBoxGroup::Vol && c.slot == compartment)
+            return size_t(c.index);
+    return EnvGroupSize(EnvBoxGroup::Vol);
+}
+static_assert(std::ranges::all_of(DisplayOrder,
+                                  [](int compartment) {
+                                      return VolumeIndex(compartment) <
+                                             EnvGroupSize(EnvBoxGroup::Vol);
+                                  }),
+              "every compartment has its volume column");
+
 // Each entry's place in its group is the count of its group's entries before it, an entry of the
 // compartment frames stands in a compartment's row, and every other entry has its caption: so
 // every entry has its own box, label and row in the windows.

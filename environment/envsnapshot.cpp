@@ -4,6 +4,7 @@
 #include "environment/envcolumns.h"
 #include "environment/frmEmis.h"
 #include "environment/frmEnvProp.h"
+#include "model/derivedvalues.h"
 #include "model/model.h"
 #include "platform/forms.h"
 
@@ -56,7 +57,7 @@ void RestoreEnvProp(frmEnvProp* w)
     SetName(w->cboEnvName, s.SnapEnvName);
     // The values written back belong to this name: leaving the name box unchanged keeps them.
     w->NoteLoadedName();
-    w->Label14->setText(Text(s.SnapDensity[Air]));
+    w->Label14->setText(QString::fromStdString(AirDensityRestoredCaption(s.SnapDensity[Air])));
     w->Label15->setText(Text(s.SnapDensity[Water]));
     for (const EnvColumn& c : EnvColumns)
         w->BoxOf(c)->setText(Text(SnapshotField(c, s)));

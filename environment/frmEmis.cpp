@@ -82,11 +82,11 @@ void frmEmis::Activate()
     cmdE_OK->setFocus();
 }
 
-void frmEmis::CheckFields()
+CheckVerdict frmEmis::CheckFields()
 {
     for (QLineEdit* box : {txtEmisRate, txtConc[0], txtConc[1]})
         if (!CheckNumberText(box) || !CheckNumberValue(box))
-            return;
+            return RefusedAt(box);
     const float total = ReadSingle(txtEmisRate->text()) + ReadSingle(txtConc[0]->text()) +
                         ReadSingle(txtConc[1]->text());
     if (total == 0) {
@@ -94,7 +94,9 @@ void frmEmis::CheckFields()
             AnswerText(MsgBox(MessageTable.MsgAtLeastOne, MessageTable.StyleExclamation,
                               MessageTable.TtlTotalMustExceedZero));
         WorkflowState.FieldError = true;
+        return RefusedAt(nullptr);
     }
+    return {};
 }
 
 void frmEmis::AssignValues()
@@ -108,8 +110,7 @@ void frmEmis::cmdE_OK_Click()
 {
     HourglassGuard hourglass;
     WorkflowState.FieldError = false;
-    CheckFields();
-    if (WorkflowState.FieldError)
+    if (!CheckFields().Passed())
         return;
     setResult(Accepted);
     hide();

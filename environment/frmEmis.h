@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TitleStrip;
+struct CheckVerdict;
 
 class frmEmis : public DialogBase
 {
@@ -46,5 +47,7 @@ protected:
 
 private:
     void Form_Load();
-    void CheckFields();
+    // The input checks of OK; they stop at the first refusal and return it (also kept in
+    // FieldError).
+    CheckVerdict CheckFields();
 };

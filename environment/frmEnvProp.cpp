@@ -2,6 +2,7 @@
 
 #include "common/compartmentcaptions.h"
 #include "common/dbfailure.h"
+#include "common/frmDBMessage.h"
 #include "common/inputboxes.h"
 #include "common/namescan.h"
 #include "environment/envcolumns.h"
@@ -37,12 +38,13 @@ namespace
 {
 constexpr int StyleOKCancelNoIcon = 1;
 
-// The three volume boxes that hold water-borne compartments: suspended particles, fish, sediment.
-constexpr std::array<int, 3> WaterBorne{3, 4, 6};
+// The water-borne compartments (suspended particles, fish, sediment): without water they have
+// no volume.
+constexpr std::array<int, 3> WaterBorne{SuspendedParticles, Fish, Sediment};
 
-bool IsWaterBorne(int index)
+bool IsWaterBorne(int compartment)
 {
-    return std::ranges::find(WaterBorne, index) != WaterBorne.end();
+    return std::ranges::find(WaterBorne, compartment) != WaterBorne.end();
 }
 } // namespace
 
@@ -96,12 +98,6 @@ private:
 };
 
 } // namespace
-
-SaveDialogOpener& frmEnvProp::SaveDialog()
-{
-    static SaveDialogOpener opener;
-    return opener;
-}
 
 frmEnvProp::frmEnvProp() : readFailures_(ReportEnvDBFailure)
 {
@@ -359,7 +355,7 @@ void frmEnvProp::CompareFields()
 // the environment.
 void frmEnvProp::ShowFixedDensities()
 {
-    Label14->setText(QString::fromStdString(FormatPattern(EnvParams.Density[Air], "0.000")));
+    Label14->setText(QString::fromStdString(AirDensityRowCaption(EnvParams.Density[Air])));
     Label15->setText(QStringLiteral("1000"));
 }
 
@@ -391,10 +387,10 @@ void frmEnvProp::ShowRowValues()
     cells.Report("environment", ProgramSetup.EnvDBPath, row.toStdString());
     // The loaded water volume decides which water-borne boxes can be typed into, and is the
     // volume that leaving the water box compares with.
-    PrevWaterVolume = ReadSingle(txtVol[2]->text());
+    PrevWaterVolume = ReadSingle(VolumeBox(Water)->text());
     if (PrevWaterVolume != 0) {
-        for (int i : WaterBorne)
-            txtVol[i]->setEnabled(true);
+        for (int c : WaterBorne)
+            VolumeBox(c)->setEnabled(true);
     } else {
         ApplyNoWater();
     }
@@ -451,28 +447,26 @@ void frmEnvProp::AssignValues()
 
 // --- Input rules -------------------------------------------------------------------------------
 
-bool frmEnvProp::CheckName()
+CheckVerdict frmEnvProp::CheckName()
 {
     const QString name = cboEnvName->currentText();
-    if (name.isEmpty()) {
-        RefuseBox(cboEnvName, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete,
-                  true);
-        return false;
-    }
-    if (NameTooLong(name)) {
-        RefuseBox(cboEnvName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong, false);
-        return false;
-    }
-    return true;
+    if (name.isEmpty())
+        return RefuseBox(cboEnvName, MessageTable.TtlIncompleteField,
+                         MessageTable.MsgFieldIncomplete, true);
+    if (NameTooLong(name))
+        return RefuseBox(cboEnvName, MessageTable.TtlNameTooLong, MessageTable.MsgNameTooLong,
+                         false);
+    return {};
 }
 
-std::optional<float> frmEnvProp::CheckVolume(int index)
+std::optional<float> frmEnvProp::CheckVolume(const EnvColumn& column)
 {
-    QLineEdit* box = txtVol[size_t(index)];
+    QLineEdit* box = BoxOf(column);
     const QString text = box->text();
-    const bool noWater = ReadSingle(txtVol[2]->text()) == 0;
-    const bool excused = IsWaterBorne(index) && noWater;
-    if (text.isEmpty() && index != 1 && !excused) {
+    const bool noWater = ReadSingle(VolumeBox(Water)->text()) == 0;
+    const bool excused = IsWaterBorne(column.slot) && noWater;
+    // An empty aerosol volume is not refused as empty: it is not a number.
+    if (text.isEmpty() && column.slot != Aerosol && !excused) {
         RefuseBox(box, MessageTable.TtlIncompleteField, MessageTable.MsgFieldIncomplete, true);
         return std::nullopt;
     }
@@ -505,8 +499,8 @@ std::optional<float> frmEnvProp::CheckFraction(QLineEdit* box, float before)
     const std::string* message = nullptr;
     float v = 0;
     if (ReadFails(text)) {
-        // A number beyond the double range cannot be read: TestValue keeps the number read
-        // before this box, and that number chooses the message.
+        // A number beyond the double range cannot be read: the number read before this box
+        // (`before`) chooses the message.
         message = (before < 0 || before > 1) ? &MessageTable.MsgOrgCarbon
                                              : &MessageTable.MsgExponentTooLarge;
     } else {
@@ -530,7 +524,7 @@ std::optional<float> frmEnvProp::CheckColumn(const EnvColumn& column, float befo
 {
     switch (InputOf(column)) {
     case EnvInput::Volume:
-        return CheckVolume(column.index);
+        return CheckVolume(column);
     case EnvInput::ResidenceTime:
         return CheckPositive(BoxOf(column), MessageTable.MsgZeroResTime);
     case EnvInput::Density:
@@ -541,80 +535,78 @@ std::optional<float> frmEnvProp::CheckColumn(const EnvColumn& column, float befo
     return before;
 }
 
-bool frmEnvProp::CheckGroup(EnvBoxGroup group, float& read)
+CheckVerdict frmEnvProp::CheckGroup(EnvBoxGroup group, float& read)
 {
     for (const EnvColumn& c : EnvColumns) {
         if (c.group != group)
             continue;
         const std::optional<float> value = CheckColumn(c, read);
         if (!value)
-            return false;
+            return RefusedAt(BoxOf(c));
         read = *value;
     }
-    return true;
+    return {};
 }
 
-bool frmEnvProp::CheckAirVolume()
+CheckVerdict frmEnvProp::CheckAirVolume()
 {
-    const float air = ReadSingle(txtVol[0]->text());
+    QLineEdit* box = VolumeBox(Air);
+    const float air = ReadSingle(box->text());
     WorkflowState.TestValue = air;
-    if (air == 0) {
-        RefuseBox(txtVol[0], MessageTable.TtlZeroNotPermitted, MessageTable.MsgZeroValue, false);
-        return false;
-    }
-    return true;
+    if (air == 0)
+        return RefuseBox(box, MessageTable.TtlZeroNotPermitted, MessageTable.MsgZeroValue, false);
+    return {};
 }
 
-bool frmEnvProp::CheckSoilOrWater()
+CheckVerdict frmEnvProp::CheckSoilOrWater()
 {
-    const bool noWater = ReadSingle(txtVol[2]->text()) == 0;
-    if (!noWater || ReadSingle(txtVol[5]->text()) != 0)
-        return true;
-    txtVol[2]->clear();
-    txtVol[5]->clear();
-    SetBoxHighlighted(txtVol[2]);
-    SetBoxHighlighted(txtVol[5]);
+    QLineEdit* water = VolumeBox(Water);
+    QLineEdit* soil = VolumeBox(Soil);
+    if (ReadSingle(water->text()) != 0 || ReadSingle(soil->text()) != 0)
+        return {};
+    water->clear();
+    soil->clear();
+    SetBoxHighlighted(water);
+    SetBoxHighlighted(soil);
     WorkflowState.MsgAnswer =
         AnswerText(MsgBox(MessageTable.MsgSoilWaterVolZero, MessageTable.StyleExclamation,
                           MessageTable.TtlZeroNotPermitted));
-    FocusBox(txtVol[2]);
+    FocusBox(water);
     WorkflowState.FieldError = true;
-    return false;
+    return RefusedAt(water);
 }
 
-void frmEnvProp::CheckFields()
+CheckVerdict frmEnvProp::CheckFields()
 {
     // The volumes and the rules across them, then the residence times, densities and fractions;
     // the first refusal ends the check. Each group hands the number its last box read to the
     // next: the first fraction takes its message from the last density.
     float read = 0;
-    if (CheckName() && CheckGroup(EnvBoxGroup::Vol, read) && CheckAirVolume() &&
-        CheckSoilOrWater() && CheckGroup(EnvBoxGroup::ResTime, read) &&
-        CheckGroup(EnvBoxGroup::Dens, read))
-        CheckGroup(EnvBoxGroup::OC, read);
+    CheckVerdict verdict = CheckName();
+    if (verdict.Passed())
+        verdict = CheckGroup(EnvBoxGroup::Vol, read);
+    if (verdict.Passed())
+        verdict = CheckAirVolume();
+    if (verdict.Passed())
+        verdict = CheckSoilOrWater();
+    for (EnvBoxGroup group : {EnvBoxGroup::ResTime, EnvBoxGroup::Dens, EnvBoxGroup::OC})
+        if (verdict.Passed())
+            verdict = CheckGroup(group, read);
+    return verdict;
 }
 
-void frmEnvProp::CheckFieldsEmpty()
+EmptyFields frmEnvProp::CheckFieldsEmpty()
 {
-    AnyFieldEmpty = false;
-    NameEmpty = false;
+    EmptyFields empty;
     HourglassGuard hourglass;
-    if (cboEnvName->currentText().isEmpty()) {
-        AnyFieldEmpty = true;
-        NameEmpty = true;
-    }
-    auto check = [this](QLineEdit* box) {
-        if (box->text().isEmpty())
-            AnyFieldEmpty = true;
-    };
-    for (QLineEdit* box : txtVol)
-        check(box);
-    for (QLineEdit* box : txtResTime)
-        check(box);
-    for (QLineEdit* box : txtDens)
-        check(box);
-    for (QLineEdit* box : txtOC)
-        check(box);
+    if (cboEnvName->currentText().isEmpty())
+        empty.name = empty.any = true;
+    for (const EnvColumn& c : EnvColumns)
+        if (BoxOf(c)->text().isEmpty())
+            empty.any = true;
+    AnyFieldEmpty = empty.any;
+    NameEmpty = empty.name;
+    return empty;
 }
 
 // The no-water rule without its condition: no water, so no suspended particles, fish or
@@ -622,25 +614,30 @@ void frmEnvProp::CheckFieldsEmpty()
 void frmEnvProp::ApplyNoWater()
 {
     PrevWaterVolume = 0;
-    for (int i : WaterBorne) {
-        txtVol[i]->setText(QStringLiteral("0"));
-        txtVol[i]->setEnabled(false);
+    for (int c : WaterBorne) {
+        VolumeBox(c)->setText(QStringLiteral("0"));
+        VolumeBox(c)->setEnabled(false);
     }
+}
+
+QLineEdit* frmEnvProp::VolumeBox(int compartment) const
+{
+    return txtVol[VolumeIndex(compartment)];
 }
 
 void frmEnvProp::txtVol_LostFocus(int Index)
 {
-    if (Index != 2)
+    if (size_t(Index) != VolumeIndex(Water))
         return;
-    const float water = ReadSingle(txtVol[2]->text());
+    const float water = ReadSingle(VolumeBox(Water)->text());
     if (water == 0) {
         ApplyNoWater();
         return;
     }
     if (PrevWaterVolume == 0) {
-        for (int i : WaterBorne) {
-            txtVol[i]->setEnabled(true);
-            txtVol[i]->clear();
+        for (int c : WaterBorne) {
+            VolumeBox(c)->setEnabled(true);
+            VolumeBox(c)->clear();
         }
     }
     PrevWaterVolume = water;
@@ -681,21 +678,24 @@ void frmEnvProp::cmdEPOK_Click()
     WorkflowState.MsgAnswerContinue = "1";
     // With no water there are no suspended particles, fish or sediment, also when the water box
     // still has the focus (Enter presses O&K without leaving it).
-    if (ReadSingle(txtVol[2]->text()) == 0)
+    if (ReadSingle(VolumeBox(Water)->text()) == 0)
         ApplyNoWater();
-    CheckFields();
+    const bool passed = CheckFields().Passed();
     bool ask = false;
     if (Search_EnvDB()) {
         CompareFields();
-        ask = !SameAsDB && !WorkflowState.FieldError;
+        ask = !SameAsDB && passed;
     } else {
-        ask = !WorkflowState.FieldError;
+        ask = passed;
     }
-    if (ask)
-        WorkflowState.MsgAnswerContinue =
+    std::string answer = "1";
+    if (ask) {
+        answer =
             AnswerText(MsgBox(MessageTable.MsgContinueWithoutSaving,
                               MessageTable.StyleQuestionOKCancel, MessageTable.TtlNotInDatabase));
-    if (NumericValue(WorkflowState.MsgAnswerContinue) != 1 || WorkflowState.FieldError)
+        WorkflowState.MsgAnswerContinue = answer;
+    }
+    if (NumericValue(answer) != 1 || !passed)
         return;
     setResult(Accepted);
     hide();
@@ -708,9 +708,9 @@ void frmEnvProp::cmdEP_Canc_Click()
     WorkflowState.RestoreFormValues = true;
     StoreRestoreEnvProp(this);
     // The restored water volume decides again which water-borne boxes can be typed into.
-    PrevWaterVolume = ReadSingle(txtVol[2]->text());
-    for (int i : WaterBorne)
-        txtVol[i]->setEnabled(PrevWaterVolume != 0);
+    PrevWaterVolume = ReadSingle(VolumeBox(Water)->text());
+    for (int c : WaterBorne)
+        VolumeBox(c)->setEnabled(PrevWaterVolume != 0);
     WorkflowState.DBOperation.clear();
     setResult(Rejected);
     hide();
@@ -728,8 +728,7 @@ void frmEnvProp::cmdEP_Help_Click()
 void frmEnvProp::cmdNewEnvP_Click()
 {
     SetHourglass();
-    CheckFieldsEmpty();
-    if (NameEmpty) {
+    if (CheckFieldsEmpty().name) {
         RestorePointer();
         cboEnvName->setFocus();
         return;
@@ -737,19 +736,19 @@ void frmEnvProp::cmdNewEnvP_Click()
     SetHourglass();
     const bool found = Search_EnvDB();
     RestorePointer();
-    WorkflowState.MsgAnswer = "1";
+    std::string answer = "1";
     if (found) {
         CompareFields();
         if (!SameAsDB)
-            WorkflowState.MsgAnswer = AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving,
-                                                        MessageTable.StyleQuestionOKCancel,
-                                                        MessageTable.TtlNotInDatabase));
+            answer = AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving,
+                                       MessageTable.StyleQuestionOKCancel,
+                                       MessageTable.TtlNotInDatabase));
     } else {
-        WorkflowState.MsgAnswer =
-            AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving, StyleOKCancelNoIcon,
-                              MessageTable.TtlNotInDatabase));
+        answer = AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving, StyleOKCancelNoIcon,
+                                   MessageTable.TtlNotInDatabase));
     }
-    if (NumericValue(WorkflowState.MsgAnswer) == 2) {
+    WorkflowState.MsgAnswer = answer;
+    if (NumericValue(answer) == 2) {
         cboEnvName->setFocus();
         return;
     }
@@ -774,10 +773,9 @@ void frmEnvProp::cmdEPSave_Click()
 {
     WorkflowState.FieldError = false;
     HourglassGuard hourglass;
-    if (ReadSingle(txtVol[2]->text()) == 0)
+    if (ReadSingle(VolumeBox(Water)->text()) == 0)
         ApplyNoWater();
-    CheckFields();
-    if (WorkflowState.FieldError || !TableReadable())
+    if (!CheckFields().Passed() || !TableReadable())
         return;
     WorkflowState.DBOperation.clear();
     const bool found = Search_EnvDB();
@@ -795,8 +793,7 @@ void frmEnvProp::cmdEPSave_Click()
         WorkflowState.DBOperation = dbop::EnvSAVE;
         Label1->SetGrey();
         EnvSaveTarget target(*this);
-        if (SaveDialog())
-            ConfirmationReturned(SaveDialog()(target));
+        ConfirmationReturned(frmDBMessage::Open(target));
     } else {
         WorkflowState.DBOperation = dbop::EnvADD;
         Label1->SetGrey();
@@ -807,8 +804,8 @@ void frmEnvProp::cmdEPSave_Click()
 
 void frmEnvProp::cmdEPDelete_Click()
 {
-    CheckFieldsEmpty();
-    if (NameEmpty) {
+    const EmptyFields empty = CheckFieldsEmpty();
+    if (empty.name) {
         cboEnvName->setFocus();
         RestorePointer();
         return;
@@ -826,7 +823,7 @@ void frmEnvProp::cmdEPDelete_Click()
         ConfirmationReturned(OpenConfirmation(code, cboEnvName->currentText()));
     } else {
         WorkflowState.DBOperation = dbop::EnvDELETE_SIM;
-        if (AnyFieldEmpty) {
+        if (empty.any) {
             ReloadFromTable(dbop::EnvDELETE_SIM);
             return;
         }
@@ -953,17 +950,19 @@ void frmEnvProp::txtVol_KeyDown(int Index, int KeyCode)
     if (KeyCode != KeyCodeUp && KeyCode != KeyCodeDown)
         return;
     const bool down = KeyCode == KeyCodeDown;
-    const bool waterIsZeroText = txtVol[2]->text() == QStringLiteral("0");
-    if (down && Index == 2) {
+    // Without water, Down passes over the water-borne volumes: from the water volume to the soil
+    // volume, and from that to the residence times.
+    const bool waterIsZeroText = VolumeBox(Water)->text() == QStringLiteral("0");
+    if (down && size_t(Index) == VolumeIndex(Water)) {
         if (waterIsZeroText) {
-            txtVol[5]->setFocus();
+            VolumeBox(Soil)->setFocus();
         } else {
-            txtVol[3]->setEnabled(true);
-            txtVol[3]->setFocus();
+            VolumeBox(SuspendedParticles)->setEnabled(true);
+            VolumeBox(SuspendedParticles)->setFocus();
         }
         return;
     }
-    if (down && Index == 5 && waterIsZeroText) {
+    if (down && size_t(Index) == VolumeIndex(Soil) && waterIsZeroText) {
         txtResTime[0]->setFocus();
         return;
     }
@@ -993,8 +992,8 @@ bool frmEnvProp::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
             if (watched == cboEnvName)
                 cboEnvName_LostFocus();
-            else if (watched == txtVol[2])
-                txtVol_LostFocus(2);
+            else if (watched == VolumeBox(Water))
+                txtVol_LostFocus(int(VolumeIndex(Water)));
         }
         return DialogBase::eventFilter(watched, event);
     }

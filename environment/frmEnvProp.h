@@ -5,7 +5,7 @@
 
 #include "common/dbfailure.h"
 #include "common/dboutcome.h"
-#include "common/savetarget.h"
+#include "common/inputboxes.h"
 #include "environment/envcolumns.h"
 #include "platform/dialogbase.h"
 #include "platform/recordset.h"
@@ -28,10 +28,6 @@ class frmEnvProp : public DialogBase
 public:
     frmEnvProp();
 
-    // Opens the save-to-database dialog; the program hands it in (the dialog belongs to the
-    // chemical side). Without it, Save of a changed stored environment opens nothing.
-    static SaveDialogOpener& SaveDialog();
-
     // The window's load: fills the name list, shows the table's first row and stores the
     // snapshot. Runs once, at the first showing (ShowModal) or when a caller runs it first.
     void Form_Load();
@@ -41,7 +37,9 @@ public:
     int ShowModal();
 
     void AssignValues();
-    void CheckFields();
+    // The input checks of O&K and Save, in checking order; they stop at the first refusal and
+    // return it (also kept in FieldError).
+    CheckVerdict CheckFields();
     void CompareFields();
     // Searches the table for the shown name, letter case ignored; true when a row bears it (that
     // row then current). Also kept in EnvFound, and a table that cannot be read in SearchFailed.
@@ -62,7 +60,8 @@ public:
     // reloads the window after an operation carried out, and gives the title strip back its
     // colour once a confirmation window has closed.
     void ConfirmationReturned(const DBOutcome& outcome);
-    void CheckFieldsEmpty();
+    // Whether the name and the boxes are empty (also kept in NameEmpty and AnyFieldEmpty).
+    EmptyFields CheckFieldsEmpty();
 
     // Remembers the name text of the row now shown, for the name box's LostFocus.
     void NoteLoadedName();
@@ -145,10 +144,11 @@ private:
     void ConnectHandlers();
     void SetTabOrder();
 
-    bool CheckName();
+    // The steps of CheckFields: each returns its refusal, or that it passed.
+    CheckVerdict CheckName();
     // The checks of one number box: each returns the number it read (single precision), nothing
     // when it refused the box.
-    std::optional<float> CheckVolume(int index);
+    std::optional<float> CheckVolume(const EnvColumn& column);
     std::optional<float> CheckPositive(QLineEdit* box, const std::string& zeroMessage);
     // `before` is the number the check before this box read: it chooses the message of a number
     // beyond the double range.
@@ -157,11 +157,13 @@ private:
     std::optional<float> CheckColumn(const EnvColumn& column, float before);
     // The boxes of one group in table order. `read` holds the number the check before the group
     // read, and then the one its last box read.
-    bool CheckGroup(EnvBoxGroup group, float& read);
+    CheckVerdict CheckGroup(EnvBoxGroup group, float& read);
     // The rules across the volumes: the air volume is not zero, and soil and water are not both
-    // without volume.
-    bool CheckAirVolume();
-    bool CheckSoilOrWater();
+    // without volume (refused at the water box).
+    CheckVerdict CheckAirVolume();
+    CheckVerdict CheckSoilOrWater();
+    // The volume box of a compartment.
+    QLineEdit* VolumeBox(int compartment) const;
     void ApplyNoWater();
     void ShowFixedDensities();
     // The boxes from the current row, as SetFormValues_EP fills them, the density labels left as

@@ -22,7 +22,36 @@ enum class ChemUnit {
     MolPerCubicMetre,
     Pascal,
 };
-std::string UnitText(ChemUnit unit, const ResultRecords& r = {});
+std::string UnitText(ChemUnit unit, const ResultRecords& r);
+
+// The row that shows a value the user enters in a column of the chemical table: each column's
+// entry (chemical/chemcolumns.h) names its row, and a test of the entries finds each named row
+// among the rows of the column's chemical type and reads the column's value in it. None: a row
+// that shows no column (a derived value, or the type, which has a column of its own outside the
+// entries), or a column shown in no output. HalfLives: the half-lives have no row here; every
+// output lists them in a table of its own, a row per compartment (model/compartmentrows.h).
+enum class ChemRowId {
+    None,
+    MolarMass,
+    DataTemperature,
+    LogKow,
+    WaterSolubility,
+    VapourPressure,
+    MeltingPoint,
+    AirWater,
+    AerosolWater,
+    SuspendedWater,
+    FishWater,
+    SoilWater,
+    SedimentWater,
+    AerosolAir,
+    WaterAir,
+    SuspendedAir,
+    FishAir,
+    SoilAir,
+    SedimentAir,
+    HalfLives,
+};
 
 // The outputs that list the chemical's rows, each in its own number form.
 enum class ChemOutput { Grid, Page, File };
@@ -46,6 +75,7 @@ struct ChemValue {
 enum class Phase { None, MeltingPoint, FollowsState };
 
 struct ChemRow {
+    ChemRowId id;
     const char* caption;
     ChemValue first;
     ChemValue second;
@@ -56,9 +86,6 @@ struct ChemRow {
 
 // The rows of every chemical: its type, molar mass and data temperature.
 extern const std::array<ChemRow, 3> ChemRows;
-// The rows of a type 1 chemical's own properties, from Henry's law constant to the sub-cooled
-// liquid vapour pressure.
-extern const std::array<ChemRow, 7> Type1Rows;
 
 // The text of a row's value in an output's number form; a liquid's own text where the row has
 // one.
@@ -76,6 +103,7 @@ struct CoefValue {
 };
 
 struct CoefRow {
+    ChemRowId id;
     const char* name;
     const char* symbol; // "" for none
     CoefValue dimensionless;
@@ -90,8 +118,16 @@ struct CoefTable {
     bool fileMarksPerKgValue; // the file ends a row whose L/kg cell holds a value with a comma
 };
 
-// The table of chemical type 1 or 2, and type 3's for any other type.
-const CoefTable& CoefficientsOfType(int type);
+// What every output lists of a chemical of one type besides the rows of every chemical: the rows
+// of its own properties (a type 1 chemical's, from Henry's law constant to the sub-cooled liquid
+// vapour pressure; none for types 2 and 3) and its coefficients.
+struct TypeRows {
+    std::span<const ChemRow> own;
+    CoefTable coefficients;
+};
+
+// The rows of chemical type 1 or 2, and type 3's for any other type.
+const TypeRows& RowsOfType(float type);
 
 // The text of a coefficient column: "-", or its value through FormatValue (two decimals where the
 // column says so) in the window and on the printed page, in the print form in the file.

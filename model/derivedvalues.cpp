@@ -12,6 +12,16 @@ std::string AirDensityCaption(float density)
     return FormatPattern(density, "#.###");
 }
 
+std::string AirDensityRowCaption(float density)
+{
+    return FormatPattern(density, "0.000");
+}
+
+std::string AirDensityRestoredCaption(float density)
+{
+    return PlainText(density);
+}
+
 float AirDensityOfCaption(std::string_view caption)
 {
     return RoundedToSingle(NumericValue(caption));

@@ -1,5 +1,5 @@
 // The values derived from the chemical in more than one place, each by one rule that every writer
-// and reader calls: the air density at the data temperature and the caption it is shown in, the
+// and reader calls: the air density at the data temperature and the captions it is shown in, the
 // chemical's state at its data temperature, and a time in hours as days.
 #pragma once
 
@@ -12,9 +12,16 @@
 // precision.
 float AirDensity(float dataTempK);
 
-// The air density as the environment window's caption shows it: at most three decimals and no
-// leading zero ("#.###": 1.1854132 gives "1.185", 0.5 gives ".5").
+// The air density in each form the program writes it. As the environment window opens, its
+// caption shows the chemical step's density with at most three decimals and no leading zero
+// ("#.###": 1.1854132 gives "1.185", 0.5 gives ".5").
 std::string AirDensityCaption(float density);
+// With the row its load shows first or a name picked from its list shows, on its New and when its
+// load can read no row, the caption has three decimals and a leading zero ("0.000": 0.5 gives
+// "0.500"); the printed report's environment table prints it so.
+std::string AirDensityRowCaption(float density);
+// A snapshot writes the caption back as the plain text of its number (0.5 gives "0.5").
+std::string AirDensityRestoredCaption(float density);
 // The air density the environment window stores back from its caption: the caption's number in
 // single precision, so a caption of AirDensityCaption keeps the density rounded to three
 // decimals; an emptied caption gives 0.

@@ -58,9 +58,9 @@ int WriteChemRows(GridTexts& t, int col, const std::string& celsius, const Resul
 
 // The coefficients of a chemical type from row 2, under the column heads of row 1: name, symbol,
 // the dimensionless value and, where the type has them, the value in L/kg.
-GridTexts PartCoefTexts(int type, int cols, const ResultRecords& r)
+GridTexts PartCoefTexts(float type, int cols, const ResultRecords& r)
 {
-    const CoefTable& table = CoefficientsOfType(type);
+    const CoefTable& table = RowsOfType(type).coefficients;
     GridTexts t(int(table.rows.size()) + 2, cols);
     t.Set(1, 3, "Dimensionless");
     if (table.perKgColumn)
@@ -84,7 +84,7 @@ GridTexts ChemPropTextsT1(const ResultRecords& r)
     GridTexts t(15, 9);
     // The type 1 rows stand one under another below the rows of every chemical.
     int row = WriteChemRows(t, 0, UnitText(ChemUnit::Celsius, r), r);
-    for (const ChemRow& cr : Type1Rows)
+    for (const ChemRow& cr : RowsOfType(1).own)
         WriteChemRow(t, row++, 0, cr, UnitText(ChemUnit::Celsius, r), r);
     SetLines(t, 6, {{3, {"Half-Lives", "h", "d"}}});
     for (size_t k = 0; k < CompartmentRows.size(); ++k) {

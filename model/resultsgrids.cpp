@@ -12,8 +12,8 @@ std::string Name(const CompartmentRow& row)
     return RowName(row, 0, 2);
 }
 
-// Of the values the records hold for a switch's choices (kg and mol, hours and days), the one
-// that `unit` shows: one value for each choice, in the order of the choices.
+// Of the values the records hold for a switch's choices (kg and mol), the one that `unit` shows:
+// one value for each choice, in the order of the choices.
 template <class Unit, class T, class... More> T Pick(Unit unit, T first, More... more)
 {
     static_assert(1 + sizeof...(More) == ChoiceCount<Unit>,
@@ -21,7 +21,24 @@ template <class Unit, class T, class... More> T Pick(Unit unit, T first, More...
     const std::array<T, 1 + sizeof...(More)> values{first, more...};
     return values[std::size_t(unit)];
 }
+
+// The entry of a switch's table that chooses `unit` (entry i chooses enumerator i).
+template <class Unit, size_t N>
+const UnitChoice<Unit>& EntryOf(const std::array<UnitChoice<Unit>, N>& choices, Unit unit)
+{
+    return choices[size_t(unit)];
+}
 } // namespace
+
+std::string InHours(const HeldTime& time)
+{
+    return FormatValue(time.hours);
+}
+
+std::string InDays(const HeldTime& time)
+{
+    return std::visit([](auto days) { return FormatValue(days); }, time.days);
+}
 
 std::string FugacityLine()
 {
@@ -201,14 +218,15 @@ GridTexts AdvectionTexts(std::optional<TimeUnit> resTime, std::optional<RateUnit
     // The residence time of a row is that of the flow carrying it: air for aerosol, water for
     // suspended particles and fish, burial for sediment.
     if (resTime) {
-        t.Set(1, 1, Pick(*resTime, "h", "d"));
+        const UnitChoice<TimeUnit>& u = EntryOf(AdvResTimeUnits, *resTime);
+        t.Set(1, 1, u.heading);
         for (int k = 0; k < 7; ++k) {
             const size_t slot = size_t(CompartmentRows[size_t(k)].flow);
-            // The hours are numbers, the days texts.
+            // The days of a residence time are held as a text.
             t.Set(k + 2, 1,
-                  slot == 0 ? std::string("-")
-                            : Pick(*resTime, FormatValue(r.env.ResTimeH[slot]),
-                                   FormatValue(std::string_view(r.env.ResTimeD[slot]))));
+                  slot == 0
+                      ? std::string("-")
+                      : u.shown({r.env.ResTimeH[slot], std::string_view(r.env.ResTimeD[slot])}));
         }
         t.Set(10, 1, "-");
     }
@@ -242,10 +260,11 @@ GridTexts ReactionTexts(std::optional<TimeUnit> halfLife, std::optional<RateUnit
     const double total = r.mass.TotalLossRateKg;
     t.Set(10, 5, FormatValue(total == 0 ? 0.0 : r.mass.TotalReactRateKg / total * 100));
     if (halfLife) {
-        t.Set(1, 1, Pick(*halfLife, "h", "d"));
+        const UnitChoice<TimeUnit>& u = EntryOf(ReactHalfLifeUnits, *halfLife);
+        t.Set(1, 1, u.heading);
         for (int k = 0; k < 7; ++k) {
             const size_t c = size_t(CompartmentRows[size_t(k)].comp);
-            t.Set(k + 2, 1, FormatValue(Pick(*halfLife, r.chem.HalfLifeH[c], r.chem.HalfLifeD[c])));
+            t.Set(k + 2, 1, u.shown({r.chem.HalfLifeH[c], r.chem.HalfLifeD[c]}));
         }
         t.Set(10, 1, "-");
     }

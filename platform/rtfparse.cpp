@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace rtf
 {
@@ -280,69 +281,108 @@ private:
         }
     }
 
+    // A control word: binary data skipped, a destination started, a word of the font or colour
+    // table, or a word of the text; an unknown word after \* starts a destination to skip.
     void Word(std::string_view w, bool hasParam, int p)
     {
         const bool star = pendingStar_;
         pendingStar_ = false;
         if (w == "bin") {
-            // Binary data: skip its bytes whatever the destination.
-            const size_t n = hasParam && p > 0 ? static_cast<size_t>(p) : 0;
-            pos_ = std::min(in_.size(), pos_ + n);
+            SkipBinary(hasParam, p);
             return;
         }
         if (overflow_ > 0)
             return;
         State& s = Cur();
-        if (IsSkippedDestination(w)) {
+        if (StartsDestination(w, s) || s.dest == Dest::Skip || ConsumeFallback())
+            return;
+        const bool known = s.dest == Dest::FontTable     ? FontTableWord(w, p, s)
+                           : s.dest == Dest::ColourTable ? ColourTableWord(w, p)
+                                                         : TextWord(w, hasParam, p, s);
+        if (!known && star)
+            s.dest = Dest::Skip; // an unknown destination marked as ignorable
+    }
+
+    // \binN: its N bytes are skipped whatever the destination.
+    void SkipBinary(bool hasParam, int p)
+    {
+        const size_t n = hasParam && p > 0 ? static_cast<size_t>(p) : 0;
+        pos_ = std::min(in_.size(), pos_ + n);
+    }
+
+    // A word that starts the group's destination: one skipped whole, the font or the colour table.
+    static bool StartsDestination(std::string_view w, State& s)
+    {
+        if (IsSkippedDestination(w))
             s.dest = Dest::Skip;
-            return;
-        }
-        if (w == "fonttbl") {
+        else if (w == "fonttbl")
             s.dest = Dest::FontTable;
-            return;
-        }
-        if (w == "colortbl") {
+        else if (w == "colortbl")
             s.dest = Dest::ColourTable;
-            return;
-        }
-        if (s.dest == Dest::Skip)
-            return;
-        if (ConsumeFallback())
-            return;
+        else
+            return false;
+        return true;
+    }
 
-        const int on = hasParam ? p : 1;
-        if (s.dest == Dest::FontTable) {
-            if (w == "f") {
-                FlushFontName();
-                s.fontEntry = p;
-                fontName_.clear();
-            } else if (star) {
-                s.dest = Dest::Skip;
-            }
-            return;
-        }
-        if (s.dest == Dest::ColourTable) {
-            const int v = std::clamp(p, 0, 255);
-            if (w == "red")
-                colour_.red = v, colourTouched_ = true;
-            else if (w == "green")
-                colour_.green = v, colourTouched_ = true;
-            else if (w == "blue")
-                colour_.blue = v, colourTouched_ = true;
-            else if (star)
-                s.dest = Dest::Skip;
-            return;
-        }
+    // \fN in the font table starts the entry of font N.
+    bool FontTableWord(std::string_view w, int p, State& s)
+    {
+        if (w != "f")
+            return false;
+        FlushFontName();
+        s.fontEntry = p;
+        fontName_.clear();
+        return true;
+    }
 
-        CharFormat& cf = s.chars;
-        ParaFormat& pf = s.para;
-        if (w == "par")
+    // \redN, \greenN, \blueN of the colour table's entry being read.
+    bool ColourTableWord(std::string_view w, int p)
+    {
+        int Colour::*part = w == "red"     ? &Colour::red
+                            : w == "green" ? &Colour::green
+                            : w == "blue"  ? &Colour::blue
+                                           : nullptr;
+        if (!part)
+            return false;
+        colour_.*part = std::clamp(p, 0, 255);
+        colourTouched_ = true;
+        return true;
+    }
+
+    // A word of the text: a break or a symbol, a character or paragraph format, or a Unicode
+    // character; false for a word the reader does not know.
+    bool TextWord(std::string_view w, bool hasParam, int p, State& s)
+    {
+        return BreakOrSymbol(w) || CharFormatWord(w, hasParam, p, s.chars) ||
+               ParaFormatWord(w, p, s.para) || UnicodeWord(w, hasParam, p, s);
+    }
+
+    // \par, \line, \tab and the typographic symbols.
+    bool BreakOrSymbol(std::string_view w)
+    {
+        static constexpr std::pair<std::string_view, char32_t> symbols[] = {
+            {"line", 0x2028},      {"tab", '\t'},      {"emdash", 0x2014}, {"endash", 0x2013},
+            {"bullet", 0x2022},    {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C},
+            {"rdblquote", 0x201D}, {"emspace", ' '},   {"enspace", ' '},   {"qmspace", ' '},
+        };
+        if (w == "par") {
             Paragraph();
-        else if (w == "line")
-            Emit(0x2028);
-        else if (w == "tab")
-            Emit('\t');
-        else if (w == "b")
+            return true;
+        }
+        for (const auto& [word, c] : symbols) {
+            if (w == word) {
+                Emit(c);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Bold, italic, underline, size, font, colour, super- and subscript, \plain.
+    static bool CharFormatWord(std::string_view w, bool hasParam, int p, CharFormat& cf)
+    {
+        const int on = hasParam ? p : 1;
+        if (w == "b")
             cf.bold = on != 0;
         else if (w == "i")
             cf.italic = on != 0;
@@ -364,7 +404,15 @@ private:
             cf.vpos = VPos::Normal;
         else if (w == "plain")
             cf = CharFormat{};
-        else if (w == "pard")
+        else
+            return false;
+        return true;
+    }
+
+    // \pard, the alignments, the indents and the spacing.
+    static bool ParaFormatWord(std::string_view w, int p, ParaFormat& pf)
+    {
+        if (w == "pard")
             pf = ParaFormat{};
         else if (w == "ql")
             pf.align = Align::Left;
@@ -384,28 +432,22 @@ private:
             pf.spaceBefore = std::clamp(p, 0, 31680);
         else if (w == "sa")
             pf.spaceAfter = std::clamp(p, 0, 31680);
-        else if (w == "uc")
+        else
+            return false;
+        return true;
+    }
+
+    // \ucN, the count of stand-in characters, and \uN; a \u without its number is no character
+    // and has no fallback.
+    bool UnicodeWord(std::string_view w, bool hasParam, int p, State& s)
+    {
+        if (w == "uc")
             s.uc = std::clamp(p, 0, 10);
         else if (w == "u" && hasParam)
-            Unicode(p); // a \u without its number is no character and has no fallback
-        else if (w == "emdash")
-            Emit(0x2014);
-        else if (w == "endash")
-            Emit(0x2013);
-        else if (w == "bullet")
-            Emit(0x2022);
-        else if (w == "lquote")
-            Emit(0x2018);
-        else if (w == "rquote")
-            Emit(0x2019);
-        else if (w == "ldblquote")
-            Emit(0x201C);
-        else if (w == "rdblquote")
-            Emit(0x201D);
-        else if (w == "emspace" || w == "enspace" || w == "qmspace")
-            Emit(' ');
-        else if (star)
-            s.dest = Dest::Skip; // an unknown destination marked as ignorable
+            Unicode(p);
+        else
+            return false;
+        return true;
     }
 
     // \uN: a 16-bit code unit, negative values counting from 65536; then skip the fallback.

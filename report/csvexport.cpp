@@ -3,6 +3,7 @@
 #include "report/datetext.h"
 
 #include "model/chemrows.h"
+#include "model/chemtype.h"
 #include "model/compartmentrows.h"
 #include "model/convert.h"
 #include "model/messages.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,8 +94,9 @@ std::string Name(const CompartmentRow& r)
 // the chemical's state by three, with a blank before the comma), the value and its unit cell, and
 // the second value with its unit where the row has one; the values that follow the state have an
 // empty unit cell.
-std::string ChemLine(const ChemRow& row, const ChemParamsRec& c, const ResultRecords& records)
+std::string ChemLine(const ChemRow& row, const ResultRecords& records)
 {
+    const ChemParamsRec& c = records.chem;
     std::string line = row.phase == Phase::MeltingPoint   ? "    " + std::string(row.caption)
                        : row.phase == Phase::FollowsState ? "   " + std::string(row.caption) + " "
                                                           : std::string(row.caption);
@@ -107,12 +110,10 @@ std::string ChemLine(const ChemRow& row, const ChemParamsRec& c, const ResultRec
 }
 
 // The rows in order, an empty line after each spaced one.
-template <size_t N>
-void ChemLines(Lines& out, const std::array<ChemRow, N>& rows, const ChemParamsRec& c)
+void ChemLines(Lines& out, std::span<const ChemRow> rows, const ResultRecords& records)
 {
-    const ResultRecords records;
     for (const ChemRow& row : rows) {
-        out.Add(ChemLine(row, c, records));
+        out.Add(ChemLine(row, records));
         if (row.spaced)
             out.Empty();
     }
@@ -137,6 +138,7 @@ void Coefficients(Lines& out, const CoefTable& table, const ChemParamsRec& c)
 void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& now)
 {
     const ChemParamsRec& c = records.chem;
+    const TypeRows& typeRows = RowsOfType(c.ChemType);
 
     out.Add("Tarnel Model");
     out.Add(T(records.setup.VersionText) + ", " + T(records.setup.VersionDate));
@@ -152,10 +154,9 @@ void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& 
     out.Empty(2);
     out.Add("CHEMICAL PARAMETERS ,");
     out.Empty();
-    ChemLines(out, ChemRows, c);
+    ChemLines(out, ChemRows, records);
     out.Empty();
-    if (c.ChemType == 1)
-        ChemLines(out, Type1Rows, c);
+    ChemLines(out, typeRows.own, records);
     out.Empty();
     out.Add("Half-Lives");
     out.Add(",h,d");
@@ -164,8 +165,9 @@ void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& 
                 SingleCell(c.HalfLifeD[size_t(r.comp)]));
     out.Empty(2);
     out.Add("Partition Coefficients,");
-    if (c.ChemType == 1 || c.ChemType == 2 || c.ChemType == 3)
-        Coefficients(out, CoefficientsOfType(int(c.ChemType)), c);
+    // A type that is none of the three has no coefficient lines.
+    if (IsChemType(c.ChemType))
+        Coefficients(out, typeRows.coefficients, c);
     out.Empty(2);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <span>
+
 using namespace report;
 
 namespace
@@ -15,10 +17,11 @@ namespace
 // A chemical row: the caption at the left margin (the rows that follow the chemical's state at col
 // 10, and the melting point there too when the chemical is solid), col 39 the value with its unit,
 // in italics when entered, col 61 the second value with its unit.
-void ChemLine(ReportPrinter& p, const ChemRow& row, const ChemParamsRec& c)
+void ChemLine(ReportPrinter& p, const ChemRow& row, const ResultRecords& records)
 {
+    const ChemParamsRec& c = records.chem;
     const auto value = [&](const ChemValue& v) {
-        const std::string unit = UnitText(v.unit);
+        const std::string unit = UnitText(v.unit, records);
         return Q(ValueText(ChemOutput::Page, row, v, c) + (unit.empty() ? "" : " " + unit));
     };
     const bool indented =
@@ -31,23 +34,20 @@ void ChemLine(ReportPrinter& p, const ChemRow& row, const ChemParamsRec& c)
 }
 
 // The rows in order, an empty line after each spaced one.
-template <size_t N> void ChemLines(ReportPrinter& p, const std::array<ChemRow, N>& rows)
+void ChemLines(ReportPrinter& p, std::span<const ChemRow> rows, const ResultRecords& records)
 {
-    const ChemParamsRec& c = ResultRecords{}.chem;
     for (const ChemRow& row : rows) {
-        ChemLine(p, row, c);
+        ChemLine(p, row, records);
         if (row.spaced)
             Blank(p);
     }
 }
 
-// The coefficients of the chemical's type (type 3's for any type but 1 and 2): the column heads,
-// then per row the name, col 32 the symbol, col 47 the dimensionless value and col 79 the value
-// in L/kg, the entered values in italics.
-void Coefficients(ReportPrinter& p)
+// The coefficients of the chemical's type: the column heads, then per row the name, col 32 the
+// symbol, col 47 the dimensionless value and col 79 the value in L/kg, the entered values in
+// italics.
+void Coefficients(ReportPrinter& p, const CoefTable& table, const ChemParamsRec& c)
 {
-    const ChemParamsRec& c = ResultRecords{}.chem;
-    const CoefTable& table = CoefficientsOfType(c.ChemType == 1 ? 1 : c.ChemType == 2 ? 2 : 3);
     Put(p, {47, "Dimensionless"});
     if (table.perKgColumn)
         Put(p, {79, "L/kg"});
@@ -75,6 +75,7 @@ void PrintReportPage1(ReportPrinter& p, bool withDate, const QDateTime& now)
     const ResultRecords records;
     const ChemParamsRec& c = records.chem;
     const SimulationIdRec& sim = records.sim;
+    const TypeRows& typeRows = RowsOfType(c.ChemType);
     StartPage(p);
     p.SetSize(14);
     Line(p, {{Margin, "Tarnel Model"}});
@@ -99,10 +100,10 @@ void PrintReportPage1(ReportPrinter& p, bool withDate, const QDateTime& now)
     Line(p, {{Margin, "CHEMICAL PARAMETERS"}});
     Blank(p);
     p.SetSize(10);
-    ChemLines(p, ChemRows);
-    if (c.ChemType == 1) {
+    ChemLines(p, ChemRows, records);
+    if (!typeRows.own.empty()) {
         Blank(p);
-        ChemLines(p, Type1Rows);
+        ChemLines(p, typeRows.own, records);
     }
     Blank(p, 2);
 
@@ -115,6 +116,6 @@ void PrintReportPage1(ReportPrinter& p, bool withDate, const QDateTime& now)
     Blank(p, 2);
 
     SubHead(p, "Partition Coefficients");
-    Coefficients(p);
+    Coefficients(p, typeRows.coefficients, c);
     Blank(p);
 }

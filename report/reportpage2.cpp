@@ -1,5 +1,5 @@
 #include "model/compartmentrows.h"
-#include "model/convert.h"
+#include "model/derivedvalues.h"
 #include "model/resultsgrids.h"
 #include "model/typeunits.h"
 #include "report/reportlines.h"
@@ -21,9 +21,9 @@ void EnvironmentRow(ReportPrinter& p, const CompartmentRow& r)
     const ResultRecords records;
     const EnvParamsRec& e = records.env;
     const size_t slot = size_t(r.comp);
-    // The air density alone has a fixed three decimals.
+    // The air density alone has a fixed three decimals, as the environment window shows a row.
     const QString density =
-        r.comp == Air ? Q(FormatPattern(e.Density[Air], "0.000")) : F(e.Density[slot]);
+        r.comp == Air ? Q(AirDensityRowCaption(e.Density[Air])) : F(e.Density[slot]);
     const float* carbon = OrganicCarbon(e, r.comp);
     const bool flows = r.flow != 0;
     const QString resH = flows ? F(e.ResTimeH[size_t(r.flow)]) : QStringLiteral("-");

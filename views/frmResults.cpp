@@ -32,6 +32,23 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top,
     return controls::MakeFrame(parent, caption, true, left, top, width, height);
 }
 
+// An option's height in twips: at least 255, so the round indicator is not cut off at the bottom.
+int OptionHeight(const OptionPlace& p)
+{
+    return std::max(p.height, 255);
+}
+
+// The frame of a unit group, as tall as its table's options need: 120 twips below the lowest.
+template <class Unit, size_t N>
+QGroupBox* MakeUnitFrame(QWidget* parent, const QString& caption, int left, int top, int width,
+                         const std::array<UnitChoice<Unit>, N>& choices)
+{
+    int bottom = 0;
+    for (const UnitChoice<Unit>& c : choices)
+        bottom = std::max(bottom, c.place.top + OptionHeight(c.place));
+    return MakeFrame(parent, caption, left, top, width, bottom + 120);
+}
+
 // The options of one unit group, one for each choice of its table, at the table's places; each
 // runs the group's handler with its index when chosen.
 template <class Unit, size_t N>
@@ -44,8 +61,7 @@ std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame,
         opts[i] = new QRadioButton(QString::fromUtf8(choices[i].caption), frame);
         opts[i]->setFont(SansFont(8.25, false));
         const OptionPlace& p = choices[i].place;
-        // At least 255 twips tall, so the round indicator is not cut off at the bottom.
-        PlaceTwips(opts[i], p.left, p.top, p.width, std::max(p.height, 255));
+        PlaceTwips(opts[i], p.left, p.top, p.width, OptionHeight(p));
         QObject::connect(opts[i], &QRadioButton::toggled, window,
                          [window, handler, index = int(i)](bool on) {
                              if (on)
@@ -53,6 +69,12 @@ std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame,
                          });
     }
     return opts;
+}
+
+// Chooses the first option of each group, in the order given.
+template <class... Groups> void ChooseFirst(const Groups&... groups)
+{
+    (groups[0]->setChecked(true), ...);
 }
 
 Grid* MakeGrid(QWidget* canvas, int left, int top)
@@ -136,7 +158,7 @@ void frmResults::BuildTabs()
     // Mass balance.
     QWidget* pane = pages[0]->Canvas();
     grdEmiss = {MakeGrid(pane, 1200, 600), MakeGrid(pane, 1200, 2040), MakeGrid(pane, 1200, 3840)};
-    fmUnitsEmis = MakeFrame(pane, QStringLiteral("Units"), 7800, 3720, 1335, 855);
+    fmUnitsEmis = MakeUnitFrame(pane, QStringLiteral("Units"), 7800, 3720, 1335, AmountUnits);
     optUnits = MakeOptions(fmUnitsEmis, AmountUnits, this, &frmResults::optUnits_Click);
 
     // Phase properties.
@@ -144,25 +166,28 @@ void frmResults::BuildTabs()
     grdPPC = MakeGrid(pane, 120, 840);
     Label2 = MakeLineLabel(pane, 120, 3240, 3255, 255, 8.25);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fmUnitsCA = MakeFrame(pane, QStringLiteral("Units for Conc. && Amt."), 6960, 3720, 2175, 855);
+    fmUnitsCA = MakeUnitFrame(pane, QStringLiteral("Units for Conc. && Amt."), 6960, 3720, 2175,
+                              ConcAmtUnits);
     optUnitConcAmt = MakeOptions(fmUnitsCA, ConcAmtUnits, this, &frmResults::optUnitConcAmt_Click);
 
     // Advection.
     pane = pages[2]->Canvas();
     grdAdvection = MakeGrid(pane, 720, 840);
-    Frame3 = MakeFrame(pane, QStringLiteral("Units for Res. Times"), 5640, 3720, 1935, 855);
+    Frame3 = MakeUnitFrame(pane, QStringLiteral("Units for Res. Times"), 5640, 3720, 1935,
+                           AdvResTimeUnits);
     optUnitAdvResTime =
         MakeOptions(Frame3, AdvResTimeUnits, this, &frmResults::optUnitAdvResTime_Click);
-    Frame4 = MakeFrame(pane, QStringLiteral("Units for Rate"), 7680, 3720, 1455, 855);
+    Frame4 = MakeUnitFrame(pane, QStringLiteral("Units for Rate"), 7680, 3720, 1455, AdvRateUnits);
     optUnitAdvRate = MakeOptions(Frame4, AdvRateUnits, this, &frmResults::optUnitAdvRate_Click);
 
     // Reaction.
     pane = pages[3]->Canvas();
     grdReaction = MakeGrid(pane, 720, 840);
-    Frame5 = MakeFrame(pane, QStringLiteral("Units for Half-Lives"), 5760, 3720, 1935, 855);
+    Frame5 = MakeUnitFrame(pane, QStringLiteral("Units for Half-Lives"), 5760, 3720, 1935,
+                           ReactHalfLifeUnits);
     optUnitReactHalfLife =
         MakeOptions(Frame5, ReactHalfLifeUnits, this, &frmResults::optUnitReactHalfLife_Click);
-    Frame6 = MakeFrame(pane, QStringLiteral("Units"), 7800, 3720, 1335, 855);
+    Frame6 = MakeUnitFrame(pane, QStringLiteral("Units"), 7800, 3720, 1335, ReactRateUnits);
     optUnitReactRate =
         MakeOptions(Frame6, ReactRateUnits, this, &frmResults::optUnitReactRate_Click);
 }
@@ -191,9 +216,8 @@ void frmResults::Form_Load()
     LoadGrdEmiss();
     for (Grid* g : grdEmiss)
         SetGridBackground(g);
-    for (auto* group : {&optUnitConcAmt, &optUnitAdvResTime, &optUnitAdvRate, &optUnitReactHalfLife,
-                        &optUnitReactRate, &optUnits})
-        (*group)[0]->setChecked(true);
+    ChooseFirst(optUnitConcAmt, optUnitAdvResTime, optUnitAdvRate, optUnitReactHalfLife,
+                optUnitReactRate, optUnits);
     SSTab1->setCurrentIndex(0);
     cmdRE_OK->setFocus();
 }

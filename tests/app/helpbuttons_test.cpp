@@ -6,7 +6,7 @@
 #include "app/frmSimID.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
-#include "chemical/frmDBMessage.h"
+#include "common/frmDBMessage.h"
 #include "environment/frmConfirmEnv.h"
 #include "environment/frmEmis.h"
 #include "environment/frmEnvProp.h"

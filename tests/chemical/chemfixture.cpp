@@ -4,7 +4,7 @@
 
 #include "app/frmMain.h"
 #include "chemical/frmConfirmChem.h"
-#include "chemical/frmDBMessage.h"
+#include "common/frmDBMessage.h"
 #include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"

@@ -620,9 +620,11 @@ TEST_F(ChemProp, TheBoxesAreCheckedInReadingOrder)
     for (size_t k = order.size(); k-- > 0;) {
         order[k]->setText("abc");
         WorkflowState.FieldError = false;
-        w->CheckFields();
+        const CheckVerdict verdict = w->CheckFields();
         EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Non-numeric"}) << k;
         EXPECT_EQ(Text(order[k]), "") << "box " << k << " was not the one refused";
+        EXPECT_TRUE(verdict.refused) << k;
+        EXPECT_EQ(verdict.box, order[k]) << k;
         EXPECT_TRUE(WorkflowState.FieldError) << k;
     }
 }

@@ -1,8 +1,9 @@
 // The chemical database operations end to end through the real windows offscreen: Save and
 // Delete of the chemical window, the save-to-database dialog, the confirmation window and the
 // reload, against a scratch chemical database.
+#include "chemical/chemcolumns.h"
 #include "chemical/frmConfirmChem.h"
-#include "chemical/frmDBMessage.h"
+#include "common/frmDBMessage.h"
 #include "help/frmHelpMain.h"
 #include "model/dbops.h"
 #include "model/messages.h"
@@ -668,8 +669,9 @@ TEST_F(DBOps, ATypeStoredAsTextIsConfirmedAndWrittenAsTheNumberShown)
                 d->optSave[0]->click();
             WhenModalOf<frmConfirmChem>([&confirmed](frmConfirmChem* f) {
                 confirmed = S(f->Label17);
-                for (QLabel* l : f->Type1Labels())
-                    confirmed += "|" + S(l);
+                for (const ChemColumn& col : ChemColumns)
+                    if (col.group == ChemGroup::Type1)
+                        confirmed += "|" + S(f->LabelOf(col));
                 f->cmdDB_OK->click();
             });
             d->cmdOK->click();

@@ -1,8 +1,6 @@
-// The user's names on screen: sorted as people read them, and shown whole and as typed in the
-// save-to-database dialog and the confirmation window.
+// The user's names on screen: sorted as people read them, shown as plain text in the
+// confirmation window, and picked, changed and deleted as stored.
 #include "chemical/frmConfirmChem.h"
-#include "chemical/frmDBMessage.h"
-#include "common/savetarget.h"
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
@@ -10,9 +8,7 @@
 #include "platform/titlestrip.h"
 #include "tests/chemical/chemfixture.h"
 #include "tests/support/casetwins.h"
-#include "tests/support/ink.h"
 #include "tests/support/modal.h"
-#include "tests/support/outcome.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,45 +16,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace
 {
-
-class Target : public SaveTarget
-{
-public:
-    explicit Target(QString name) : name_(std::move(name)) {}
-    QString Title() const override { return QStringLiteral("Chemical Database Message"); }
-    QString Explanation() const override { return QString(); }
-    QString ChangeCaption() const override
-    {
-        return QStringLiteral("CHANGE the properties of ") + name_ +
-               QStringLiteral(" in the database.");
-    }
-    QString RenameCaption() const override
-    {
-        return QStringLiteral("RENAME this chemical and add to the database.");
-    }
-    // Each way on stands for its confirmation window: what it did names the way and the name.
-    DBOutcome SaveChanged() override { return {true, "changed", name_, false}; }
-    bool LookUpName(const std::string&, bool& found) override
-    {
-        found = false;
-        return true;
-    }
-    DBOutcome SaveRenamed(const std::string& name) override
-    {
-        return {true, "renamed", Q(name), true};
-    }
-
-private:
-    QString name_;
-};
 
 using Names = ChemWindowTest;
 
@@ -73,65 +35,6 @@ TEST_F(Names, ListSortsAccentedNamesAmongTheirLetters)
     for (int i = 0; i < w->cboChemName->count(); ++i)
         shown << w->cboChemName->itemText(i);
     EXPECT_EQ(shown, (QStringList{"Acetone", "\u00C4mmonium", "benzene", "\u00E9thanol", "Zinc"}));
-}
-
-TEST_F(Names, SaveDialogShowsTheNameAsTypedAndWhole)
-{
-    // A name with an ampersand and markup, and one of 40 characters without a break.
-    for (const char* name : {"Salt & Pepper <b>", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
-        SCOPED_TRACE(name);
-        Target target{QString::fromUtf8(name)};
-        QRadioButton* change = nullptr;
-        QString caption;
-        QImage look;
-        WhenModalOf<frmDBMessage>([&](frmDBMessage* d) {
-            change = d->optSave[0];
-            caption = change->text();
-            EXPECT_TRUE(change->shortcut().isEmpty()) << "a name gives the option no access key";
-            look = change->grab().toImage();
-            d->cmdCancel->click();
-        });
-        frmDBMessage::Open(target);
-        FlushDeletes();
-        EXPECT_EQ(caption, target.ChangeCaption());
-        ASSERT_FALSE(look.isNull());
-        // The caption's area: right of the round indicator, to the option's edges.
-        const QRect text(30, 0, look.width() - 30, look.height());
-        EXPECT_FALSE(InkOnEdge(look, text)) << "the caption is cut";
-    }
-}
-
-// The dialog returns what the confirmation window of the chosen way did, a new name passed on as
-// typed, and after its Cancel no confirmation.
-TEST_F(Names, SaveDialogReturnsWhatItsConfirmationDid)
-{
-    const struct {
-        const char* what;
-        std::function<void(frmDBMessage*)> answer;
-        std::string returned;
-    } cases[] = {
-        {"cancel", [](frmDBMessage* d) { d->cmdCancel->click(); }, "0|||0"},
-        {"change",
-         [](frmDBMessage* d) {
-             d->optSave[0]->click();
-             d->cmdOK->click();
-         },
-         "1|changed|Benzene|0"},
-        {"rename",
-         [](frmDBMessage* d) {
-             d->txtNewName->setText(QStringLiteral(" Benzene 2 "));
-             d->cmdOK->click();
-         },
-         "1|renamed| Benzene 2 |1"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Target target{QStringLiteral("Benzene")};
-        WhenModalOf<frmDBMessage>(c.answer);
-        EXPECT_EQ(OutcomeText(frmDBMessage::Open(target)), c.returned);
-        EXPECT_FALSE(Form<frmDBMessage>::Loaded());
-        FlushDeletes();
-    }
 }
 
 TEST_F(Names, ConfirmationShowsTheNameAsPlainText)

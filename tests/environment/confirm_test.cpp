@@ -3,7 +3,7 @@
 #include "tests/environment/envfixture.h"
 #include "tests/support/casetwins.h"
 
-#include "chemical/frmDBMessage.h"
+#include "common/frmDBMessage.h"
 #include "environment/frmConfirmEnv.h"
 #include "model/dbops.h"
 #include "model/messages.h"

@@ -1,6 +1,6 @@
 #include "tests/environment/envfixture.h"
 
-#include "chemical/frmDBMessage.h"
+#include "common/frmDBMessage.h"
 #include "environment/frmConfirmEnv.h"
 #include "model/messages.h"
 #include "model/model.h"

@@ -144,7 +144,9 @@ TEST_F(EnvTest, EnvCheckPassesTheLimits)
     env->txtOC[0]->setText(QStringLiteral("0"));
     env->txtOC[1]->setText(QStringLiteral("1"));
     WorkflowState.FieldError = false;
-    env->CheckFields();
+    const CheckVerdict verdict = env->CheckFields();
+    EXPECT_TRUE(verdict.Passed());
+    EXPECT_EQ(verdict.box, nullptr);
     EXPECT_FALSE(WorkflowState.FieldError);
     EXPECT_TRUE(Shown().empty());
 }
@@ -162,9 +164,11 @@ TEST_F(EnvTest, TheBoxesAreCheckedVolumesResidenceTimesDensitiesFractions)
         MsgBoxLog::Clear();
         order[k]->setText(QStringLiteral("-1"));
         WorkflowState.FieldError = false;
-        env->CheckFields();
+        const CheckVerdict verdict = env->CheckFields();
         EXPECT_EQ(Shown().size(), 1u) << k;
         EXPECT_EQ(order[k]->text(), "") << "box " << k << " was not the one refused";
+        EXPECT_TRUE(verdict.refused) << k;
+        EXPECT_EQ(verdict.box, order[k]) << k;
         EXPECT_TRUE(WorkflowState.FieldError) << k;
     }
 }

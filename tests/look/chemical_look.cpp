@@ -2,7 +2,7 @@
 // TARNEL_LOOK_DIR names. A tool, not a test: it asserts nothing and is not run by ctest
 // (build target look_chemical, then TARNEL_LOOK_DIR=/tmp/look build/bin/look_chemical).
 #include "chemical/frmConfirmChem.h"
-#include "chemical/frmDBMessage.h"
+#include "common/frmDBMessage.h"
 #include "model/dbops.h"
 #include "model/model.h"
 #include "platform/forms.h"

@@ -1,4 +1,5 @@
 // The printed report as drawn: pages, places in twips, fonts and italics, recorded item by item.
+#include "model/chemrows.h"
 #include "report/printengine.h"
 #include "report/reportpages.h"
 #include "tests/report/fixture.h"
@@ -9,7 +10,9 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace
@@ -253,6 +256,40 @@ TEST_F(ReportLayout, PartsOfATypeAreLeftOutForTheOthers)
     FillSimulation(4);
     Print();
     EXPECT_TRUE(Find(1, "Water-Air"));
+}
+
+// Every row the chemical's list gives its type stands on page 1: a chemical row's caption with its
+// value in column 39 and its second value, where it has one, in column 61; a coefficient's name
+// with its dimensionless value in column 47 and, where the type has them, its value in L/kg in
+// column 79.
+TEST_F(ReportLayout, EveryChemicalRowOfTheTypeIsPrinted)
+{
+    for (float type : {1.0f, 2.0f, 3.0f}) {
+        FillSimulation(type);
+        Print();
+        // True when the line of `first` holds an item in column `col`.
+        const auto holds = [this](const char* first, int col) {
+            const std::vector<Drawn> line = LineOf(1, QString::fromUtf8(first));
+            return std::any_of(line.begin(), line.end(), [col](const Drawn& d) {
+                return std::abs(d.left - ColX(col)) < 0.01;
+            });
+        };
+        const TypeRows& typeRows = RowsOfType(type);
+        std::vector<ChemRow> rows(ChemRows.begin(), ChemRows.end());
+        rows.insert(rows.end(), typeRows.own.begin(), typeRows.own.end());
+        for (const ChemRow& row : rows) {
+            SCOPED_TRACE(std::string(row.caption) + ", type " + std::to_string(int(type)));
+            ASSERT_TRUE(Find(1, QString::fromUtf8(row.caption)));
+            EXPECT_TRUE(holds(row.caption, 39));
+            EXPECT_EQ(holds(row.caption, 61), row.second.of != nullptr);
+        }
+        for (const CoefRow& row : typeRows.coefficients.rows) {
+            SCOPED_TRACE(std::string(row.name) + ", type " + std::to_string(int(type)));
+            ASSERT_TRUE(Find(1, QString::fromUtf8(row.name)));
+            EXPECT_TRUE(holds(row.name, 47));
+            EXPECT_EQ(holds(row.name, 79), typeRows.coefficients.perKgColumn);
+        }
+    }
 }
 
 // Lines advance by the height of their font; the identity lines and the date are left out when

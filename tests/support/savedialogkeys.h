@@ -1,7 +1,7 @@
 // The keys of the save-to-database dialog, the same whichever window opened it.
 #pragma once
 
-#include "chemical/frmDBMessage.h"
+#include "common/frmDBMessage.h"
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"

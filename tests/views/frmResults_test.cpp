@@ -352,6 +352,26 @@ TEST_F(ResultsWindow, LongNamesAndUnitOptionsAreNotCutOff)
     }
 }
 
+// Each unit frame is as tall as its table's options need: it ends 120 twips below its lowest
+// option, so a choice added to a table takes its frame with it.
+TEST_F(ResultsWindow, EveryUnitFrameEndsJustBelowItsLowestOption)
+{
+    frmResults* w = Form<frmResults>::Get();
+    int frames = 0;
+    for (QGroupBox* frame : w->findChildren<QGroupBox*>()) {
+        const auto options = frame->findChildren<QRadioButton*>();
+        if (options.isEmpty())
+            continue;
+        int lowest = 0;
+        for (QRadioButton* option : options)
+            lowest = std::max(lowest, option->geometry().bottom() + 1);
+        EXPECT_NEAR(frame->height() - lowest, TwipsToPixels(120), 1)
+            << frame->title().toStdString();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 6);
+}
+
 TEST_F(ResultsWindow, HelpGreysTheStripUntilTheViewerCloses)
 {
     frmResults* w = Form<frmResults>::Get();

@@ -1,4 +1,4 @@
-#include "chemical/frmDBMessage.h"
+#include "common/frmDBMessage.h"
 
 #include "common/inputboxes.h"
 #include "help/helpviewers.h"
