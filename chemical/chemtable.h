@@ -51,8 +51,9 @@ bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase,
 
 // Reads the name of every row from the current one to the end of the table, in table order, one
 // after another into `texts` (where each one ends into `ends`); a name that is no text (a number,
-// a blob, a null) is left out, as no pick or write could reach its row. False when a row could not be read, after the message of a
-// failed `report` when one is given; the names read before it are kept.
+// a blob, a null) is left out, as no pick or write could reach its row. False when a row could not
+// be read, after the message of a failed `report` when one is given; the names read before it are
+// kept.
 bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends,
                    std::optional<DBAccess> report);
 

@@ -733,8 +733,7 @@ bool RecordSet::LoadRow()
         return FailRead("cannot read table " + table_);
     sqlite3_stmt* st = row_.get();
     sqlite3_reset(st);
-    const int rc =
-        sqlite3_bind_int64(st, 1, rowid_) == SQLITE_OK ? sqlite3_step(st) : SQLITE_ERROR;
+    const int rc = sqlite3_bind_int64(st, 1, rowid_) == SQLITE_OK ? sqlite3_step(st) : SQLITE_ERROR;
     // A row found under a name that now holds another name is not that row: another program's
     // VACUUM gave its rowid to another row.
     const bool moved = rc == SQLITE_ROW && rowName_ && !HoldsText(st, 1, *rowName_);
@@ -821,11 +820,11 @@ bool RecordSet::CountHolders(const std::string& name, int64_t& first, int64_t& c
     sqlite3_stmt* raw = nullptr;
     const int prepared = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
     st.reset(raw);
-    const int rc = prepared == SQLITE_OK && sqlite3_bind_text(st.get(), 1, name.data(),
-                                                              int(name.size()),
-                                                              SQLITE_TRANSIENT) == SQLITE_OK
-                       ? sqlite3_step(st.get())
-                       : SQLITE_ERROR;
+    const int rc =
+        prepared == SQLITE_OK && sqlite3_bind_text(st.get(), 1, name.data(), int(name.size()),
+                                                   SQLITE_TRANSIENT) == SQLITE_OK
+            ? sqlite3_step(st.get())
+            : SQLITE_ERROR;
     if (rc != SQLITE_ROW)
         return FailSql("cannot read table " + table_);
     first = sqlite3_column_int64(st.get(), 0);

@@ -265,10 +265,10 @@ private:
     std::string connectedPath_;
     std::optional<std::pair<uint64_t, uint64_t>> connectedFile_; // its device and inode
     DbPtr db_;
-    StmtPtr walk_;           // streams the rows of the table from the first one
-    StmtPtr seek_;           // streams the rows after a given rowid (after Release or a write)
-    StmtPtr row_;            // reads every column of one row by its rowid
-    StmtPtr version_;        // PRAGMA data_version
+    StmtPtr walk_;    // streams the rows of the table from the first one
+    StmtPtr seek_;    // streams the rows after a given rowid (after Release or a write)
+    StmtPtr row_;     // reads every column of one row by its rowid
+    StmtPtr version_; // PRAGMA data_version
     // The current row's cells as one read found them, and how many rows held its name then.
     struct LoadedRow {
         int64_t rowid = 0;

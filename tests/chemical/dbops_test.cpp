@@ -724,7 +724,7 @@ TEST_F(DBOps, AFileReplacedUnderTheWindowIsReadAnewAndADeletedOneReported)
 
 // Another program takes the file just as the reload after a change or a deletion begins: the
 // reload says so, the window keeps what it showed under its name, and once the file can be read
-// again the next search fills the list.
+// again the next search, or leaving the name box unchanged, fills the list.
 TEST_F(DBOps, AReloadThatCannotReadTheFileKeepsTheWindowAndTheNextReadFillsTheList)
 {
     struct Case {
@@ -746,28 +746,29 @@ TEST_F(DBOps, AReloadThatCannotReadTheFileKeepsTheWindowAndTheNextReadFillsTheLi
          },
          "92.14", -1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open();
-        const int seeded = w->cboChemName->count();
-        Pick("Toluene");
-        MsgBoxLog::Clear();
-        LockWhenNameEmptied lock(w->cboChemName, dbPath_);
-        c.write();
-        ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
-        EXPECT_NE(MsgBoxLog::Shown()[0].text.find("was changed, but could not be read again"),
-                  std::string::npos)
-            << MsgBoxLog::Shown()[0].text;
-        EXPECT_EQ(BoxText(w->cboChemName), "Toluene");
-        EXPECT_EQ(S(w->txtMolMass), c.molMass);
-        lock.Release();
-        w->Search_ChemDB();
-        EXPECT_EQ(w->cboChemName->count(), seeded + c.listed);
-        EXPECT_EQ(BoxText(w->cboChemName), "Toluene");
-        TearDown();
-        ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath_)));
-        SetUp();
-    }
+    for (const Case& c : cases)
+        for (const bool leaveBox : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (leaveBox ? ", name box left" : ", search"));
+            Open();
+            const int seeded = w->cboChemName->count();
+            Pick("Toluene");
+            MsgBoxLog::Clear();
+            LockWhenNameEmptied lock(w->cboChemName, dbPath_);
+            c.write();
+            ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+            EXPECT_NE(MsgBoxLog::Shown()[0].text.find("was changed, but could not be read again"),
+                      std::string::npos)
+                << MsgBoxLog::Shown()[0].text;
+            EXPECT_EQ(BoxText(w->cboChemName), "Toluene");
+            EXPECT_EQ(S(w->txtMolMass), c.molMass);
+            lock.Release();
+            leaveBox ? w->cboChemName_LostFocus() : void(w->Search_ChemDB());
+            EXPECT_EQ(w->cboChemName->count(), seeded + c.listed);
+            EXPECT_EQ(BoxText(w->cboChemName), "Toluene");
+            TearDown();
+            ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath_)));
+            SetUp();
+        }
 }
 
 // Another program rewrites the table as the window's write begins: the write reaches the row the
@@ -778,6 +779,7 @@ TEST_F(DBOps, AWriteReachesOnlyTheShownRowWhileAnotherProgramRewritesTheTable)
     for (const RewriteCase& c :
          RewriteCases("Chemicals", "ChemName", "Benzene", "Toluene", "MW = 93", "FRESH")) {
         SCOPED_TRACE(c.what);
+        Exec(c.before);
         Open();
         if (c.command == WriteCommand::Add) {
             FillNewChemical(w, "Fresh");
@@ -813,6 +815,65 @@ TEST_F(DBOps, AWriteReachesOnlyTheShownRowWhileAnotherProgramRewritesTheTable)
         }
         TearDown();
         ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath_)));
+        SetUp();
+    }
+}
+
+// Tables another tool made (a file in UTF-16, a conflict rule, a numeric or untyped name column
+// holding names stored as a number and as a blob) and another program moving the rows while a
+// pick reads one: the window shows and writes exactly the row it names, every other row keeps
+// every cell, and a write the table would store otherwise is refused and said.
+TEST_F(DBOps, AWriteStoresWhatTheWindowShowsOrNothingInTablesOtherToolsMade)
+{
+    for (const ToolTableCase& c :
+         ToolTableCases("Chemicals", "ChemName", "Benzene", "Toluene", "MW = 93")) {
+        SCOPED_TRACE(c.what + std::string(" ") + c.added);
+        for (const char* file : {"", "-wal", "-shm"})
+            QFile::remove(QString::fromStdString(dbPath_ + file));
+        MakeToolTable(dbPath_, "TnChemDB", c);
+        MsgBoxLog::Clear();
+        Open();
+        const std::vector<ShownMessage> loaded = MsgBoxLog::Shown();
+        ASSERT_EQ(loaded.size(), c.namesLeftOut ? 1u : 0u);
+        if (c.namesLeftOut) {
+            EXPECT_EQ(loaded[0].text,
+                      "The chemical database " + dbPath_ +
+                          " holds 2 rows whose names are not a text (a number, a blob or no "
+                          "value). They are left out of the list of names: they cannot be shown, "
+                          "changed or deleted here.");
+            EXPECT_EQ(w->cboChemName->findText(QStringLiteral("123")), -1);
+        }
+        MsgBoxLog::Clear();
+        if (c.command == WriteCommand::Add) {
+            FillNewChemical(w, c.added.c_str());
+        } else {
+            RewriteWhenSeekFinds moving(dbPath_, c.duringPick);
+            Pick("Toluene");
+            ASSERT_TRUE(MsgBoxLog::Shown().empty()) << MsgBoxLog::Shown()[0].text;
+            if (c.command == WriteCommand::Change)
+                w->txtMolMass->setText("93");
+        }
+        if (c.command == WriteCommand::Change) {
+            SaveAsChange(w);
+        } else {
+            WhenModalOf<frmConfirmChem>([](frmConfirmChem* f) { f->cmdDB_OK->click(); });
+            c.command == WriteCommand::Delete ? w->cmdDBDel_Click() : w->cmdSave_Click();
+        }
+        EXPECT_EQ(Rows("*"), ExpectedToolRows("TnChemDB", "Chemicals", c));
+        if (c.intended.empty()) {
+            ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+            EXPECT_EQ(MsgBoxLog::Shown()[0].text.rfind(
+                          "The chemical database " + dbPath_ +
+                              " could not be changed; it is left as it was:\r\n",
+                          0),
+                      0u)
+                << MsgBoxLog::Shown()[0].text;
+        } else {
+            EXPECT_TRUE(MsgBoxLog::Shown().empty()) << MsgBoxLog::Shown()[0].text;
+        }
+        TearDown();
+        for (const char* file : {"", "-wal", "-shm"})
+            QFile::remove(QString::fromStdString(dbPath_ + file));
         SetUp();
     }
 }

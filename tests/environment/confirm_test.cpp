@@ -749,7 +749,7 @@ TEST_F(ConfirmTest, ANameNotStoredAsUtf8IsPickedAndChangedAsStored)
 
 // Another program takes the file just as the reload after a change or a deletion begins: the
 // reload says so, the window keeps what it showed under its name, and once the file can be read
-// again the next search fills the list.
+// again the next search, or leaving the name box unchanged, fills the list.
 TEST_F(ConfirmTest, AReloadThatCannotReadTheFileKeepsTheWindowAndTheNextReadFillsTheList)
 {
     struct Case {
@@ -771,27 +771,29 @@ TEST_F(ConfirmTest, AReloadThatCannotReadTheFileKeepsTheWindowAndTheNextReadFill
          },
          "1E+09", "Evaluative Environment"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Exec("DELETE FROM Env WHERE rowid > 2; UPDATE Env SET AirV = 1E+09 WHERE rowid = 2;");
-        OpenEnv();
-        PickEnv(env, QStringLiteral("Evaluative Environment (1 km2)"));
-        MsgBoxLog::Clear();
-        LockWhenNameEmptied lock(env->cboEnvName, dbPath);
-        c.write();
-        ASSERT_EQ(Shown().size(), 1u);
-        EXPECT_NE(Shown()[0].text.find("was changed, but could not be read again"),
-                  std::string::npos)
-            << Shown()[0].text;
-        EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment (1 km2)");
-        EXPECT_EQ(env->txtVol[0]->text(), c.airVolume);
-        lock.Release();
-        env->Search_EnvDB();
-        EXPECT_EQ(ListNames(), c.listed);
-        EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment (1 km2)");
-        Form<frmEnvProp>::Unload();
-        FlushDeletes();
-    }
+    for (const Case& c : cases)
+        for (const bool leaveBox : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (leaveBox ? ", name box left" : ", search"));
+            Exec("DELETE FROM Env WHERE rowid > 2; UPDATE Env SET AirV = 1E+09 WHERE rowid = 2;");
+            OpenEnv();
+            PickEnv(env, QStringLiteral("Evaluative Environment (1 km2)"));
+            MsgBoxLog::Clear();
+            LockWhenNameEmptied lock(env->cboEnvName, dbPath);
+            c.write();
+            ASSERT_EQ(Shown().size(), 1u);
+            EXPECT_NE(Shown()[0].text.find("was changed, but could not be read again"),
+                      std::string::npos)
+                << Shown()[0].text;
+            EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment (1 km2)");
+            EXPECT_EQ(env->txtVol[0]->text(), c.airVolume);
+            lock.Release();
+            leaveBox ? env->cboEnvName_LostFocus() : void(env->Search_EnvDB());
+            EXPECT_EQ(ListNames(), c.listed);
+            EXPECT_EQ(env->cboEnvName->currentText(), "Evaluative Environment (1 km2)");
+            TearDown();
+            ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath)));
+            SetUp();
+        }
 }
 
 // Every text of the window stands whole, clear of the others, whatever the operation.
@@ -839,6 +841,7 @@ TEST_F(ConfirmTest, AWriteReachesOnlyTheShownRowWhileAnotherProgramRewritesTheTa
                                              shown.toStdString(), "AirV = 5E+13", "FRESH")) {
         SCOPED_TRACE(c.what);
         Exec(prelude);
+        Exec(c.before);
         OpenEnv();
         if (c.command == WriteCommand::Add) {
             env->cboEnvName->setEditText(QStringLiteral("Fresh"));
@@ -876,6 +879,66 @@ TEST_F(ConfirmTest, AWriteReachesOnlyTheShownRowWhileAnotherProgramRewritesTheTa
         }
         TearDown();
         ASSERT_TRUE(QFile::remove(QString::fromStdString(dbPath)));
+        SetUp();
+    }
+}
+
+// Tables another tool made (a file in UTF-16, a conflict rule, a numeric or untyped name column
+// holding names stored as a number and as a blob) and another program moving the rows while a
+// pick reads one: the window shows and writes exactly the row it names, every other row keeps
+// every cell, and a write the table would store otherwise is refused and said.
+TEST_F(ConfirmTest, AWriteStoresWhatTheWindowShowsOrNothingInTablesOtherToolsMade)
+{
+    const QString shown = QStringLiteral("Evaluative Environment (1 km2)");
+    for (const ToolTableCase& c : ToolTableCases("Env", "Name", "Evaluative Environment",
+                                                 shown.toStdString(), "AirV = 5E+13")) {
+        SCOPED_TRACE(c.what + std::string(" ") + c.added);
+        for (const char* file : {"", "-wal", "-shm"})
+            QFile::remove(QString::fromStdString(dbPath + file));
+        MakeToolTable(dbPath, "TnEnvDB", c);
+        MsgBoxLog::Clear();
+        OpenEnv();
+        const std::vector<ShownMessage> loaded = Shown();
+        ASSERT_EQ(loaded.size(), c.namesLeftOut ? 1u : 0u);
+        if (c.namesLeftOut) {
+            EXPECT_EQ(loaded[0].text,
+                      "The environment database " + dbPath +
+                          " holds 2 rows whose names are not a text (a number, a blob or no "
+                          "value). They are left out of the list of names: they cannot be shown, "
+                          "changed or deleted here.");
+            EXPECT_EQ(ListNames(), "Evaluative Environment|" + shown.toStdString());
+        }
+        MsgBoxLog::Clear();
+        if (c.command == WriteCommand::Add) {
+            env->cboEnvName->setEditText(QString::fromStdString(c.added));
+        } else {
+            RewriteWhenSeekFinds moving(dbPath, c.duringPick);
+            PickEnv(env, shown);
+            ASSERT_TRUE(Shown().empty()) << Shown()[0].text;
+            if (c.command == WriteCommand::Change)
+                env->txtVol[0]->setText(QStringLiteral("5E+13"));
+        }
+        if (c.command == WriteCommand::Change) {
+            SaveAsChange(env);
+        } else {
+            Seen seen;
+            Answer(seen);
+            (c.command == WriteCommand::Delete ? env->cmdEPDelete : env->cmdEPSave)->click();
+        }
+        EXPECT_EQ(Rows("*"), ExpectedToolRows("TnEnvDB", "Env", c));
+        if (c.intended.empty()) {
+            ASSERT_EQ(Shown().size(), 1u);
+            EXPECT_EQ(Shown()[0].text.rfind("The environment database " + dbPath +
+                                                " could not be changed; it is left as it was:\r\n",
+                                            0),
+                      0u)
+                << Shown()[0].text;
+        } else {
+            EXPECT_TRUE(Shown().empty()) << Shown()[0].text;
+        }
+        TearDown();
+        for (const char* file : {"", "-wal", "-shm"})
+            QFile::remove(QString::fromStdString(dbPath + file));
         SetUp();
     }
 }

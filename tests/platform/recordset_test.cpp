@@ -345,8 +345,9 @@ TEST_F(RecordSetTest, AWriteTheTableWouldNotStoreAsWrittenIsRefused)
         const char* reason;
     };
     const Case cases[] = {
-        {"a conflict rule that ignores", "CREATE TABLE T (Name TEXT UNIQUE ON CONFLICT IGNORE, Kind INTEGER);",
-         Op::Add, "first", "UNIQUE constraint failed: T.Name"},
+        {"a conflict rule that ignores",
+         "CREATE TABLE T (Name TEXT UNIQUE ON CONFLICT IGNORE, Kind INTEGER);", Op::Add, "first",
+         "UNIQUE constraint failed: T.Name"},
         {"a conflict rule that replaces",
          "CREATE TABLE T (Name TEXT COLLATE RTRIM UNIQUE ON CONFLICT REPLACE, Kind INTEGER);",
          Op::Add, "first ", "UNIQUE constraint failed: T.Name"},
@@ -358,8 +359,9 @@ TEST_F(RecordSetTest, AWriteTheTableWouldNotStoreAsWrittenIsRefused)
          "CREATE TABLE T (Name TEXT, Kind INTEGER);"
          "CREATE TRIGGER skip BEFORE INSERT ON T BEGIN SELECT RAISE(IGNORE); END;",
          Op::Add, "fresh", "table T did not take the new row; nothing was stored"},
-        {"a name column of numeric affinity", "CREATE TABLE T (Name NUMERIC, Kind INTEGER);", Op::Add,
-         "1E5", "table T stores 100000 in column Name in place of \"1E5\"; nothing was stored"},
+        {"a name column of numeric affinity", "CREATE TABLE T (Name NUMERIC, Kind INTEGER);",
+         Op::Add, "1E5",
+         "table T stores 100000 in column Name in place of \"1E5\"; nothing was stored"},
         {"a name with a leading zero", "CREATE TABLE T (Name STRING, Kind INTEGER);", Op::Change,
          "0123", "table T stores 123 in column Name in place of \"0123\"; nothing was written"},
         {"a change a trigger ignores",
@@ -371,7 +373,8 @@ TEST_F(RecordSetTest, AWriteTheTableWouldNotStoreAsWrittenIsRefused)
         {"a change a trigger rewrites",
          "CREATE TABLE T (Name TEXT, Kind INTEGER);"
          "CREATE TRIGGER redo AFTER UPDATE ON T BEGIN UPDATE T SET Kind = 9; END;",
-         Op::Change, "renamed", "table T stores 9 in column Kind in place of \"2\"; nothing was written"},
+         Op::Change, "renamed",
+         "table T stores 9 in column Kind in place of \"2\"; nothing was written"},
         {"a deletion a trigger ignores",
          "CREATE TABLE T (Name TEXT, Kind INTEGER);"
          "CREATE TRIGGER skip BEFORE DELETE ON T BEGIN SELECT RAISE(IGNORE); END;",

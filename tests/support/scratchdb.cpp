@@ -24,12 +24,17 @@ bool ExecSql(const std::string& path, const std::string& sql)
     return ran;
 }
 
-bool MakeScratchDb(const std::string& path, const std::string& base)
+std::string SeedSql(const std::string& base)
 {
     std::ifstream in(std::string(TARNEL_SOURCE_DIR) + "/DataFile/" + base + ".sql");
     std::stringstream sql;
     sql << in.rdbuf();
-    return ExecSql(path, sql.str());
+    return sql.str();
+}
+
+bool MakeScratchDb(const std::string& path, const std::string& base)
+{
+    return ExecSql(path, SeedSql(base));
 }
 
 std::vector<std::string> TableRows(const std::string& path, const std::string& table,

@@ -14,6 +14,8 @@ class QComboBox;
 bool ExecSql(const std::string& path, const std::string& sql);
 // Creates the database at `path` from DataFile/<base>.sql (schema and seed rows).
 bool MakeScratchDb(const std::string& path, const std::string& base);
+// The text of DataFile/<base>.sql.
+std::string SeedSql(const std::string& base);
 // Every row of `table` in rowid order, the given columns read as text and joined by '|'.
 std::vector<std::string> TableRows(const std::string& path, const std::string& table,
                                    const std::string& columns);
