@@ -130,54 +130,31 @@ std::string Described(const FieldValue& f)
     return "no value";
 }
 
-// One read of the file, from Begin to the end of its life: every statement run meanwhile reads
-// the file as it stood when the first of them began. Inside a transaction already, it adds none.
-class ReadTransaction
+// A transaction of the record set's connection, rolled back at the end of its life unless
+// committed.
+class Transaction
 {
 public:
-    explicit ReadTransaction(sqlite3* db) : db_(db) {}
-    ~ReadTransaction()
-    {
-        if (open_)
-            sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    ReadTransaction(const ReadTransaction&) = delete;
-    ReadTransaction& operator=(const ReadTransaction&) = delete;
-
-    bool Begin()
-    {
-        if (!sqlite3_get_autocommit(db_))
-            return true;
-        open_ = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
-        return open_;
-    }
-
-private:
-    sqlite3* db_;
-    bool open_ = false;
-};
-
-// One write transaction, taken at once (BEGIN IMMEDIATE) so that nothing another program writes
-// comes between its reads and its write; rolled back unless committed.
-class WriteTransaction
-{
-public:
-    explicit WriteTransaction(sqlite3* db) : db_(db) {}
-    ~WriteTransaction()
+    explicit Transaction(sqlite3* db) : db_(db) {}
+    ~Transaction()
     {
         if (open_)
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    WriteTransaction(const WriteTransaction&) = delete;
-    WriteTransaction& operator=(const WriteTransaction&) = delete;
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
 
-    // Runs the test hook first, as another program might write just before.
-    bool Begin()
+    // One read of the file: every statement run until the end reads the file as it stood when
+    // the first of them began. Inside a transaction already, none is added.
+    bool BeginRead() { return !sqlite3_get_autocommit(db_) || Open("BEGIN"); }
+    // A write, taken at once (BEGIN IMMEDIATE) so that nothing another program writes comes
+    // between its reads and its write. Runs the test hook first, as another program might write
+    // just before.
+    bool BeginWrite()
     {
         if (const std::function<void()>& hook = WriteStartHook())
             hook();
-        open_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        return open_;
+        return Open("BEGIN IMMEDIATE");
     }
     bool Commit()
     {
@@ -188,6 +165,12 @@ public:
     }
 
 private:
+    bool Open(const char* begin)
+    {
+        open_ = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
+        return open_;
+    }
+
     sqlite3* db_;
     bool open_ = false;
 };
@@ -521,8 +504,8 @@ SeekResult RecordSet::SeekName(std::string_view name, NameMatch rule)
     NoCurrentRow();
     // The search and the read of the row found are one read of the file: no other program's
     // write comes between them.
-    ReadTransaction read(db_.get());
-    if (!read.Begin()) {
+    Transaction read(db_.get());
+    if (!read.BeginRead()) {
         FailRead("cannot read table " + table_);
         return SeekResult::Failed;
     }
@@ -539,8 +522,8 @@ SeekResult RecordSet::SeekFirstNamed()
         return SeekResult::Failed;
     }
     NoCurrentRow();
-    ReadTransaction read(db_.get());
-    if (!read.Begin()) {
+    Transaction read(db_.get());
+    if (!read.BeginRead()) {
         FailRead("cannot read table " + table_);
         return SeekResult::Failed;
     }
@@ -728,8 +711,8 @@ bool RecordSet::LoadRow()
     loaded_.reset();
     // Where no walk holds a read of the file, the row and the count of its name are read in one
     // read of their own.
-    ReadTransaction read(db_.get());
-    if (!(cur_ && sqlite3_stmt_busy(cur_)) && !read.Begin())
+    Transaction read(db_.get());
+    if (!(cur_ && sqlite3_stmt_busy(cur_)) && !read.BeginRead())
         return FailRead("cannot read table " + table_);
     sqlite3_stmt* st = row_.get();
     sqlite3_reset(st);
@@ -1063,8 +1046,8 @@ bool RecordSet::Update()
     if (!PrepareWrite(kind, values, st) || !BindValues(st.get(), values))
         return false;
 
-    WriteTransaction transaction(db_.get());
-    if (!transaction.Begin())
+    Transaction transaction(db_.get());
+    if (!transaction.BeginWrite())
         return FailSql("cannot write table " + table_);
     int64_t row = 0;
     if (kind == Pending::Edit) {
@@ -1124,8 +1107,8 @@ bool RecordSet::Delete()
     if (rc != SQLITE_OK)
         return FailSql("cannot write table " + table_);
 
-    WriteTransaction transaction(db_.get());
-    if (!transaction.Begin())
+    Transaction transaction(db_.get());
+    if (!transaction.BeginWrite())
         return FailSql("cannot write table " + table_);
     int64_t row = 0;
     if (!FindWriteTarget(*target, row))
