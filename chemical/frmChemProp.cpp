@@ -766,7 +766,7 @@ void frmChemProp::AssignVar()
     for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type))
             AssignField(f, ChemParams, NumericValue(BoxText(BoxOf(f))));
-    ChemParams.DataTempK = float(double(ChemParams.DataTemp) + 273.15);
+    ChemParams.DataTempK = CelsiusToKelvin(ChemParams.DataTemp);
     EnvParams.Density[Air] = AirDensity(ChemParams.DataTempK);
 }
 
