@@ -7,7 +7,6 @@
 #include "platform/forms.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
-#include "platform/rtf.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "report/printerseam.h"
@@ -47,8 +46,7 @@ frmCalcs::frmCalcs()
     connect(cmdPrint, &QPushButton::clicked, this, &frmCalcs::cmdPrint_Click);
 
     CentreOnScreen();
-    LoadRtfFile(HelpFolder() + QStringLiteral("/Calcs2.rtf"), *RichTextBox1->document());
-    RichTextBox1->moveCursor(QTextCursor::Start);
+    ShowRtfFile(RichTextBox1, HelpFolder() + QStringLiteral("/Calcs2.rtf"));
     QPalette p = RichTextBox1->palette();
     p.setColor(QPalette::Base, palette().color(QPalette::Base));
     RichTextBox1->setPalette(p);

@@ -2,6 +2,7 @@
 
 #include "chemical/chemcolumns.h"
 #include "chemical/frmChemProp.h"
+#include "common/inputboxes.h"
 #include "common/snapshot.h"
 #include "model/chemtype.h"
 #include "model/model.h"
@@ -15,7 +16,6 @@
 
 using snapshot::Name;
 using snapshot::SetName;
-using snapshot::Single;
 using snapshot::Text;
 
 namespace
@@ -29,14 +29,14 @@ void StoreChemProp(frmChemProp* w)
     s.SnapChemName = Name(w->cboChemName);
     // The label is read as the snapshot reads every box (infinite beyond the single range, where
     // CurrentType reads no type); with no option chosen the type stored last stays.
-    s.SnapChemType = w->lblChemType->isVisibleTo(w) ? Single(w->lblChemType->text())
+    s.SnapChemType = w->lblChemType->isVisibleTo(w) ? ReadSingle(w->lblChemType->text())
                                                     : w->ChosenOptionType(s.SnapChemType);
     for (size_t i = 0; i < 7; ++i)
         s.SnapHalfLifeCheck[size_t(DisplayOrder[i])] = int16_t(w->chkHL[i]->Value());
     // Only the group of the stored type; the other groups keep their last values.
     for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, s.SnapChemType))
-            SnapshotField(f, s) = Single(w->BoxOf(f)->text());
+            SnapshotField(f, s) = ReadSingle(w->BoxOf(f)->text());
 }
 
 // Puts the window's record set on the row whose name is exactly the stored one (letter case

@@ -186,10 +186,11 @@ void frmChemProp::BuildNameAndType()
 
     Label3 = controls::MakeLabel(this, "Chemical Type", 120, 840, 1400, 255);
     lblChemType = controls::MakeLabel(this, "", 1560, 840, 600, 255);
+    // The options are as tall as the labels beside them, so that their captions share a line.
     const int optLeft[3] = {1560, 2520, 3480};
     for (int i = 0; i < 3; ++i) {
         optChemType[size_t(i)] = new QRadioButton(QString("Type %1").arg(i + 1), this);
-        PlaceTwips(optChemType[size_t(i)], optLeft[i], 810, 900, 300);
+        PlaceTwips(optChemType[size_t(i)], optLeft[i], 840, 900, 255);
         optChemType[size_t(i)]->hide();
     }
     cmdNewChem = controls::MakeButton(this, "&New Chemical", false, 6960, 360, 1455, 375);
@@ -512,7 +513,7 @@ void frmChemProp::CompareFields()
         }
 }
 
-void frmChemProp::SetFormValues()
+void frmChemProp::SetFormValues(bool writeUnitCaptions)
 {
     // The type is read once, as a number, for everything that follows: its caption, its frame and
     // boxes, and (through the caption) the checks, the confirmation and the write.
@@ -530,7 +531,7 @@ void frmChemProp::SetFormValues()
     const float shownType = stored.Shown();
     ShowTypeFrame(int(shownType));
     for (const ChemColumn& f : ChemColumns)
-        if (f.caption.sign != ChemSign::None && FieldOfType(f, shownType))
+        if (writeUnitCaptions && f.caption.sign != ChemSign::None && FieldOfType(f, shownType))
             CaptionOf(f)->setText(Q(SignCaption(f)));
     // A cell without a value empties its box, so that the row is never shown mixed with the
     // values of the chemical shown before; the row and its empty columns are reported.
@@ -584,10 +585,10 @@ void frmChemProp::ReloadFromTable(std::string_view code, const std::string& conf
         cboChemName->setEditText(shownName);
 
     if (onRow) {
-        // The row is loaded as a pick loads it.
+        // The row is loaded as a pick loads it, the unit captions left as they are.
         if (auto name = ColumnText(rs, 0))
             cboChemName->setEditText(Q(*name));
-        SetFormValues();
+        SetFormValues(false);
         return;
     }
     // Nothing to load: the window returns to stored-chemical mode with what it shows.
@@ -772,7 +773,7 @@ void frmChemProp::AssignVar()
     for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, type))
             AssignField(f, ChemParams, NumericValue(BoxText(BoxOf(f))));
-    ChemParams.DataTempK = float(double(ChemParams.DataTemp) + 273.15);
+    ChemParams.DataTempK = CelsiusToKelvin(ChemParams.DataTemp);
     EnvParams.Density[Air] = AirDensity(ChemParams.DataTempK);
 }
 

@@ -111,7 +111,9 @@ public:
     // row then current). Also kept in ChemNameFound, and a table that cannot be read in
     // SearchFailed.
     bool Search_ChemDB();
-    void SetFormValues();
+    // Loads the current row. The unit captions of the data-temperature, solubility and
+    // melting-point labels are written only with `writeUnitCaptions`.
+    void SetFormValues(bool writeUnitCaptions = true);
     // Brings the window back in line with table Chemicals after the database operation `code`:
     // rebuilds the name list and loads one row. For "ChemADD", "ChemADD_R" and "ChemCHANGE" the
     // row named exactly `confirmedName`, for "ChemDELETE" the row of that name with letter case

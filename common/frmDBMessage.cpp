@@ -75,7 +75,7 @@ void frmDBMessage::BuildControls()
     lblNewNmPrompt = new QLabel("New Name", fmSave);
     lblNewNmPrompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblNewNmPrompt->adjustSize();
-    lblNewNmPrompt->move(TwipsToPixels(1680) - lblNewNmPrompt->width(), TwipsToPixels(1680));
+    lblNewNmPrompt->move(TwipsToPixels(840), TwipsToPixels(1680));
     txtNewName = new QLineEdit(fmSave);
     PlaceTwips(txtNewName, 1800, 1650, 2775, 285);
     auto button = [this](const QString& text, int left) {

@@ -54,12 +54,7 @@ double ReadDouble(const QString& text)
 
 float ReadSingle(const QString& text)
 {
-    // Beyond the single range the number is held as an infinity, without an out-of-range
-    // conversion.
-    const double v = ReadDouble(text);
-    if (const std::optional<float> f = ToSingle(v))
-        return *f;
-    return v < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return RoundedToSingle(ReadDouble(text));
 }
 
 bool ReadFails(const QString& text)

@@ -24,8 +24,8 @@ bool BoxHighlighted(const QWidget* box);
 
 // The number at the start of the text as a double (infinite beyond the double range).
 double ReadDouble(const QString& text);
-// The same narrowed to a single: infinite beyond the single range, 0 below its smallest value.
-// The snapshots read their boxes by this rule too (snapshot::Single).
+// The same rounded to a single (RoundedToSingle): infinite beyond the single range, 0 below its
+// smallest value. The snapshots read their boxes by this rule too.
 float ReadSingle(const QString& text);
 // Reading fails when the text's number lies beyond the double range.
 bool ReadFails(const QString& text);

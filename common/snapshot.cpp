@@ -1,6 +1,5 @@
 #include "common/snapshot.h"
 
-#include "common/inputboxes.h"
 #include "model/convert.h"
 #include "platform/qtext.h"
 
@@ -8,11 +7,6 @@
 
 namespace snapshot
 {
-
-float Single(const QString& text)
-{
-    return ReadSingle(text);
-}
 
 QString Text(float value)
 {

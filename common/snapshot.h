@@ -16,9 +16,6 @@ class QComboBox;
 namespace snapshot
 {
 
-// The numeric value of a text, as a single, read as the boxes are (ReadSingle): a value beyond the
-// single range becomes infinite.
-float Single(const QString& text);
 // The plain text form of a single.
 QString Text(float value);
 std::string Name(const QComboBox* box);

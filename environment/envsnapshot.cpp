@@ -1,5 +1,6 @@
 #include "environment/envsnapshot.h"
 
+#include "common/inputboxes.h"
 #include "common/snapshot.h"
 #include "environment/envcolumns.h"
 #include "environment/frmEmis.h"
@@ -14,7 +15,6 @@
 
 using snapshot::Name;
 using snapshot::SetName;
-using snapshot::Single;
 using snapshot::Text;
 
 namespace
@@ -45,10 +45,10 @@ void StoreEnvProp(frmEnvProp* w)
 {
     EnvSnapshotRec& s = FormSnapshot;
     s.SnapEnvName = Name(w->cboEnvName);
-    s.SnapDensity[Air] = Single(w->Label14->text());
-    s.SnapDensity[Water] = Single(w->Label15->text());
+    s.SnapDensity[Air] = ReadSingle(w->Label14->text());
+    s.SnapDensity[Water] = ReadSingle(w->Label15->text());
     for (const EnvColumn& c : EnvColumns)
-        SnapshotField(c, s) = Single(w->BoxOf(c)->text());
+        SnapshotField(c, s) = ReadSingle(w->BoxOf(c)->text());
 }
 
 void RestoreEnvProp(frmEnvProp* w)
@@ -65,9 +65,9 @@ void RestoreEnvProp(frmEnvProp* w)
 
 void StoreEmis(frmEmis* w)
 {
-    FormSnapshot.SnapEmisRateKg = Single(w->txtEmisRate->text());
-    FormSnapshot.SnapInflowConcNg[Air] = Single(w->txtConc[0]->text());
-    FormSnapshot.SnapInflowConcNg[Water] = Single(w->txtConc[1]->text());
+    FormSnapshot.SnapEmisRateKg = ReadSingle(w->txtEmisRate->text());
+    FormSnapshot.SnapInflowConcNg[Air] = ReadSingle(w->txtConc[0]->text());
+    FormSnapshot.SnapInflowConcNg[Water] = ReadSingle(w->txtConc[1]->text());
 }
 
 void RestoreEmis(frmEmis* w)

@@ -365,7 +365,7 @@ void frmEnvProp::SetFormValues_EP()
     ShowRowValues();
 }
 
-void frmEnvProp::ShowRowValues()
+void frmEnvProp::ShowRowValues(bool noWaterRule)
 {
     if (dBEnvData.EndOfTable())
         return; // no row: the boxes keep their texts
@@ -388,12 +388,10 @@ void frmEnvProp::ShowRowValues()
     // The loaded water volume decides which water-borne boxes can be typed into, and is the
     // volume that leaving the water box compares with.
     PrevWaterVolume = ReadSingle(VolumeBox(Water)->text());
-    if (PrevWaterVolume != 0) {
-        for (int c : WaterBorne)
-            VolumeBox(c)->setEnabled(true);
-    } else {
+    for (int c : WaterBorne)
+        VolumeBox(c)->setEnabled(PrevWaterVolume != 0);
+    if (PrevWaterVolume == 0 && noWaterRule)
         ApplyNoWater();
-    }
     NoteLoadedName();
 }
 
@@ -426,7 +424,8 @@ void frmEnvProp::ReloadFromTable(std::string_view code, const QString& name, boo
     }
     if (seek == SeekResult::Found) {
         cboEnvName->setEditText(CurrentEnvName(rs).value_or(QString()));
-        ShowRowValues();
+        // The stored row is shown as stored, without the no-water rule.
+        ShowRowValues(false);
     }
     NoteLoadedName();
 }

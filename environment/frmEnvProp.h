@@ -167,8 +167,9 @@ private:
     void ApplyNoWater();
     void ShowFixedDensities();
     // The boxes from the current row, as SetFormValues_EP fills them, the density labels left as
-    // they are.
-    void ShowRowValues();
+    // they are. Without `noWaterRule` a row without water shows its three water-borne volumes as
+    // stored (locked all the same).
+    void ShowRowValues(bool noWaterRule = true);
     void FocusBox(QWidget* box);
     // True when the table can be read; a table that failed a read is read through again first,
     // and a failure is reported.

@@ -6,9 +6,13 @@
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/programfolder.h"
+#include "platform/rtf.h"
 #include "platform/titlestrip.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <array>
 #include <map>
 
@@ -99,4 +103,19 @@ QString HelpFolder()
 void SetHelpFolder(const QString& folder)
 {
     helpFolderOverride() = folder;
+}
+
+void ShowRtfFile(QTextEdit* text, const QString& path)
+{
+    text->clear();
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray content = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError ||
+        !content.trimmed().startsWith("{\\rtf")) {
+        text->setPlainText(QStringLiteral("The help file %1 could not be read.").arg(path));
+        return;
+    }
+    RtfToDocument(content, *text->document());
+    text->moveCursor(QTextCursor::Start); // open at the top of the text
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+class QTextEdit;
 class TitleStrip;
 
 // The three viewers: the large one (frmHelp3), the database one (frmHelpMain) and the small one
@@ -39,3 +40,7 @@ TitleStrip* HelpStrip(const std::string& topicKey);
 // The folder the help files are read from: HelpFile/ beside the program unless a test set another.
 QString HelpFolder();
 void SetHelpFolder(const QString& folder); // empty: back to the program's own folder
+
+// Reads an RTF file of the help folder into a text area, shown from its top. A file that cannot
+// be read, or that is not RTF at all, is named in the text area in one line that says so.
+void ShowRtfFile(QTextEdit* text, const QString& path);

@@ -3,15 +3,12 @@
 #include "model/model.h"
 #include "platform/fonts.h"
 #include "platform/hourglass.h"
-#include "platform/rtf.h"
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPalette>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTextEdit>
 
 namespace
@@ -39,23 +36,6 @@ const Layout& LayoutOf(HelpViewer kind)
         return small;
     }
     return large;
-}
-
-// Reads an RTF help file into the text area. A file that cannot be read, or that is not RTF at
-// all, is named in the text area in one line that says so.
-void ShowRtfFile(QTextEdit* text, const QString& path)
-{
-    text->clear();
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray content = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError ||
-        !content.trimmed().startsWith("{\\rtf")) {
-        text->setPlainText(QStringLiteral("The help file %1 could not be read.").arg(path));
-        return;
-    }
-    RtfToDocument(content, *text->document());
-    text->moveCursor(QTextCursor::Start); // open at the top of the text
 }
 
 // Puts the caller's strip back to its normal colour when this viewer resets it for the current key.

@@ -35,5 +35,6 @@ std::string PrintForm(int value);
 // A double narrowed to a single; nothing when it is not finite or lies beyond the single range.
 std::optional<float> ToSingle(double value);
 // A double rounded once to a single: beyond the single range an infinity of its sign, where an
-// out-of-range conversion would be undefined; NaN stays NaN.
+// out-of-range conversion would be undefined; NaN stays NaN. The one rounding to single precision:
+// the engine's results, the derived values and the numbers read from the boxes (ReadSingle).
 float RoundedToSingle(double value);

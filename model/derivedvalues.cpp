@@ -2,6 +2,11 @@
 
 #include "model/convert.h"
 
+float CelsiusToKelvin(float celsius)
+{
+    return RoundedToSingle(static_cast<double>(celsius) + 273.15);
+}
+
 float AirDensity(float dataTempK)
 {
     return RoundedToSingle(2938.425 / 8.314 / static_cast<double>(dataTempK));

@@ -1,12 +1,17 @@
 // The values derived from the chemical in more than one place, each by one rule that every writer
-// and reader calls: the air density at the data temperature and the captions it is shown in, the
-// chemical's state at its data temperature, and a time in hours as days.
+// and reader calls: a temperature in kelvin, the air density at the data temperature and the
+// captions it is shown in, the chemical's state at its data temperature, and a time in hours as
+// days. A single is rounded once, by RoundedToSingle (model/convert.h).
 #pragma once
 
 #include "model/model.h"
 
 #include <string>
 #include <string_view>
+
+// A temperature in degrees C in kelvin (C + 273.15), in single precision: DataTempK, written by the
+// chemical window's O&K and by the engine, and the engine's MeltPointK.
+float CelsiusToKelvin(float celsius);
 
 // The density of air (kg/m3) at a data temperature in kelvin: 2938.425 / 8.314 / T, in single
 // precision.

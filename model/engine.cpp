@@ -3,7 +3,6 @@
 #include "chemtype.h"
 #include "convert.h"
 #include "derivedvalues.h"
-#include "model.h"
 
 #include <cmath>
 
@@ -14,13 +13,6 @@ namespace
 constexpr double W(float value)
 {
     return static_cast<double>(value);
-}
-
-// Rounds a double result once to single precision. A value beyond the single range becomes an
-// infinity of its sign; the finiteness check at the end of ComputeModel then refuses it.
-inline float Single(double value)
-{
-    return RoundedToSingle(value);
 }
 
 template <typename T, size_t N>
@@ -83,26 +75,30 @@ bool ResultsFinite(int chemType)
 
 } // namespace
 
-void CalcZType1()
+namespace engine
 {
-    ChemParamsRec& c = ChemParams;
-    EnvParamsRec& env = EnvParams;
-    auto& Z = PartitionResults.Z;
 
-    c.SolubilityMol = Single(W(c.Solubility) / W(c.MolMass));
-    c.HenryConst = Single(W(c.VapPress) / W(c.SolubilityMol));
-    c.Kow = Single(std::pow(10.0, W(c.LogKow)));
-    c.Koc = Single(W(c.Kow) * 0.41);
-    c.Kfw = Single(W(env.FishLipid) * W(c.Kow));
-    c.DataTempK = Single(W(c.DataTemp) + 273.15);
-    env.Density[Air] = AirDensity(c.DataTempK);
-    c.MeltPointK = Single(W(c.MeltPoint) + 273.15);
+TypeProperties CalcZType1(const ChemParamsRec& chem, const EnvParamsRec& env)
+{
+    TypeProperties r{chem, {}, {}};
+    ChemParamsRec& c = r.Chem;
+    auto& Z = r.Z;
+
+    c.SolubilityMol = RoundedToSingle(W(c.Solubility) / W(c.MolMass));
+    c.HenryConst = RoundedToSingle(W(c.VapPress) / W(c.SolubilityMol));
+    c.Kow = RoundedToSingle(std::pow(10.0, W(c.LogKow)));
+    c.Koc = RoundedToSingle(W(c.Kow) * 0.41);
+    c.Kfw = RoundedToSingle(W(env.FishLipid) * W(c.Kow));
+    c.DataTempK = CelsiusToKelvin(c.DataTemp);
+    r.AirDensity = AirDensity(c.DataTempK);
+    c.MeltPointK = CelsiusToKelvin(c.MeltPoint);
     // The ratio uses the unrounded melting point in kelvin, not the stored MeltPointK.
     if (IsSolid(c))
-        c.FugacityRatio = Single(std::exp((1 - (W(c.MeltPoint) + 273.15) / W(c.DataTempK)) * 6.79));
+        c.FugacityRatio =
+            RoundedToSingle(std::exp((1 - (W(c.MeltPoint) + 273.15) / W(c.DataTempK)) * 6.79));
     else
         c.FugacityRatio = 1;
-    c.SubCooledVP = Single(W(c.VapPress) / W(c.FugacityRatio));
+    c.SubCooledVP = RoundedToSingle(W(c.VapPress) / W(c.FugacityRatio));
 
     Z[Air] = 1 / 8.314 / W(c.DataTempK);
     Z[Water] = 1 / W(c.HenryConst);
@@ -121,13 +117,14 @@ void CalcZType1()
     c.KdSed = c.KSedWater * 1000 / W(env.Density[Sediment]);
     c.KdSusp = c.KSuspWater * 1000 / W(env.Density[SuspendedParticles]);
     c.KdFish = W(c.Kfw) * 1000 / W(env.Density[Fish]);
+    return r;
 }
 
-void CalcZType2()
+TypeProperties CalcZType2(const ChemParamsRec& chem, const EnvParamsRec& env)
 {
-    ChemParamsRec& c = ChemParams;
-    const EnvParamsRec& env = EnvParams;
-    auto& Z = PartitionResults.Z;
+    TypeProperties r{chem, {}, {}};
+    ChemParamsRec& c = r.Chem;
+    auto& Z = r.Z;
 
     c.KSoilWater = W(env.Density[Soil]) * c.KdSoil / 1000;
     c.KSedWater = W(env.Density[Sediment]) * c.KdSed / 1000;
@@ -143,12 +140,14 @@ void CalcZType2()
     Z[Aerosol] = c.Kqw * Z[Water];
 
     c.Kqa = (Z[Air] != 0) ? c.Kqw / c.Kaw : 0;
+    return r;
 }
 
-void CalcZType3()
+TypeProperties CalcZType3(const ChemParamsRec& chem)
 {
-    const ChemParamsRec& c = ChemParams;
-    auto& Z = PartitionResults.Z;
+    TypeProperties r{chem, {}, {}};
+    const ChemParamsRec& c = chem;
+    auto& Z = r.Z;
 
     Z[Air] = 1 / 8.314 / W(c.DataTempK);
     Z[Water] = c.Kwa * Z[Air];
@@ -157,192 +156,262 @@ void CalcZType3()
     Z[SuspendedParticles] = c.KSuspAir * Z[Air];
     Z[Fish] = c.Kfa * Z[Air];
     Z[Aerosol] = c.Kqa * Z[Air];
+    return r;
 }
+
+TypeProperties FugacityCapacities(const ChemParamsRec& chem, const EnvParamsRec& env)
+{
+    if (chem.ChemType == 1)
+        return CalcZType1(chem, env);
+    if (chem.ChemType == 2)
+        return CalcZType2(chem, env);
+    return CalcZType3(chem);
+}
+
+EmissionFlows EmissionAndFlows(const ChemParamsRec& chem, const EnvParamsRec& env,
+                               const EmisParamsRec& emis)
+{
+    EmissionFlows r;
+    auto& flow = r.FlowRate;
+    r.EmisRateMol = RoundedToSingle(W(emis.EmisRateKg) * 1000 / W(chem.MolMass));
+    flow[Air] = W(env.Volume[Air]) / W(env.ResTimeH[1]);
+    flow[Water] = W(env.Volume[Water]) / W(env.ResTimeH[2]);
+    flow[Soil] = 0;
+    flow[Sediment] = W(env.Volume[Sediment]) / W(env.ResTimeH[4]);
+    flow[SuspendedParticles] = W(env.Volume[SuspendedParticles]) / W(env.ResTimeH[2]);
+    flow[Fish] = W(env.Volume[Fish]) / W(env.ResTimeH[2]);
+    flow[Aerosol] = W(env.Volume[Aerosol]) / W(env.ResTimeH[1]);
+    return r;
+}
+
+// Every sum of the later steps starts at 0 in the step that adds it up, so a second Compute on
+// the same inputs gives the same results.
+Inflows InflowsAndTotalInput(const ChemParamsRec& chem, const EmisParamsRec& emis,
+                             const EmissionFlows& flows)
+{
+    Inflows r;
+    const double molMass = W(chem.MolMass);
+    r.InflowConcMol[1] = RoundedToSingle(1e-9 * W(emis.InflowConcNg[1]) / molMass);
+    r.InflowConcMol[2] = RoundedToSingle(1e-6 * W(emis.InflowConcNg[2]) / molMass);
+    for (int i = 1; i <= 2; ++i)
+        r.InflowConcKg[i] = RoundedToSingle(molMass * W(r.InflowConcMol[i]) / 1000);
+    for (int i = 1; i <= 2; ++i)
+        r.InflowRateMol[i] = RoundedToSingle(W(r.InflowConcMol[i]) * flows.FlowRate[i]);
+    for (int i = 1; i <= 2; ++i)
+        r.InflowRateKg[i] = RoundedToSingle(molMass * W(r.InflowRateMol[i]) / 1000);
+    r.TotalInputRateMol = W(flows.EmisRateMol) + W(r.InflowRateMol[1]) + W(r.InflowRateMol[2]);
+    r.TotalInputRateKg = molMass * r.TotalInputRateMol / 1000;
+    return r;
+}
+
+DValues DValuesAndFugacity(const ChemParamsRec& chem, const EnvParamsRec& env, const CompDouble& z,
+                           const CompDouble& flowRate, double totalInputRateMol)
+{
+    DValues r;
+    for (int i = 1; i <= 7; ++i) {
+        r.RateConst[i] = 0.693 / W(chem.HalfLifeH[i]);
+        r.DReact[i] = W(env.Volume[i]) * z[i] * r.RateConst[i];
+        r.DAdv[i] = z[i] * flowRate[i];
+        r.TotalDReact = r.TotalDReact + r.DReact[i];
+        r.TotalDAdv = r.TotalDAdv + r.DAdv[i];
+    }
+    r.TotalD = r.TotalDReact + r.TotalDAdv;
+    r.Fugacity = totalInputRateMol / r.TotalD;
+    return r;
+}
+
+Amounts ConcentrationsAndAmounts(const ChemParamsRec& chem, const EnvParamsRec& env,
+                                 const CompDouble& z, double fugacity)
+{
+    Amounts r;
+    const double molMass = W(chem.MolMass);
+    for (int i = 1; i <= 7; ++i) {
+        r.ConcMol[i] = fugacity * z[i];
+        r.AmountMol[i] = W(env.Volume[i]) * r.ConcMol[i];
+        r.AmountKg[i] = molMass * r.AmountMol[i] / 1000;
+        r.TotalAmountMol = r.TotalAmountMol + r.AmountMol[i];
+        r.ConcG[i] = molMass * r.ConcMol[i];
+        r.VZ[i] = W(env.Volume[i]) * z[i];
+        r.TotalVZ = r.TotalVZ + r.VZ[i];
+    }
+    return r;
+}
+
+CompDouble CustomaryConcentrations(const EnvParamsRec& env, const CompDouble& concG)
+{
+    CompDouble ng{};
+    ng[Air] = 1e9 * concG[Air];
+    ng[Water] = 1e6 * concG[Water];
+    for (int i = 3; i <= 7; ++i)
+        ng[i] = 1e6 * concG[i] / W(env.Density[i]);
+    return ng;
+}
+
+Losses LossRates(const ChemParamsRec& chem, const EnvParamsRec& env, const Amounts& amounts,
+                 const DValues& d, const CompDouble& flowRate)
+{
+    Losses r;
+    const double molMass = W(chem.MolMass);
+    for (int i = 1; i <= 7; ++i) {
+        r.ReactRateMol[i] = W(env.Volume[i]) * amounts.ConcMol[i] * d.RateConst[i];
+        r.ReactRateKg[i] = molMass * r.ReactRateMol[i] / 1000;
+        r.AdvRateMol[i] = amounts.ConcMol[i] * flowRate[i];
+        r.AdvRateKg[i] = molMass * r.AdvRateMol[i] / 1000;
+        r.TotalReactRateMol = r.TotalReactRateMol + r.ReactRateMol[i];
+        r.TotalAdvRateMol = r.TotalAdvRateMol + r.AdvRateMol[i];
+        r.TotalReactRateKg = r.TotalReactRateKg + r.ReactRateKg[i];
+        r.TotalAdvRateKg = r.TotalAdvRateKg + r.AdvRateKg[i];
+    }
+    r.TotalLossRateMol = r.TotalAdvRateMol + r.TotalReactRateMol;
+    r.TotalLossRateKg = r.TotalAdvRateKg + r.TotalReactRateKg;
+    r.TotalAmountKg = molMass * amounts.TotalAmountMol / 1000;
+    return r;
+}
+
+Shares SharesAndResidenceTimes(const Amounts& amounts, const Losses& losses)
+{
+    Shares r;
+    const double total = amounts.TotalAmountMol;
+    for (int i = 1; i <= 7; ++i)
+        r.AmountPct[i] = (total != 0) ? amounts.AmountMol[i] * 100 / total : 0;
+    const double loss = losses.TotalLossRateMol;
+    if (loss != 0) {
+        for (int i = 1; i <= 7; ++i) {
+            r.ReactPct[i] = losses.ReactRateMol[i] * 100 / loss;
+            r.AdvPct[i] = losses.AdvRateMol[i] * 100 / loss;
+        }
+    }
+    const double react = losses.TotalReactRateMol;
+    const double adv = losses.TotalAdvRateMol;
+    r.ResTimeReactH = (react != 0) ? RoundedToSingle(total / react) : 0;
+    r.ResTimeAdvH = (adv != 0) ? RoundedToSingle(total / adv) : 0;
+    r.ResTimeOverallH = (loss != 0) ? RoundedToSingle(total / loss) : 0;
+    return r;
+}
+
+DiagramResults DiagramValues(const ChemParamsRec& chem, const EnvParamsRec& env,
+                             const Amounts& amounts, double fugacity)
+{
+    DiagramResults r;
+    const CompDouble& concG = amounts.ConcG;
+    r.DiagConcNg[Air] = RoundedToSingle(1e9 * concG[Air]);
+    r.DiagConcNg[Water] = RoundedToSingle(1e6 * concG[Water]);
+    for (int i = 3; i <= 6; ++i)
+        r.DiagConcNg[i] = RoundedToSingle(1e6 * concG[i] / W(env.Density[i]));
+    // The aerosol's chemical in ng per m3 of air.
+    r.DiagConcNg[Aerosol] =
+        RoundedToSingle((1e9 * W(chem.MolMass)) *
+                        (W(env.Volume[Aerosol]) * amounts.ConcMol[Aerosol] / W(env.Volume[Air])));
+    r.FugacityMicro = RoundedToSingle(fugacity * 1000000);
+    return r;
+}
+
+InDays ValuesInDays(const ChemParamsRec& chem, const EnvParamsRec& env, const Shares& shares)
+{
+    InDays r;
+    for (int i = 1; i <= 7; ++i)
+        r.HalfLifeD[i] = HoursToDays(chem.HalfLifeH[i]);
+    for (int i = 1; i <= 4; ++i)
+        r.ResTimeD[i] = PlainText(HoursToDays(env.ResTimeH[i]));
+    r.ResTimeReactD = HoursToDays(shares.ResTimeReactH);
+    r.ResTimeAdvD = HoursToDays(shares.ResTimeAdvH);
+    r.ResTimeOverallD = HoursToDays(shares.ResTimeOverallH);
+    return r;
+}
+
+} // namespace engine
+
+using namespace engine;
 
 namespace
 {
 
-// Step 1: the fugacity capacities by the routine of the chemical type (1, 2 or 3, as checked).
-void FugacityCapacities(int chemType)
+// Each step's results go to the record fields of their names.
+
+void Store(const TypeProperties& r)
 {
-    if (chemType == 1)
-        CalcZType1();
-    else if (chemType == 2)
-        CalcZType2();
-    else
-        CalcZType3();
+    ChemParams = r.Chem;
+    if (r.AirDensity)
+        EnvParams.Density[Air] = *r.AirDensity;
+    PartitionResults.Z = r.Z;
 }
 
-// Step 2: the emission in moles and the advective flow rates; soil has no flow.
-void EmissionAndFlows()
+void Store(const EmissionFlows& r)
 {
-    const EnvParamsRec& env = EnvParams;
-    EmisParamsRec& e = EmisParams;
-    LossResultsRec& l = LossResults;
-    e.EmisRateMol = Single(W(e.EmisRateKg) * 1000 / W(ChemParams.MolMass));
-    l.FlowRate[Air] = W(env.Volume[Air]) / W(env.ResTimeH[1]);
-    l.FlowRate[Water] = W(env.Volume[Water]) / W(env.ResTimeH[2]);
-    l.FlowRate[Soil] = 0;
-    l.FlowRate[Sediment] = W(env.Volume[Sediment]) / W(env.ResTimeH[4]);
-    l.FlowRate[SuspendedParticles] = W(env.Volume[SuspendedParticles]) / W(env.ResTimeH[2]);
-    l.FlowRate[Fish] = W(env.Volume[Fish]) / W(env.ResTimeH[2]);
-    l.FlowRate[Aerosol] = W(env.Volume[Aerosol]) / W(env.ResTimeH[1]);
+    EmisParams.EmisRateMol = r.EmisRateMol;
+    LossResults.FlowRate = r.FlowRate;
 }
 
-// Step 3: the inflows, the total input, and every sum reset before it is accumulated.
-void InflowsAndSumsReset()
+void Store(const Inflows& r)
 {
-    EmisParamsRec& e = EmisParams;
-    MassBalanceRec& m = MassBalance;
-    const double molMass = W(ChemParams.MolMass);
-    e.InflowConcMol[1] = Single(1e-9 * W(e.InflowConcNg[1]) / molMass);
-    e.InflowConcMol[2] = Single(1e-6 * W(e.InflowConcNg[2]) / molMass);
-    for (int i = 1; i <= 2; ++i)
-        e.InflowConcKg[i] = Single(molMass * W(e.InflowConcMol[i]) / 1000);
-    for (int i = 1; i <= 2; ++i)
-        m.InflowRateMol[i] = Single(W(e.InflowConcMol[i]) * LossResults.FlowRate[i]);
-    m.InflowRateMol[3] = 0;
-    m.InflowRateMol[4] = 0;
-    for (int i = 1; i <= 2; ++i)
-        m.InflowRateKg[i] = Single(molMass * W(m.InflowRateMol[i]) / 1000);
-    m.InflowRateKg[3] = 0;
-    m.InflowRateKg[4] = 0;
-    m.TotalInputRateMol = W(e.EmisRateMol) + W(m.InflowRateMol[1]) + W(m.InflowRateMol[2]);
-    m.TotalInputRateKg = molMass * m.TotalInputRateMol / 1000;
-    m.TotalDReact = 0;
-    m.TotalDAdv = 0;
-    m.TotalD = 0;
-    m.TotalVZ = 0;
-    m.TotalAmountMol = 0;
-    m.TotalReactRateMol = 0;
-    m.TotalReactRateKg = 0;
-    m.TotalAdvRateMol = 0;
-    m.TotalAdvRateKg = 0;
-    m.TotalLossRateKg = 0;
+    EmisParams.InflowConcMol = r.InflowConcMol;
+    EmisParams.InflowConcKg = r.InflowConcKg;
+    MassBalance.InflowRateMol = r.InflowRateMol;
+    MassBalance.InflowRateKg = r.InflowRateKg;
+    MassBalance.TotalInputRateMol = r.TotalInputRateMol;
+    MassBalance.TotalInputRateKg = r.TotalInputRateKg;
 }
 
-// Step 4: the D values and the fugacity.
-void DValuesAndFugacity()
+void Store(const DValues& r)
 {
-    const EnvParamsRec& env = EnvParams;
-    PartitionResultsRec& p = PartitionResults;
-    LossResultsRec& l = LossResults;
-    MassBalanceRec& m = MassBalance;
-    for (int i = 1; i <= 7; ++i) {
-        l.RateConst[i] = 0.693 / W(ChemParams.HalfLifeH[i]);
-        l.DReact[i] = W(env.Volume[i]) * p.Z[i] * l.RateConst[i];
-        l.DAdv[i] = p.Z[i] * l.FlowRate[i];
-        m.TotalDReact = m.TotalDReact + l.DReact[i];
-        m.TotalDAdv = m.TotalDAdv + l.DAdv[i];
-    }
-    m.TotalD = m.TotalDReact + m.TotalDAdv;
-    p.Fugacity = m.TotalInputRateMol / m.TotalD;
+    LossResults.RateConst = r.RateConst;
+    LossResults.DReact = r.DReact;
+    LossResults.DAdv = r.DAdv;
+    MassBalance.TotalDReact = r.TotalDReact;
+    MassBalance.TotalDAdv = r.TotalDAdv;
+    MassBalance.TotalD = r.TotalD;
+    PartitionResults.Fugacity = r.Fugacity;
 }
 
-// Step 5: the concentrations and amounts.
-void ConcentrationsAndAmounts()
+void Store(const Amounts& r)
 {
-    const EnvParamsRec& env = EnvParams;
-    PartitionResultsRec& p = PartitionResults;
-    MassBalanceRec& m = MassBalance;
-    const double molMass = W(ChemParams.MolMass);
-    for (int i = 1; i <= 7; ++i) {
-        p.ConcMol[i] = p.Fugacity * p.Z[i];
-        p.AmountMol[i] = W(env.Volume[i]) * p.ConcMol[i];
-        p.AmountKg[i] = molMass * p.AmountMol[i] / 1000;
-        m.TotalAmountMol = m.TotalAmountMol + p.AmountMol[i];
-        p.ConcG[i] = molMass * p.ConcMol[i];
-        p.VZ[i] = W(env.Volume[i]) * p.Z[i];
-        m.TotalVZ = m.TotalVZ + p.VZ[i];
-    }
+    PartitionResults.ConcMol = r.ConcMol;
+    PartitionResults.AmountMol = r.AmountMol;
+    PartitionResults.AmountKg = r.AmountKg;
+    PartitionResults.ConcG = r.ConcG;
+    PartitionResults.VZ = r.VZ;
+    MassBalance.TotalAmountMol = r.TotalAmountMol;
+    MassBalance.TotalVZ = r.TotalVZ;
 }
 
-// Step 6: the customary concentration units (ng/m3 air, ng/L water, ng/g otherwise).
-void CustomaryConcentrations()
+void Store(const Losses& r)
 {
-    PartitionResultsRec& p = PartitionResults;
-    p.ConcNg[Air] = 1e9 * p.ConcG[Air];
-    p.ConcNg[Water] = 1e6 * p.ConcG[Water];
-    for (int i = 3; i <= 7; ++i)
-        p.ConcNg[i] = 1e6 * p.ConcG[i] / W(EnvParams.Density[i]);
+    LossResults.ReactRateMol = r.ReactRateMol;
+    LossResults.ReactRateKg = r.ReactRateKg;
+    LossResults.AdvRateMol = r.AdvRateMol;
+    LossResults.AdvRateKg = r.AdvRateKg;
+    MassBalance.TotalReactRateMol = r.TotalReactRateMol;
+    MassBalance.TotalAdvRateMol = r.TotalAdvRateMol;
+    MassBalance.TotalReactRateKg = r.TotalReactRateKg;
+    MassBalance.TotalAdvRateKg = r.TotalAdvRateKg;
+    MassBalance.TotalLossRateMol = r.TotalLossRateMol;
+    MassBalance.TotalLossRateKg = r.TotalLossRateKg;
+    MassBalance.TotalAmountKg = r.TotalAmountKg;
 }
 
-// Step 7: the loss rates and their totals.
-void LossRates()
+void Store(const Shares& r)
 {
-    const EnvParamsRec& env = EnvParams;
-    const PartitionResultsRec& p = PartitionResults;
-    LossResultsRec& l = LossResults;
-    MassBalanceRec& m = MassBalance;
-    const double molMass = W(ChemParams.MolMass);
-    for (int i = 1; i <= 7; ++i) {
-        l.ReactRateMol[i] = W(env.Volume[i]) * p.ConcMol[i] * l.RateConst[i];
-        l.ReactRateKg[i] = molMass * l.ReactRateMol[i] / 1000;
-        l.AdvRateMol[i] = p.ConcMol[i] * l.FlowRate[i];
-        l.AdvRateKg[i] = molMass * l.AdvRateMol[i] / 1000;
-        m.TotalReactRateMol = m.TotalReactRateMol + l.ReactRateMol[i];
-        m.TotalAdvRateMol = m.TotalAdvRateMol + l.AdvRateMol[i];
-        m.TotalReactRateKg = m.TotalReactRateKg + l.ReactRateKg[i];
-        m.TotalAdvRateKg = m.TotalAdvRateKg + l.AdvRateKg[i];
-    }
-    m.TotalLossRateMol = m.TotalAdvRateMol + m.TotalReactRateMol;
-    m.TotalLossRateKg = m.TotalAdvRateKg + m.TotalReactRateKg;
-    m.TotalAmountKg = molMass * m.TotalAmountMol / 1000;
+    PartitionResults.AmountPct = r.AmountPct;
+    LossResults.ReactPct = r.ReactPct;
+    LossResults.AdvPct = r.AdvPct;
+    MassBalance.ResTimeReactH = r.ResTimeReactH;
+    MassBalance.ResTimeAdvH = r.ResTimeAdvH;
+    MassBalance.ResTimeOverallH = r.ResTimeOverallH;
 }
 
-// Step 8: the shares and residence times, each division guarded against a zero divisor.
-void SharesAndResidenceTimes()
+void Store(const DiagramResults& r)
 {
-    PartitionResultsRec& p = PartitionResults;
-    LossResultsRec& l = LossResults;
-    MassBalanceRec& m = MassBalance;
-    for (int i = 1; i <= 7; ++i)
-        p.AmountPct[i] = (m.TotalAmountMol != 0) ? p.AmountMol[i] * 100 / m.TotalAmountMol : 0;
-    for (int i = 1; i <= 7; ++i) {
-        if (m.TotalLossRateMol != 0) {
-            l.ReactPct[i] = l.ReactRateMol[i] * 100 / m.TotalLossRateMol;
-            l.AdvPct[i] = l.AdvRateMol[i] * 100 / m.TotalLossRateMol;
-        } else {
-            l.ReactPct[i] = 0;
-            l.AdvPct[i] = 0;
-        }
-    }
-    m.ResTimeReactH =
-        (m.TotalReactRateMol != 0) ? Single(m.TotalAmountMol / m.TotalReactRateMol) : 0;
-    m.ResTimeAdvH = (m.TotalAdvRateMol != 0) ? Single(m.TotalAmountMol / m.TotalAdvRateMol) : 0;
-    m.ResTimeOverallH =
-        (m.TotalLossRateMol != 0) ? Single(m.TotalAmountMol / m.TotalLossRateMol) : 0;
+    PartitionResults.DiagConcNg = r.DiagConcNg;
+    PartitionResults.FugacityMicro = r.FugacityMicro;
 }
 
-// Step 9: the flow-diagram values.
-void DiagramValues()
+void Store(const InDays& r)
 {
-    const EnvParamsRec& env = EnvParams;
-    PartitionResultsRec& p = PartitionResults;
-    p.DiagConcNg[Air] = Single(1e9 * p.ConcG[Air]);
-    p.DiagConcNg[Water] = Single(1e6 * p.ConcG[Water]);
-    for (int i = 3; i <= 6; ++i)
-        p.DiagConcNg[i] = Single(1e6 * p.ConcG[i] / W(env.Density[i]));
-    // The aerosol's chemical in ng per m3 of air.
-    p.DiagConcNg[Aerosol] =
-        Single((1e9 * W(ChemParams.MolMass)) *
-               (W(env.Volume[Aerosol]) * p.ConcMol[Aerosol] / W(env.Volume[Air])));
-    p.FugacityMicro = Single(p.Fugacity * 1000000);
-}
-
-// Step 10: the half-lives and residence times in days.
-void ValuesInDays()
-{
-    ChemParamsRec& c = ChemParams;
-    EnvParamsRec& env = EnvParams;
-    MassBalanceRec& m = MassBalance;
-    for (int i = 1; i <= 7; ++i)
-        c.HalfLifeD[i] = HoursToDays(c.HalfLifeH[i]);
-    for (int i = 1; i <= 4; ++i)
-        env.ResTimeD[i] = PlainText(HoursToDays(env.ResTimeH[i]));
-    m.ResTimeReactD = HoursToDays(m.ResTimeReactH);
-    m.ResTimeAdvD = HoursToDays(m.ResTimeAdvH);
-    m.ResTimeOverallD = HoursToDays(m.ResTimeOverallH);
+    ChemParams.HalfLifeD = r.HalfLifeD;
+    EnvParams.ResTimeD = r.ResTimeD;
+    MassBalance.ResTimeReactD = r.ResTimeReactD;
+    MassBalance.ResTimeAdvD = r.ResTimeAdvD;
+    MassBalance.ResTimeOverallD = r.ResTimeOverallD;
 }
 
 } // namespace
@@ -351,16 +420,23 @@ ComputeStatus ComputeModel()
 {
     if (!IsChemType(ChemParams.ChemType))
         return ComputeStatus::BadChemType;
-    const int chemType = int(ChemParams.ChemType);
-    FugacityCapacities(chemType);
-    EmissionAndFlows();
-    InflowsAndSumsReset();
-    DValuesAndFugacity();
-    ConcentrationsAndAmounts();
-    CustomaryConcentrations();
-    LossRates();
-    SharesAndResidenceTimes();
-    DiagramValues();
-    ValuesInDays();
-    return ResultsFinite(chemType) ? ComputeStatus::Ok : ComputeStatus::NotFinite;
+    const TypeProperties type = FugacityCapacities(ChemParams, EnvParams);
+    Store(type);
+    const EmissionFlows flows = EmissionAndFlows(ChemParams, EnvParams, EmisParams);
+    Store(flows);
+    const Inflows inflows = InflowsAndTotalInput(ChemParams, EmisParams, flows);
+    Store(inflows);
+    const DValues d = DValuesAndFugacity(ChemParams, EnvParams, type.Z, flows.FlowRate,
+                                         inflows.TotalInputRateMol);
+    Store(d);
+    const Amounts amounts = ConcentrationsAndAmounts(ChemParams, EnvParams, type.Z, d.Fugacity);
+    Store(amounts);
+    PartitionResults.ConcNg = CustomaryConcentrations(EnvParams, amounts.ConcG);
+    const Losses losses = LossRates(ChemParams, EnvParams, amounts, d, flows.FlowRate);
+    Store(losses);
+    const Shares shares = SharesAndResidenceTimes(amounts, losses);
+    Store(shares);
+    Store(DiagramValues(ChemParams, EnvParams, amounts, d.Fugacity));
+    Store(ValuesInDays(ChemParams, EnvParams, shares));
+    return ResultsFinite(int(ChemParams.ChemType)) ? ComputeStatus::Ok : ComputeStatus::NotFinite;
 }

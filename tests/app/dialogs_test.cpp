@@ -5,6 +5,7 @@
 #include "app/frmSimID.h"
 #include "help/frmHelp2.h"
 #include "help/frmHelp3.h"
+#include "help/helpviewers.h"
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/hourglass.h"
@@ -208,6 +209,32 @@ TEST_F(Dialogs, CalculationTextClosesToNewSimulationOrAbout)
         FlushDeletes();
         EXPECT_FALSE(Form<frmCalcs>::Loaded());
         EXPECT_EQ(main->focusWidget(), computed ? main->cmdNewSm : main->cmdAbout);
+    }
+}
+
+// Its file missing, or not RTF at all: the viewer names the file in one line, as the help
+// viewers do.
+TEST_F(Dialogs, CalculationTextNamesAFileThatCannotBeRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SetHelpFolder(dir.path());
+    struct BackToTheProgramsFolder {
+        ~BackToTheProgramsFolder() { SetHelpFolder(QString()); }
+    } back;
+    const QString path = dir.filePath(QStringLiteral("Calcs2.rtf"));
+    for (const char* content : {static_cast<const char*>(nullptr), "not an rtf file"}) {
+        SCOPED_TRACE(content ? "not RTF" : "missing");
+        if (content) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        frmCalcs* c = Form<frmCalcs>::Get();
+        EXPECT_EQ(c->RichTextBox1->toPlainText().toStdString(),
+                  "The help file " + path.toStdString() + " could not be read.");
+        Form<frmCalcs>::Unload();
+        FlushDeletes();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
+#include "platform/twips.h"
 #include "tests/chemical/chemfixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/outcome.h"
@@ -152,6 +153,29 @@ TEST_F(DBOps, AddStoresTheNewChemicalAndShowsIt)
     // Stored as shown: a second Save says so.
     w->cmdSave_Click();
     EXPECT_EQ(TakeTitles(), std::vector<std::string>{"Cannot Save Current Chemical"});
+}
+
+// The window opens on a type-2 row, so the solubility and melting-point captions keep their
+// design texts; the reload after adding a type-1 chemical leaves all three unit captions as they
+// were.
+TEST_F(DBOps, ReloadLeavesTheUnitCaptionsAsTheyWere)
+{
+    Exec("UPDATE Chemicals SET rowid = 0 WHERE ChemName = 'Example Type 2 Chemical';");
+    Open();
+    const auto captions = [this] {
+        return S(w->lblDataTemp) + "|" + S(w->Label8) + "|" + S(w->Label26);
+    };
+    const std::string opened = captions();
+    ASSERT_EQ(opened,
+              "Data Temperature (\u00b0C)|Water Solubilty (g/m\u00b3)|Melting Point (\u00b0C)");
+    FillNewChemical(w, "p,p'-DDE");
+    Shown seen;
+    AnswerConfirm(seen, true);
+    w->cmdSave_Click();
+    ASSERT_EQ(seen.title, "Database Addition");
+    ASSERT_EQ(BoxText(w->cboChemName), "p,p'-DDE");
+    EXPECT_TRUE(w->fmType1->isVisibleTo(w));
+    EXPECT_EQ(captions(), opened);
 }
 
 TEST_F(DBOps, ChangeOverwritesTheRowFoundIgnoringCase)
@@ -895,6 +919,27 @@ TEST_F(DBOps, EveryLabelOfTheConfirmationStandsWholeInEveryCode)
                       std::vector<std::string>{});
             FlushDeletes();
         }
+}
+
+// The new-name prompt stands with its left edge at 840 twips, as wide as its text and clear of the
+// box beside it.
+TEST_F(DBOps, SaveDialogsNewNamePromptStandsAtItsPlace)
+{
+    Open();
+    w->txtMolMass->setText("79");
+    QRect prompt, box;
+    int textWidth = 0;
+    WhenModalOf<frmDBMessage>([&](frmDBMessage* d) {
+        prompt = d->lblNewNmPrompt->geometry();
+        textWidth = d->lblNewNmPrompt->sizeHint().width();
+        box = d->txtNewName->geometry();
+        d->cmdCancel->click();
+    });
+    w->cmdSave_Click();
+    EXPECT_EQ(prompt.left(), TwipsToPixels(840));
+    EXPECT_EQ(prompt.top(), TwipsToPixels(1680));
+    EXPECT_EQ(prompt.width(), textWidth);
+    EXPECT_LT(prompt.right(), box.left());
 }
 
 TEST_F(DBOps, SaveDialogKeysFollowTheFocus)

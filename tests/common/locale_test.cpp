@@ -17,7 +17,7 @@ TEST(DecimalCommaLocale, BoxTextsKeepTheDecimalPoint)
     EXPECT_EQ(StoredValueText(1.2345678901234567), "1.2345678901234567");
     EXPECT_EQ(StoredValueText(2e11), "2E+11");
     EXPECT_EQ(snapshot::Text(1.185413f), "1.185413");
-    EXPECT_EQ(snapshot::Single("298.15"), 298.15f);
+    EXPECT_EQ(ReadSingle("298.15"), 298.15f);
     EXPECT_EQ(ReadDouble("2.5E-07"), 2.5e-7);
     EXPECT_EQ(ReadDouble("1,5"), 1.0) << "a comma ends the number";
     EXPECT_FALSE(IsNumericText("1,5"));

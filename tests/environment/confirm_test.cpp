@@ -261,6 +261,32 @@ TEST_F(ConfirmTest, ReloadTakesTheNoWaterStateFromTheLoadedRow)
     EXPECT_EQ(BoxTexts(env), FirstRow);
 }
 
+// A row stored without water but with suspended particles, fish and sediment volumes (as another
+// tool may store it): a pick shows them as 0, the reload after Delete shows them as stored, locked
+// as the row's water volume says.
+TEST_F(ConfirmTest, ReloadShowsTheWaterBorneVolumesOfARowWithoutWaterAsStored)
+{
+    Exec("UPDATE Env SET WaterV = 0, SusSedV = 7, FishV = 8, SedimentV = 9 WHERE rowid = 1");
+    OpenEnv();
+    const auto waterBorne = [this] {
+        std::string shown;
+        for (int i : {3, 4, 6})
+            shown += env->txtVol[size_t(i)]->text().toStdString() +
+                     (env->txtVol[size_t(i)]->isEnabled() ? "+ " : "- ");
+        return shown;
+    };
+    ASSERT_EQ(waterBorne(), "0- 0- 0- ");
+    env->txtVol[0]->setText(QStringLiteral("5"));
+    Seen seen;
+    Answer(seen);
+    env->cmdEPDelete->click();
+    EXPECT_EQ(seen.title, "Simulation Deletion");
+    EXPECT_EQ(env->txtVol[0]->text(), "1E+14") << "the stored row is back";
+    EXPECT_EQ(waterBorne(), "7- 8- 9- ");
+    EXPECT_EQ(env->PrevWaterVolume, 0);
+    ExpectClosedCleanly();
+}
+
 // The main window's opening shows the air density in its own form ("1.2", where a pick shows
 // "1.200"); the reload after a deletion leaves both density labels as they were.
 TEST_F(ConfirmTest, ReloadLeavesTheDensityLabelsAsTheyWere)

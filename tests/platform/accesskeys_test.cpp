@@ -1,9 +1,10 @@
 // Access keys: a button's own key gives it the focus and presses it at once; a letter shared by
-// two buttons only moves the focus between them.
+// two buttons only moves the focus between them; a letter that is no key types nothing.
 #include "platform/accesskeys.h"
 #include "platform/dialogbase.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,6 +73,30 @@ TEST_F(AccessKeys, DisabledOrHiddenButtonIsNotPressed)
     Alt(Qt::Key_O);
     EXPECT_EQ(pressed.count(), 0);
     EXPECT_EQ(window.focusWidget(), other);
+}
+
+// Alt with a letter that is no button's key, or the key of a hidden button, leaves the box as it
+// was; Ctrl+Alt, which is AltGr on some keyboards, and a plain letter still type.
+TEST_F(AccessKeys, ALetterThatIsNoKeyTypesNothingButAltGrTypes)
+{
+    auto* box = new QLineEdit(&window);
+    box->show();
+    box->setFocus();
+    open->hide();
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    } const keys[] = {{Qt::Key_Z, Qt::AltModifier, "z"},
+                      {Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier, "Z"},
+                      {Qt::Key_O, Qt::AltModifier, "o"},
+                      {Qt::Key_Q, Qt::AltModifier | Qt::ControlModifier, "@"},
+                      {Qt::Key_A, Qt::NoModifier, "a"}};
+    QSignalSpy pressed(open, &QPushButton::clicked);
+    for (const Key& k : keys)
+        QTest::sendKeyEvent(QTest::Click, box, k.key, QString::fromUtf8(k.text), k.modifiers);
+    EXPECT_EQ(box->text().toStdString(), "@a");
+    EXPECT_EQ(pressed.count(), 0);
 }
 
 TEST(AccessKeysInDialogs, ADialogOfTheProgramHasThemWithoutBeingToldTo)
