@@ -5,7 +5,7 @@
 #include "app/frmMain.h"
 #include "app/frmSimID.h"
 #include "chemical/frmChemProp.h"
-#include "chemical/frmDBMessage.h"
+#include "common/frmDBMessage.h"
 #include "environment/frmEmis.h"
 #include "environment/frmEnvProp.h"
 #include "help/frmHelp3.h"
