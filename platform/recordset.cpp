@@ -1020,68 +1020,71 @@ bool RecordSet::StoredAsWritten(int64_t rowid,
     return true;
 }
 
-bool RecordSet::Update()
+RecordSet::PendingWrite RecordSet::TakePending()
 {
-    if (pending_ == Pending::None)
-        return Fail("no new or changed row begun");
-    const Pending kind = pending_;
-    auto values = std::move(values_);
-    const std::optional<WriteTarget> target = target_;
-    const std::optional<NameMatch> freeName = freeNameRule_;
+    PendingWrite write{pending_, std::move(values_), target_, freeNameRule_, std::nullopt};
     CancelUpdate();
-    if (kind == Pending::Edit && !hasRow_)
-        return Fail("no current row to change");
-    if (kind == Pending::Edit && values.empty())
-        return true;
-    std::optional<std::string> newName;
-    for (const auto& [index, text] : values)
+    for (const auto& [index, text] : write.values)
         if (index == 0)
-            newName = text;
+            write.newName = text;
+    return write;
+}
 
-    // The walk's read lock must not stand in the way of the write.
-    Release();
-    if (!StillTheOpenFile())
-        return false;
-    StmtPtr st;
-    if (!PrepareWrite(kind, values, st) || !BindValues(st.get(), values))
-        return false;
-
-    Transaction transaction(db_.get());
-    if (!transaction.BeginWrite())
-        return FailSql("cannot write table " + table_);
-    int64_t row = 0;
-    if (kind == Pending::Edit) {
-        if (!FindWriteTarget(*target, row))
+bool RecordSet::RunWrite(const PendingWrite& write, sqlite3_stmt* st, int64_t& row)
+{
+    if (write.kind == Pending::Edit) {
+        if (!FindWriteTarget(*write.target, row))
             return false;
-        if (sqlite3_bind_int64(st.get(), int(values.size() + 1), row) != SQLITE_OK)
+        if (sqlite3_bind_int64(st, int(write.values.size() + 1), row) != SQLITE_OK)
             return FailSql("cannot write table " + table_);
-    } else if (freeName && !NameStillFree(newName.value_or(""), *freeName)) {
+    } else if (write.freeName && !NameStillFree(write.newName.value_or(""), *write.freeName)) {
         return false;
     }
-    if (sqlite3_step(st.get()) != SQLITE_DONE)
+    if (sqlite3_step(st) != SQLITE_DONE)
         return FailSql("cannot write table " + table_);
-    const char* nothing = kind == Pending::Edit ? "nothing was written" : "nothing was stored";
-    if (kind == Pending::Add) {
+    if (write.kind == Pending::Add) {
         // A table may ignore an insert (a trigger): what it did not store is not reported as
         // written.
         if (sqlite3_changes(db_.get()) != 1)
             return Fail("table " + table_ + " did not take the new row; nothing was stored");
         row = sqlite3_last_insert_rowid(db_.get());
     }
+    return true;
+}
+
+bool RecordSet::Update()
+{
+    if (pending_ == Pending::None)
+        return Fail("no new or changed row begun");
+    PendingWrite write = TakePending();
+    if (write.kind == Pending::Edit && !hasRow_)
+        return Fail("no current row to change");
+    if (write.kind == Pending::Edit && write.values.empty())
+        return true;
+
+    // The walk's read lock must not stand in the way of the write.
+    Release();
+    StmtPtr st;
+    if (!StillTheOpenFile() || !PrepareWrite(write.kind, write.values, st) ||
+        !BindValues(st.get(), write.values))
+        return false;
+    Transaction transaction(db_.get());
+    if (!transaction.BeginWrite())
+        return FailSql("cannot write table " + table_);
     // A change a trigger ignored or rewrote, or a name the table turned into a number, reads
     // back as another value than the one written.
-    if (!StoredAsWritten(row, values, nothing))
+    int64_t row = 0;
+    const char* nothing =
+        write.kind == Pending::Edit ? "nothing was written" : "nothing was stored";
+    if (!RunWrite(write, st.get(), row) || !StoredAsWritten(row, write.values, nothing))
         return false;
     if (!transaction.Commit())
         return FailSql("cannot write table " + table_);
     loaded_.reset();
-    if (kind == Pending::Edit) {
+    if (write.kind == Pending::Edit) {
         // The changed row stays current, under the name it holds now.
         rowid_ = row;
-        if (newName)
-            rowName_ = std::move(newName);
-        else if (target)
-            rowName_ = target->name;
+        rowName_ = write.newName ? *write.newName : write.target->name;
     }
     return true;
 }

@@ -244,8 +244,12 @@ private:
     // In the write's transaction: the rowid of the first row that holds the target's name;
     // false, with the reason, when the name is not held by as many rows as when it was read.
     bool FindWriteTarget(const WriteTarget& target, int64_t& rowid);
-    // The steps of Update: the statement of the pending write, its values bound to it, and the
-    // check in the write's transaction that row `rowid` reads back as written.
+    // The steps of Update: the pending write taken over, the statement of it, its values bound to
+    // it, the write run in its transaction (the row it writes returned in `row`), and the check
+    // that row `rowid` reads back as written.
+    struct PendingWrite;
+    PendingWrite TakePending();
+    bool RunWrite(const PendingWrite& write, sqlite3_stmt* st, int64_t& row);
     bool PrepareWrite(Pending kind, const std::vector<std::pair<int, std::string>>& values,
                       StmtPtr& st);
     bool BindValues(sqlite3_stmt* st, const std::vector<std::pair<int, std::string>>& values);
@@ -291,6 +295,15 @@ private:
         int64_t holders = 1; // how many rows held the name when the row was read
     };
     std::optional<WriteTarget> target_;
+    // A write taken over from the pending change by Update.
+    struct PendingWrite {
+        Pending kind;
+        std::vector<std::pair<int, std::string>> values;
+        std::optional<WriteTarget> target;
+        std::optional<NameMatch> freeName;
+        std::optional<std::string> newName; // the name written, where one is
+    };
+
     std::optional<NameMatch> freeNameRule_; // the pending add's name must be free by this rule
     Pending pending_ = Pending::None;
     std::vector<std::pair<int, std::string>> values_;
