@@ -44,6 +44,17 @@ struct HeldTime {
     std::variant<float, std::string_view> days;
 };
 
+// The conversion of a time as held into the text of its cell, and whether an entry gave one. The
+// checks of the tables below read `given` rather than compare the function's address with null,
+// which a build with the undefined-behaviour sanitizer cannot do at compile time.
+struct TimeConversion {
+    std::string (*convert)(const HeldTime& time) = nullptr;
+    bool given = false;
+    constexpr TimeConversion() = default;
+    constexpr TimeConversion(std::string (*f)(const HeldTime& time)) : convert(f), given(true) {}
+    std::string operator()(const HeldTime& time) const { return convert(time); }
+};
+
 // An option of a time switch also says how its column shows a time: the unit above the column
 // and the conversion of a time as held into the text of its cell.
 template <> struct UnitChoice<TimeUnit> {
@@ -51,7 +62,7 @@ template <> struct UnitChoice<TimeUnit> {
     const char* caption;
     OptionPlace place;
     const char* heading;
-    std::string (*shown)(const HeldTime& time);
+    TimeConversion shown;
 };
 
 // The conversions of the time choices: the hours as held, the days as held.
@@ -101,7 +112,7 @@ consteval bool EveryChoicePlaced(const std::array<UnitChoice<Unit>, N>& choices)
             c.place.width <= 0 || c.place.height <= 0)
             return false;
         if constexpr (std::is_same_v<Unit, TimeUnit>) {
-            if (c.heading == nullptr || c.heading[0] == '\0' || c.shown == nullptr)
+            if (c.heading == nullptr || c.heading[0] == '\0' || !c.shown.given)
                 return false;
         }
     }
@@ -125,7 +136,8 @@ consteval bool SameTimeChoices(const std::array<UnitChoice<TimeUnit>, N>& a,
     if (N != M)
         return false;
     for (std::size_t i = 0; i < N; ++i)
-        if (std::string_view(a[i].heading) != b[i].heading || a[i].shown != b[i].shown)
+        if (std::string_view(a[i].heading) != b[i].heading ||
+            a[i].shown.convert != b[i].shown.convert)
             return false;
     return true;
 }
