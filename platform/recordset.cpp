@@ -469,6 +469,12 @@ std::optional<SeekResult> RecordSet::SeekKeptNames(std::string_view name, NameMa
     hasRow_ = true;
     rowid_ = *search.Answer();
     rowName_ = search.AnswerName();
+    // The kept names are the table's in this read: they count the rows holding the name found.
+    int64_t holders = 0;
+    for (size_t i = 0; i < names_.Size(); ++i)
+        if (const std::optional<std::string_view> stored = names_.Text(i); stored == rowName_)
+            ++holders;
+    keptHolders_ = holders;
     return SeekResult::Found;
 }
 
@@ -546,9 +552,10 @@ SeekResult RecordSet::FinishSeek(SeekResult result)
     if (result == SeekResult::Found) {
         if (const std::function<void()>& hook = SeekFoundHook())
             hook();
-        if (!LoadRow())
+        if (!LoadRow(std::exchange(keptHolders_, std::nullopt)))
             result = SeekResult::Failed;
     }
+    keptHolders_.reset();
     if (result != SeekResult::Found) {
         hasRow_ = false;
         loaded_.reset();
@@ -704,7 +711,7 @@ std::optional<FieldValue> RecordSet::Field(int index)
     return loaded_->cells[size_t(index)];
 }
 
-bool RecordSet::LoadRow()
+bool RecordSet::LoadRow(std::optional<int64_t> holders)
 {
     if (loaded_ && loaded_->rowid == rowid_)
         return true;
@@ -738,7 +745,9 @@ bool RecordSet::LoadRow()
     sqlite3_reset(st);
     // A count that cannot be read (a table damaged further on) is left to the write, which
     // then refuses; the row itself reads.
-    if (const std::string* name = row.cells[0].Text()) {
+    if (holders) {
+        row.holders = *holders;
+    } else if (const std::string* name = row.cells[0].Text()) {
         const std::string error = error_;
         if (int64_t first = 0; !CountHolders(*name, first, row.holders)) {
             row.holders = 0;

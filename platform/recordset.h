@@ -214,9 +214,10 @@ private:
     bool Prepare(StmtPtr& st, const std::string& sql);
     bool StepWalk();
     // Reads every cell of the current row by its rowid, with the count of the rows holding its
-    // name, into loaded_, unless they are read already. A row that now holds another name than
-    // the one it was found under is taken for gone: no row is current then.
-    bool LoadRow();
+    // name (`holders` where the caller knows it), into loaded_, unless they are read already. A
+    // row that now holds another name than the one it was found under is taken for gone: no row
+    // is current then.
+    bool LoadRow(std::optional<int64_t> holders = std::nullopt);
     // Reads the current row whole where a statement stands on it, before its read lock ends.
     void LoadRowBeforeRelease();
     // What a seek finishes with: the found row read whole in the seek's own read, or none.
@@ -280,6 +281,8 @@ private:
         int64_t holders = 0; // none where the count could not be read
     };
     std::optional<LoadedRow> loaded_;
+    // How many kept names are the one SeekKeptNames found, for the read of its row.
+    std::optional<int64_t> keptHolders_;
     sqlite3_stmt* cur_ = nullptr; // the one of the two that stands on the current row
     bool hasRow_ = false;
     bool onFirstRow_ = false;  // the walk stands on the first row, read in its first step
