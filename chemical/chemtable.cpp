@@ -6,7 +6,6 @@
 #include "common/namescan.h"
 #include "model/convert.h"
 #include "model/model.h"
-#include "platform/qtext.h"
 #include "platform/recordset.h"
 
 #include <QString>
@@ -103,12 +102,10 @@ bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends,
     texts.reserve(qsizetype(stored.TextBytes()));
     ends.clear();
     ends.reserve(stored.Size());
-    // Only a name stored as a text can be picked, changed and deleted by its name.
-    for (size_t i = 0; i < stored.Size(); ++i)
-        if (const std::optional<std::string_view> text = stored.Text(i)) {
-            texts += Q(std::string(*text));
-            ends.push_back(texts.size());
-        }
+    ForEachListedName(stored, [&texts, &ends](const QString& name) {
+        texts += name;
+        ends.push_back(texts.size());
+    });
     return ok;
 }
 

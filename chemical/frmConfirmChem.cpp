@@ -365,16 +365,17 @@ bool frmConfirmChem::Search_ChemDB()
 namespace
 {
 
-// The name and the value labels into the columns of one new or changed row, then the one write.
-bool WriteLabels(frmConfirmChem* w, RecordSet& rs, std::string name)
+// The name, the type and the value labels of the type into the columns of one new or changed
+// row, each column its label's caption as shown, then the one write.
+bool WriteLabels(frmConfirmChem* w, RecordSet& rs)
 {
-    bool ok = rs.SetField(ChemNameColumn, std::move(name)) &&
-              rs.SetField(ChemTypeColumn, LabelText(w->Label17));
-    const float type = ChemTypeOfNumber(LabelText(w->Label17));
+    const std::string typeText = LabelText(w->Label17);
+    const float type = ChemTypeOfNumber(typeText);
+    std::vector<ColumnValue> values{{ChemTypeColumn, typeText}};
     for (const ChemColumn& f : ChemColumns)
-        if (ok && FieldOfType(f, type))
-            ok = rs.SetField(f.column, LabelText(w->LabelOf(f)));
-    if (ok && rs.Update())
+        if (FieldOfType(f, type))
+            values.push_back({f.column, LabelText(w->LabelOf(f))});
+    if (WriteNamedRow(rs, ChemNameColumn, LabelText(w->lblChemName), std::move(values)))
         return true;
     rs.CancelUpdate();
     ReportChemDBFailure(rs, DBAccess::Write);
@@ -391,7 +392,7 @@ bool frmConfirmChem::AddRecord()
         ReportChemDBFailure(rs, DBAccess::Write);
         return false;
     }
-    return WriteLabels(this, rs, LabelText(lblChemName));
+    return WriteLabels(this, rs);
 }
 
 bool frmConfirmChem::ChangeRecord()
@@ -406,7 +407,7 @@ bool frmConfirmChem::ChangeRecord()
         ReportChemDBFailure(rs, DBAccess::Write);
         return false;
     }
-    return WriteLabels(this, rs, rs.NameToWrite(LabelText(lblChemName)));
+    return WriteLabels(this, rs);
 }
 
 bool frmConfirmChem::DeleteRecord()

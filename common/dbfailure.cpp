@@ -75,6 +75,17 @@ bool SameAsStored(RecordSet& rows, const char* column, double boxValue, bool box
     return stored ? boxValue == *stored : boxEmpty;
 }
 
+bool WriteNamedRow(RecordSet& rs, const char* nameColumn, const std::string& shownName,
+                   std::vector<ColumnValue> values)
+{
+    if (!rs.SetField(nameColumn, rs.NameToWrite(shownName)))
+        return false;
+    for (ColumnValue& v : values)
+        if (!rs.SetField(v.column, std::move(v.text)))
+            return false;
+    return rs.Update();
+}
+
 void RowCells::Report(const std::string& database, const std::string& path,
                       const std::string& row) const
 {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RecordSet;
@@ -73,6 +74,18 @@ private:
     std::vector<std::string> noNumber_;
     std::vector<std::string> missing_;
 };
+
+// A column's value as a confirmation window writes it: the text handed to the table.
+struct ColumnValue {
+    std::string_view column;
+    std::string text;
+};
+// The one write of a confirmed row, begun by AddNew or Edit: its name into `nameColumn` (as
+// NameToWrite gives it for the name shown, so that a change keeps the stored bytes of a name the
+// user did not retype), each value in the order given, then the one Update. False at the first
+// the record set refuses; the caller drops the change and reports it.
+bool WriteNamedRow(RecordSet& rs, const char* nameColumn, const std::string& shownName,
+                   std::vector<ColumnValue> values);
 
 // Whether a box holding `boxValue` (empty when `boxEmpty`) equals `column` of the current row.
 // A cell that holds no number (null, text, infinity), whose box the load leaves empty, equals an

@@ -1,10 +1,15 @@
-// Finding a stored name in a table whose first column holds the names: the windows' searches and
-// the save-to-database dialog's check whether a new name is already stored.
+// Finding a stored name in a table whose first column holds the names: the windows' searches,
+// the names their lists hold and the save-to-database dialog's check whether a new name is
+// already stored.
 #pragma once
 
+#include <QString>
+
+#include <functional>
 #include <string>
 #include <string_view>
 
+class NameColumn;
 class RecordSet;
 enum class NameMatch;
 enum class SeekResult;
@@ -20,3 +25,8 @@ SeekResult OpenAndSeekName(RecordSet& rs, const std::string& path, const char* t
 // whether a stored name matched, and the record set then stands on that row.
 bool SeekNameToSave(RecordSet& rs, const std::string& path, const char* table,
                     const std::string& name, bool& found);
+
+// Hands `take` each name of `names` (RecordSet::ReadNames) that a window lists, in table order,
+// as the window shows it (Q). Only a name stored as a text is listed, as no pick or write could
+// reach a row named by a number, a blob or a null (NotTextCount counts those).
+void ForEachListedName(const NameColumn& names, const std::function<void(QString)>& take);

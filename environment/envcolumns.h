@@ -12,7 +12,22 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <tuple>
+
+// The private copy of the environment and emissions windows' fields (its one instance lives in
+// envsnapshot.cpp), through single precision as their records hold them; each window's store
+// replaces only its own fields.
+struct EnvSnapshotRec {
+    std::string SnapEnvName;
+    CompSingle SnapVolume{};
+    CompSingle SnapDensity{};
+    CompSingle SnapOrgCarbon{};
+    float SnapFishLipid = 0;
+    FlowSingle SnapResTimeH{};
+    float SnapEmisRateKg = 0;
+    FlowSingle SnapInflowConcNg{};
+};
 
 enum class EnvBoxGroup { Vol, Dens, OC, ResTime };
 // The record field of a column: a per-compartment volume, density or organic carbon, the fish
@@ -199,4 +214,11 @@ inline float& FieldOf(const EnvColumn& column, CompSingle& volume, CompSingle& d
 inline float& FieldOf(const EnvColumn& column, EnvParamsRec& rec)
 {
     return FieldOf(column, rec.Volume, rec.Density, rec.OrgCarbon, rec.FishLipid, rec.ResTimeH);
+}
+
+// The snapshot's field of a box.
+inline float& SnapshotField(const EnvColumn& column, EnvSnapshotRec& snap)
+{
+    return FieldOf(column, snap.SnapVolume, snap.SnapDensity, snap.SnapOrgCarbon,
+                   snap.SnapFishLipid, snap.SnapResTimeH);
 }

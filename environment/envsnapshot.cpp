@@ -20,26 +20,7 @@ using snapshot::Text;
 namespace
 {
 
-// The private copy of the environment and emissions windows' fields, through single precision
-// as their records hold them; each window's store replaces only its own fields.
-struct EnvSnapshotRec {
-    std::string SnapEnvName;
-    CompSingle SnapVolume{};
-    CompSingle SnapDensity{};
-    CompSingle SnapOrgCarbon{};
-    float SnapFishLipid = 0;
-    FlowSingle SnapResTimeH{};
-    float SnapEmisRateKg = 0;
-    FlowSingle SnapInflowConcNg{};
-};
-
 EnvSnapshotRec FormSnapshot;
-
-float& SnapshotField(const EnvColumn& c, EnvSnapshotRec& s)
-{
-    return FieldOf(c, s.SnapVolume, s.SnapDensity, s.SnapOrgCarbon, s.SnapFishLipid,
-                   s.SnapResTimeH);
-}
 
 void StoreEnvProp(frmEnvProp* w)
 {

@@ -45,11 +45,7 @@ bool ReadEnvNames(RecordSet& rs, QStringList& names, std::optional<DBAccess> rep
         return false;
     }
     const bool ok = rs.ReadNames();
-    // Only a name stored as a text can be picked, changed and deleted by its name.
-    const NameColumn& stored = rs.Names();
-    for (size_t i = 0; i < stored.Size(); ++i)
-        if (const std::optional<std::string_view> text = stored.Text(i))
-            names.push_back(Q(std::string(*text)));
+    ForEachListedName(rs.Names(), [&names](QString name) { names.push_back(std::move(name)); });
     if (!ok && report)
         ReportEnvDBFailure(rs, *report);
     return ok;

@@ -265,17 +265,12 @@ bool frmConfirmEnv::FindStoredRow()
 
 bool frmConfirmEnv::WriteValues()
 {
-    RecordSet& rs = *rows_;
-    // A change keeps the stored bytes of a name shown as stored.
-    if (!rs.SetField(EnvNameColumn, rs.NameToWrite(lblEnvName->text().toStdString())))
-        return false;
-    for (const EnvColumn& c : EnvColumns) {
-        // The column takes the number the label's text holds.
-        const QString text = StoredValueText(ReadDouble(LabelOf(c)->text()));
-        if (!rs.SetField(c.name, text.toStdString()))
-            return false;
-    }
-    return rs.Update();
+    // Each column takes the number its label's text holds, in its plain text form.
+    std::vector<ColumnValue> values;
+    for (const EnvColumn& c : EnvColumns)
+        values.push_back({c.name, StoredValueText(ReadDouble(LabelOf(c)->text())).toStdString()});
+    return WriteNamedRow(*rows_, EnvNameColumn, lblEnvName->text().toStdString(),
+                         std::move(values));
 }
 
 bool frmConfirmEnv::AddRecord()
