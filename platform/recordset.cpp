@@ -1,5 +1,6 @@
 #include "platform/recordset.h"
 
+#include "model/convert.h"
 #include "platform/namecase.h"
 
 #include <sqlite3.h>
@@ -55,14 +56,20 @@ char AffinityOf(const char* declared)
     return 'N';
 }
 
+// The text in column `c` of the row `st` stands on, valid until the statement moves; nothing
+// when the column holds no text.
+std::optional<std::string_view> TextAt(sqlite3_stmt* st, int c)
+{
+    if (sqlite3_column_type(st, c) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+    return std::string_view(p ? p : "", size_t(sqlite3_column_bytes(st, c)));
+}
+
 // Whether column `c` of the row `st` stands on holds exactly the text `text`.
 bool HoldsText(sqlite3_stmt* st, int c, const std::string& text)
 {
-    if (sqlite3_column_type(st, c) != SQLITE_TEXT)
-        return false;
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-    const size_t n = size_t(sqlite3_column_bytes(st, c));
-    return n == text.size() && (n == 0 || std::equal(p, p + n, text.data()));
+    return TextAt(st, c) == text;
 }
 
 // The device and inode of the file a path names now; nothing when it names none.
@@ -105,10 +112,8 @@ FieldValue CellOf(sqlite3_stmt* st, int c)
         f.value = FieldValue::Blob{std::string(p ? p : "", size_t(sqlite3_column_bytes(st, c)))};
         break;
     }
-    default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-        f.value = std::string(p ? p : "", size_t(sqlite3_column_bytes(st, c)));
-    }
+    default:
+        f.value = std::string(TextAt(st, c).value_or(""));
     }
     return f;
 }
@@ -118,11 +123,8 @@ std::string Described(const FieldValue& f)
 {
     if (const auto* i = std::get_if<int64_t>(&f.value))
         return std::to_string(*i);
-    if (const auto* d = std::get_if<double>(&f.value)) {
-        char buffer[32];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, *d);
-        return ec == std::errc() ? std::string(buffer, end) : "a number";
-    }
+    if (const auto* d = std::get_if<double>(&f.value))
+        return ExactText(*d);
     if (const std::string* text = f.Text())
         return "the text \"" + *text + "\"";
     if (std::holds_alternative<FieldValue::Blob>(f.value))
@@ -130,9 +132,22 @@ std::string Described(const FieldValue& f)
     return "no value";
 }
 
+std::string QuotedName(std::string_view name)
+{
+    std::string q = "\"";
+    for (char c : name) {
+        q += c;
+        if (c == '"')
+            q += '"';
+    }
+    return q + "\"";
+}
+
+} // namespace
+
 // A transaction of the record set's connection, rolled back at the end of its life unless
 // committed.
-class Transaction
+class RecordSet::Transaction
 {
 public:
     explicit Transaction(sqlite3* db) : db_(db) {}
@@ -174,19 +189,6 @@ private:
     sqlite3* db_;
     bool open_ = false;
 };
-
-std::string QuotedName(std::string_view name)
-{
-    std::string q = "\"";
-    for (char c : name) {
-        q += c;
-        if (c == '"')
-            q += '"';
-    }
-    return q + "\"";
-}
-
-} // namespace
 
 std::optional<double> FieldValue::Number() const
 {
@@ -501,20 +503,21 @@ SeekResult RecordSet::SeekWalking(std::string_view name, NameMatch rule)
     return SeekResult::Found;
 }
 
+bool RecordSet::BeginSeek(Transaction& read)
+{
+    if (!walk_)
+        return Fail("the record set is not open");
+    NoCurrentRow();
+    return read.BeginRead() || FailRead("cannot read table " + table_);
+}
+
 SeekResult RecordSet::SeekName(std::string_view name, NameMatch rule)
 {
-    if (!walk_) {
-        Fail("the record set is not open");
-        return SeekResult::Failed;
-    }
-    NoCurrentRow();
     // The search and the read of the row found are one read of the file: no other program's
     // write comes between them.
     Transaction read(db_.get());
-    if (!read.BeginRead()) {
-        FailRead("cannot read table " + table_);
+    if (!BeginSeek(read))
         return SeekResult::Failed;
-    }
     std::optional<SeekResult> result = SeekKeptNames(name, rule);
     if (!result)
         result = SeekWalking(name, rule);
@@ -523,22 +526,14 @@ SeekResult RecordSet::SeekName(std::string_view name, NameMatch rule)
 
 SeekResult RecordSet::SeekFirstNamed()
 {
-    if (!walk_) {
-        Fail("the record set is not open");
-        return SeekResult::Failed;
-    }
-    NoCurrentRow();
     Transaction read(db_.get());
-    if (!read.BeginRead()) {
-        FailRead("cannot read table " + table_);
+    if (!BeginSeek(read))
         return SeekResult::Failed;
-    }
     if (!MoveFirst())
         return FinishSeek(SeekResult::Failed);
     while (!EndOfTable()) {
-        if (sqlite3_column_type(cur_, 1) == SQLITE_TEXT) {
-            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(cur_, 1));
-            rowName_ = std::string(p ? p : "", size_t(sqlite3_column_bytes(cur_, 1)));
+        if (const std::optional<std::string_view> name = TextAt(cur_, 1)) {
+            rowName_ = std::string(*name);
             return FinishSeek(SeekResult::Found);
         }
         if (!MoveNext())
@@ -555,7 +550,6 @@ SeekResult RecordSet::FinishSeek(SeekResult result)
         if (!LoadRow(std::exchange(keptHolders_, std::nullopt)))
             result = SeekResult::Failed;
     }
-    keptHolders_.reset();
     if (result != SeekResult::Found) {
         hasRow_ = false;
         loaded_.reset();
@@ -660,10 +654,9 @@ bool RecordSet::MoveNext()
 void RecordSet::Release()
 {
     // A row read later by its rowid is checked to be the one the walk stood on.
-    if (cur_ && hasRow_ && !rowName_ && sqlite3_column_type(cur_, 1) == SQLITE_TEXT) {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(cur_, 1));
-        rowName_ = std::string(p ? p : "", size_t(sqlite3_column_bytes(cur_, 1)));
-    }
+    if (cur_ && hasRow_ && !rowName_)
+        if (const std::optional<std::string_view> name = TextAt(cur_, 1))
+            rowName_ = std::string(*name);
     if (cur_)
         sqlite3_reset(cur_);
     cur_ = nullptr;
@@ -876,14 +869,10 @@ bool RecordSet::NameStillFree(std::string_view name, NameMatch rule)
         return false;
     NameSearch search(name, rule);
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(names.get())) == SQLITE_ROW) {
-        if (sqlite3_column_type(names.get(), 1) != SQLITE_TEXT)
-            continue;
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 1));
-        const std::string_view stored(p, size_t(sqlite3_column_bytes(names.get(), 1)));
-        if (search.Offer(sqlite3_column_int64(names.get(), 0), stored))
+    while ((rc = sqlite3_step(names.get())) == SQLITE_ROW)
+        if (const std::optional<std::string_view> stored = TextAt(names.get(), 1);
+            stored && search.Offer(sqlite3_column_int64(names.get(), 0), *stored))
             break;
-    }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         return FailSql("cannot read table " + table_);
     if (search.Answer())

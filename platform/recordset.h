@@ -62,7 +62,6 @@ struct FieldValue {
     // A blob's bytes: neither a text nor a number.
     struct Blob {
         std::string bytes;
-        bool operator==(const Blob&) const = default;
     };
     // Null, a whole number, a real number, a text or a blob, as the file holds it.
     std::variant<std::monostate, int64_t, double, std::string, Blob> value;
@@ -220,6 +219,10 @@ private:
     bool LoadRow(std::optional<int64_t> holders = std::nullopt);
     // Reads the current row whole where a statement stands on it, before its read lock ends.
     void LoadRowBeforeRelease();
+    // A transaction of the connection: one read of the file, or one write.
+    class Transaction;
+    // What a seek begins with: no current row, and the seek's read of the file begun in `read`.
+    bool BeginSeek(Transaction& read);
     // What a seek finishes with: the found row read whole in the seek's own read, or none.
     SeekResult FinishSeek(SeekResult result);
     bool SeekFrom(int64_t rowid, bool inclusive);
