@@ -327,8 +327,8 @@ bool RecordSet::Connect()
     DbPtr db(raw);
     if (rc != SQLITE_OK) {
         readFailed_ = true;
-        if (const std::optional<size_t> longest = LongestPath(); longest && FileIdentity(path_) &&
-                                                                  AbsolutePath(path_).size() > *longest)
+        if (const std::optional<size_t> longest = LongestPath();
+            longest && FileIdentity(path_) && AbsolutePath(path_).size() > *longest)
             return Fail(path_ + ": the path is too long to be opened (" +
                         std::to_string(AbsolutePath(path_).size()) + " characters, at most " +
                         std::to_string(*longest) + ")");
@@ -378,8 +378,8 @@ bool RecordSet::ReadColumns()
         return FailRead("cannot read table " + table_);
     const int n = sqlite3_column_count(all.get());
     for (int i = 0; i < n; ++i)
-        columns_.push_back({sqlite3_column_name(all.get(), i),
-                            AffinityOf(sqlite3_column_decltype(all.get(), i))});
+        columns_.push_back(
+            {sqlite3_column_name(all.get(), i), AffinityOf(sqlite3_column_decltype(all.get(), i))});
     return true;
 }
 
@@ -698,8 +698,9 @@ bool RecordSet::Refresh()
 std::optional<std::string> RecordSet::FreeRowIdName(const std::vector<Column>& columns)
 {
     for (const char* name : {"rowid", "_rowid_", "oid"}) {
-        const bool taken = std::any_of(columns.begin(), columns.end(),
-                                       [name](const Column& c) { return SameSqlName(c.name, name); });
+        const bool taken = std::any_of(columns.begin(), columns.end(), [name](const Column& c) {
+            return SameSqlName(c.name, name);
+        });
         if (!taken)
             return std::string(name);
     }
@@ -927,9 +928,9 @@ std::string RecordSet::HoldersOf() const
 bool RecordSet::CountHolders(const std::string& name, int64_t& first, int64_t& count)
 {
     StmtPtr st;
-    const std::string sql =
-        "SELECT " + (rowIdName_ ? "min(" + *rowIdName_ + ")" : std::string("0")) + ", count(*)" +
-        HoldersOf();
+    const std::string sql = "SELECT " +
+                            (rowIdName_ ? "min(" + *rowIdName_ + ")" : std::string("0")) +
+                            ", count(*)" + HoldersOf();
     sqlite3_stmt* raw = nullptr;
     const int prepared = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
     st.reset(raw);

@@ -459,7 +459,7 @@ TEST_F(RecordSetTest, ColumnsNamedAsTheRowNumbersNeverWidenAWrite)
     ASSERT_TRUE(rs.SetField("Name", "e"));
     ASSERT_TRUE(rs.Update()) << rs.LastError();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"a|1.000000|1.000000", "c2|30.000000|1.000000",
-                                        "d|4.000000|2.000000", "e|null|null"}));
+                                                "d|4.000000|2.000000", "e|null|null"}));
 
     Exec("DROP TABLE T; CREATE TABLE T (Name TEXT, Kind INTEGER, rowid, _rowid_, oid);"
          "INSERT INTO T VALUES ('a', 1, 7, 7, 7), ('b', 2, 7, 7, 7), ('c', 3, 7, 7, 7);");
@@ -551,9 +551,9 @@ TEST_F(RecordSetTest, APathTooLongOrAFolderThatTakesNoJournalIsNamed)
         << rs.LastError();
 
     fs::permissions(path_, fs::perms::all);
-    fs::permissions(dir_.path().toStdString(),
-                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir_.path().toStdString(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                   fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_read | fs::perms::others_exec);
     const std::string before = Bytes();
     {
         Unprivileged user;

@@ -61,10 +61,10 @@ inline std::vector<RewriteCase> RewriteCases(const std::string& table,
          "DELETE FROM " + table + firstOf, "", twins},
         {"delete of the first of twins deleted meanwhile", WriteCommand::Delete,
          "DELETE FROM " + table + firstOf, "", twins},
-        {"change of the first of twins deleted at the confirmation's click",
-         WriteCommand::Change, "DELETE FROM " + table + firstOf, "", twins, true},
-        {"delete of the first of twins deleted at the confirmation's click",
-         WriteCommand::Delete, "DELETE FROM " + table + firstOf, "", twins, true},
+        {"change of the first of twins deleted at the confirmation's click", WriteCommand::Change,
+         "DELETE FROM " + table + firstOf, "", twins, true},
+        {"delete of the first of twins deleted at the confirmation's click", WriteCommand::Delete,
+         "DELETE FROM " + table + firstOf, "", twins, true},
     };
 }
 
@@ -198,14 +198,24 @@ inline std::vector<ToolTableCase> ToolTableCases(const std::string& table,
     cases.push_back({"delete after names stored as a number and a blob", declared("BLOB", false),
                      others, "", WriteCommand::Delete, "", "DELETE FROM " + table + textWhere,
                      true});
-    // A record number of another tool's in a column named as SQL names the row numbers, shared
-    // by the shown row with another.
-    const std::string recordNumbers = "ALTER TABLE " + table + " ADD COLUMN RowID INTEGER; UPDATE " +
-                                      table + " SET RowID = (_rowid_ - 1) % 2 + 1;";
-    cases.push_back({"change in a table with a column named RowID", {}, recordNumbers, "",
-                     WriteCommand::Change, "", update});
-    cases.push_back({"delete in a table with a column named RowID", {}, recordNumbers, "",
-                     WriteCommand::Delete, "", remove});
+    // A record number of another tool's in a column named as SQL names the row numbers, the
+    // same in every row.
+    const std::string recordNumbers =
+        "ALTER TABLE " + table + " ADD COLUMN RowID INTEGER; UPDATE " + table + " SET RowID = 1;";
+    cases.push_back({"change in a table with a column named RowID",
+                     {},
+                     recordNumbers,
+                     "",
+                     WriteCommand::Change,
+                     "",
+                     update});
+    cases.push_back({"delete in a table with a column named RowID",
+                     {},
+                     recordNumbers,
+                     "",
+                     WriteCommand::Delete,
+                     "",
+                     remove});
     const std::string everyName = "ALTER TABLE " + table + " ADD COLUMN RowID; ALTER TABLE " +
                                   table + " ADD COLUMN _rowid_; ALTER TABLE " + table +
                                   " ADD COLUMN oid; UPDATE " + table +
@@ -214,10 +224,14 @@ inline std::vector<ToolTableCase> ToolTableCases(const std::string& table,
                      declared("TEXT", false), everyName, "", WriteCommand::Change, "", ""});
     cases.push_back({"delete in a table that takes every name of the row numbers",
                      declared("TEXT", false), everyName, "", WriteCommand::Delete, "", ""});
-    cases.push_back({"delete that the table undoes", {},
-                     "CREATE TRIGGER keep AFTER DELETE ON " + table + " BEGIN INSERT INTO " +
-                         table + " (" + nameColumn + ") VALUES (old." + nameColumn + "); END;",
-                     "", WriteCommand::Delete, "", ""});
+    cases.push_back({"delete that the table undoes",
+                     {},
+                     "CREATE TRIGGER keep BEFORE DELETE ON " + table + " BEGIN INSERT INTO " +
+                         table + " SELECT * FROM " + table + " WHERE rowid = old.rowid; END;",
+                     "",
+                     WriteCommand::Delete,
+                     "",
+                     ""});
     cases.push_back({"delete another table's key restricts", declared("TEXT UNIQUE"),
                      "CREATE TABLE Uses (n TEXT REFERENCES " + table + " (" + nameColumn +
                          ") ON DELETE RESTRICT); INSERT INTO Uses VALUES ('" + shown + "');",
