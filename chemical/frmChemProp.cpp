@@ -490,6 +490,7 @@ bool frmChemProp::Search_ChemDB()
     // The found row stays current; the read lock is not kept while the user works.
     const bool found = FindChemName(dBChemData, BoxText(cboChemName), true, &SearchFailed);
     ChemNameFound = found;
+    comparedRow_ = found ? dBChemData.Shown() : std::nullopt;
     return found;
 }
 
@@ -646,16 +647,27 @@ void frmChemProp::cboChemName_Click()
     const std::string name = BoxText(cboChemName);
     if (name.empty())
         return;
-    // A picked row that cannot be read, or whose name does not tell it from another, is not
-    // shown: the name of the shown row comes back, so its values are never shown under another
-    // name.
+    // A picked row that cannot be read, whose name does not tell it from another, or that is no
+    // longer stored is not shown: the name of the shown row comes back, so its values are never
+    // shown under another name.
     bool found = false;
     const bool read = ShowRowNamed(name, &found);
-    const bool unclear = read && !found && MayShowAnotherName(name);
-    if (unclear)
-        ReportNameNotShown("chemical", ProgramSetup.ChemDBPath, name);
-    if (!read || unclear)
+    if (found)
+        return;
+    if (!read) {
         cboChemName->setEditText(Q(loadedName_));
+    } else if (MayShowAnotherName(name)) {
+        ReportNameNotShown("chemical", ProgramSetup.ChemDBPath, name);
+        cboChemName->setEditText(Q(loadedName_));
+    } else {
+        // Another program deleted or renamed it since the list was read: the list is read again.
+        {
+            const HourglassGuard busy;
+            ReleaseGuard release(dBChemData);
+            FillNameListFromTable(loadedName_, DBAccess::Read);
+        }
+        ReportNameGone("chemical", ProgramSetup.ChemDBPath, name);
+    }
 }
 
 void frmChemProp::cboChemName_LostFocus()
@@ -953,7 +965,7 @@ void frmChemProp::cmdDBDel_Click()
 
 DBOutcome frmChemProp::OpenConfirmation(std::string_view code, const QString& name)
 {
-    ChemConfirmation shown{std::string(code), name, lblChemType->text(), {}};
+    ChemConfirmation shown{std::string(code), name, lblChemType->text(), {}, comparedRow_};
     for (const ChemColumn& f : ChemColumns)
         shown.values.push_back(BoxOf(f)->text());
     return frmConfirmChem::Open(dBChemData, std::move(shown));

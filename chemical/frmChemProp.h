@@ -224,6 +224,9 @@ private:
     bool listIncomplete_ = false;  // a failed read left the name list without some names
     ReadFailureOnce readFailures_; // a failed read is reported once per opening
     std::string loadedName_;       // name text when a row was last loaded into the window
+    // The stored row the last search of the name box found, as its read counted it: what a
+    // change or a deletion confirmed after it writes.
+    std::optional<ShownRow> comparedRow_;
 };
 
 // Text of a line edit or combo box as UTF-8.

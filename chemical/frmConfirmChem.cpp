@@ -403,7 +403,7 @@ bool frmConfirmChem::ChangeRecord()
         ReportSearchFailure(true);
         return false;
     }
-    if (!rs.Edit()) {
+    if (!(shown_.row ? rs.Edit(*shown_.row) : rs.Edit())) {
         ReportChemDBFailure(rs, DBAccess::Write);
         return false;
     }
@@ -417,7 +417,7 @@ bool frmConfirmChem::DeleteRecord()
     bool ok = Search_ChemDB();
     if (!ok)
         ReportSearchFailure(true);
-    else if (!(ok = rs.Delete()))
+    else if (!(ok = shown_.row ? rs.Delete(*shown_.row) : rs.Delete()))
         ReportChemDBFailure(rs, DBAccess::Write);
     return ok;
 }

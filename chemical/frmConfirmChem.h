@@ -8,10 +8,12 @@
 #include "chemical/chemcolumns.h"
 #include "common/dboutcome.h"
 #include "platform/dialogbase.h"
+#include "platform/recordset.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <string>
 
 class QGroupBox;
@@ -26,6 +28,9 @@ struct ChemConfirmation {
     QString name;       // the chemical's name, or the new name of an add under a new name
     QString type;       // the type caption
     QStringList values; // the texts of the chemical window's boxes, in the order of ChemColumns
+    // The stored row a change or a deletion is of, as the chemical window's read of it found it:
+    // the write compares with its count, not with one the confirmation reads.
+    std::optional<ShownRow> row;
 };
 
 class frmConfirmChem : public DialogBase

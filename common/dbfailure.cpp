@@ -46,6 +46,11 @@ void ReportNameNotShown(const std::string& kind, const std::string& path, const 
     MsgBox(MsgNameNotShown(kind, path, name), MessageTable.StyleExclamation, TtlDatabaseError);
 }
 
+void ReportNameGone(const std::string& kind, const std::string& path, const std::string& name)
+{
+    MsgBox(MsgNameGone(kind, path, name), MessageTable.StyleExclamation, TtlDatabaseError);
+}
+
 void ReportNamesNotText(const std::string& database, const std::string& path, size_t count)
 {
     if (count > 0)

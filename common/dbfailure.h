@@ -52,6 +52,9 @@ void ReportNoSuchRow(const std::string& kind, const std::string& path, const std
 // The message of a picked name that is not stored as it is shown and names no single row.
 void ReportNameNotShown(const std::string& kind, const std::string& path, const std::string& name);
 
+// The message of a picked name that is no longer stored.
+void ReportNameGone(const std::string& kind, const std::string& path, const std::string& name);
+
 // The message of the rows of a table left out of a window's name list because their names are
 // no text; nothing when `count` is 0.
 void ReportNamesNotText(const std::string& database, const std::string& path, size_t count);

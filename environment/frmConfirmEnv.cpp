@@ -293,7 +293,7 @@ bool frmConfirmEnv::ChangeRecord()
     ReleaseGuard release(rs);
     if (!FindStoredRow())
         return false;
-    if (!rs.Edit() || !WriteValues()) {
+    if (!(shown_.row ? rs.Edit(*shown_.row) : rs.Edit()) || !WriteValues()) {
         rs.CancelUpdate();
         ReportEnvDBFailure(rs, DBAccess::Write);
         return false;
@@ -307,7 +307,7 @@ bool frmConfirmEnv::DeleteRecord()
     ReleaseGuard release(rs);
     if (!FindStoredRow())
         return false;
-    if (!rs.Delete()) {
+    if (!(shown_.row ? rs.Delete(*shown_.row) : rs.Delete())) {
         ReportEnvDBFailure(rs, DBAccess::Write);
         return false;
     }

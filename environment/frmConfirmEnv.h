@@ -7,10 +7,12 @@
 #include "common/dboutcome.h"
 #include "environment/envcolumns.h"
 #include "platform/dialogbase.h"
+#include "platform/recordset.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <string>
 
 class QGroupBox;
@@ -25,6 +27,9 @@ struct EnvConfirmation {
     QString name;     // the environment's name, or the new name of an add under a new name
     QString airDensity, waterDensity; // the two fixed densities
     QStringList values; // the texts of the environment window's boxes, in the order of EnvColumns
+    // The stored row a change or a deletion is of, as the environment window's read of it found
+    // it: the write compares with its count, not with one the confirmation reads.
+    std::optional<ShownRow> row;
 };
 
 class frmConfirmEnv : public DialogBase

@@ -334,6 +334,7 @@ bool frmEnvProp::Search_EnvDB()
     CompleteNameList();
     const bool found = FindEnvName(dBEnvData, cboEnvName->currentText(), true, &SearchFailed);
     EnvFound = found;
+    comparedRow_ = found ? dBEnvData.Shown() : std::nullopt;
     return found;
 }
 
@@ -834,7 +835,8 @@ void frmEnvProp::cmdEPDelete_Click()
 
 DBOutcome frmEnvProp::OpenConfirmation(std::string_view code, const QString& name)
 {
-    EnvConfirmation shown{std::string(code), name, Label14->text(), Label15->text(), {}};
+    EnvConfirmation shown{std::string(code), name, Label14->text(),
+                          Label15->text(),   {},   comparedRow_};
     for (const EnvColumn& c : EnvColumns)
         shown.values.push_back(BoxOf(c)->text());
     return frmConfirmEnv::Open(dBEnvData, std::move(shown));
@@ -859,19 +861,28 @@ void frmEnvProp::cboEnvName_Click()
     if (name.isEmpty())
         return;
     HourglassGuard hourglass;
-    // A picked row that cannot be read, or whose name does not tell it from another, is not
-    // shown: the name of the shown row comes back, so its values are never shown under another
-    // name.
+    // A picked row that cannot be read, whose name does not tell it from another, or that is no
+    // longer stored is not shown: the name of the shown row comes back, so its values are never
+    // shown under another name.
     bool readFailed = false;
-    const bool found = FindExactName(name, &readFailed);
-    const bool unclear = !readFailed && !found && MayShowAnotherName(name.toStdString());
-    if (unclear)
-        ReportNameNotShown("environment", ProgramSetup.EnvDBPath, name.toStdString());
-    if (readFailed || unclear) {
-        cboEnvName->setEditText(loadedName_);
+    if (FindExactName(name, &readFailed)) {
+        SetFormValues_EP();
         return;
     }
-    SetFormValues_EP();
+    if (readFailed) {
+        cboEnvName->setEditText(loadedName_);
+    } else if (MayShowAnotherName(name.toStdString())) {
+        ReportNameNotShown("environment", ProgramSetup.EnvDBPath, name.toStdString());
+        cboEnvName->setEditText(loadedName_);
+    } else {
+        // Another program deleted or renamed it since the list was read: the list is read again.
+        {
+            ReleaseGuard release(dBEnvData);
+            FillNameList(DBAccess::Read);
+            cboEnvName->setEditText(loadedName_);
+        }
+        ReportNameGone("environment", ProgramSetup.EnvDBPath, name.toStdString());
+    }
 }
 
 void frmEnvProp::cboEnvName_LostFocus()

@@ -182,7 +182,10 @@ private:
     void CompleteNameList();
 
     bool loaded_ = false;
-    bool listIncomplete_ = false;  // a failed read left the name list without some names
-    QString loadedName_;           // name text when a row was last loaded into the window
+    bool listIncomplete_ = false; // a failed read left the name list without some names
+    QString loadedName_;          // name text when a row was last loaded into the window
+    // The stored row the last search of the name box found, as its read counted it: what a
+    // change or a deletion confirmed after it writes.
+    std::optional<ShownRow> comparedRow_;
     ReadFailureOnce readFailures_; // a failed read is reported once per opening
 };

@@ -225,6 +225,12 @@ std::string MsgNameNotShown(const std::string& kind, const std::string& path,
                 kind, " in the ", kind, " database ", path, ": no row is loaded.");
 }
 
+std::string MsgNameGone(const std::string& kind, const std::string& path, const std::string& name)
+{
+    return Join("The ", kind, " database ", path, " no longer holds the name ", DQ, name, DQ,
+                ": nothing was loaded, and the list of names has been read again.");
+}
+
 std::string MsgNamesNotText(const std::string& database, const std::string& path, size_t count)
 {
     const bool one = count == 1;

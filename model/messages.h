@@ -140,6 +140,8 @@ std::string MsgNoSuchRow(const std::string& kind, const std::string& path, const
 // A picked name that is not stored as it is shown and names no single row.
 std::string MsgNameNotShown(const std::string& kind, const std::string& path,
                             const std::string& name);
+// A picked name that the table no longer holds (another program deleted or renamed its row).
+std::string MsgNameGone(const std::string& kind, const std::string& path, const std::string& name);
 // `count` rows of a table whose names are no text (a number, a blob or none), left out of the
 // name list.
 std::string MsgNamesNotText(const std::string& database, const std::string& path, size_t count);

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -82,6 +83,34 @@ std::optional<std::pair<uint64_t, uint64_t>> FileIdentity(const std::string& pat
     return std::pair{uint64_t(st.st_dev), uint64_t(st.st_ino)};
 }
 
+// The folder that holds the file `path` names.
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// `path` from the root, as SQLite opens it.
+std::string AbsolutePath(const std::string& path)
+{
+    if (!path.empty() && path.front() == '/')
+        return path;
+    char here[4096];
+    return ::getcwd(here, sizeof here) ? std::string(here) + "/" + path : path;
+}
+
+// The longest path of a database SQLite opens: its file layer's longest path, less the room the
+// name of the file's journal takes after it; nothing when the file layer does not say.
+std::optional<size_t> LongestPath()
+{
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs || vfs->mxPathname <= 8)
+        return std::nullopt;
+    return size_t(vfs->mxPathname) - 8;
+}
+
 std::function<void()>& WriteStartHook()
 {
     static std::function<void()> hook;
@@ -130,6 +159,15 @@ std::string Described(const FieldValue& f)
     if (std::holds_alternative<FieldValue::Blob>(f.value))
         return "a blob";
     return "no value";
+}
+
+// Whether two names in SQL are one: they compare without regard to ASCII case.
+bool SameSqlName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
 }
 
 std::string QuotedName(std::string_view name)
@@ -250,7 +288,17 @@ bool RecordSet::Fail(std::string reason)
 
 bool RecordSet::FailSql(const std::string& what)
 {
-    return Fail(what + ": " + (db_ ? sqlite3_errmsg(db_.get()) : "no database open"));
+    if (!db_)
+        return Fail(what + ": no database open");
+    // A write needs its journal beside the file: a folder that takes no new file refuses it
+    // although the file itself is writable.
+    const int code = sqlite3_extended_errcode(db_.get());
+    if (code == SQLITE_READONLY_DIRECTORY ||
+        (code == SQLITE_READONLY && ::access(connectedPath_.c_str(), W_OK) == 0 &&
+         ::access(FolderOf(connectedPath_).c_str(), W_OK) != 0))
+        return Fail(what + ": the folder " + FolderOf(connectedPath_) +
+                    " is not writable, so the journal of a write cannot be made there");
+    return Fail(what + ": " + sqlite3_errmsg(db_.get()));
 }
 
 std::string RecordSet::QuotedTable() const
@@ -279,9 +327,22 @@ bool RecordSet::Connect()
     DbPtr db(raw);
     if (rc != SQLITE_OK) {
         readFailed_ = true;
+        if (const std::optional<size_t> longest = LongestPath();
+            longest && FileIdentity(path_) && AbsolutePath(path_).size() > *longest)
+            return Fail(path_ + ": the path is too long to be opened (" +
+                        std::to_string(AbsolutePath(path_).size()) + " characters, at most " +
+                        std::to_string(*longest) + ")");
         return Fail(path_ + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
     }
     sqlite3_busy_timeout(db.get(), 2000);
+    // The file's own foreign keys hold for every write; the setting is the connection's and is
+    // not stored in the file.
+    int enforced = 0;
+    if (sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_FKEY, 1, &enforced) != SQLITE_OK ||
+        !enforced) {
+        readFailed_ = true;
+        return Fail(path_ + ": foreign keys cannot be enforced on this connection");
+    }
     db_ = std::move(db);
     connectedPath_ = path_;
     connectedFile_ = FileIdentity(path_);
@@ -308,10 +369,17 @@ bool RecordSet::Prepare(StmtPtr& st, const std::string& sql)
 bool RecordSet::ReadColumns()
 {
     columns_.clear();
-    const int n = sqlite3_column_count(row_.get());
-    for (int i = 1; i < n; ++i)
-        columns_.push_back({sqlite3_column_name(row_.get(), i),
-                            AffinityOf(sqlite3_column_decltype(row_.get(), i))});
+    StmtPtr all;
+    if (!Prepare(all, "SELECT * FROM " + QuotedTable()))
+        return false;
+    // A step reads the file's schema where another program changed it since this connection
+    // last read it, so that the columns are the table's as it stands now.
+    if (const int rc = sqlite3_step(all.get()); rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return FailRead("cannot read table " + table_);
+    const int n = sqlite3_column_count(all.get());
+    for (int i = 0; i < n; ++i)
+        columns_.push_back(
+            {sqlite3_column_name(all.get(), i), AffinityOf(sqlite3_column_decltype(all.get(), i))});
     return true;
 }
 
@@ -325,7 +393,7 @@ bool RecordSet::StepWalk()
     const bool noRowId = rc == SQLITE_ROW && sqlite3_column_type(cur_, 0) == SQLITE_NULL;
     if (rc == SQLITE_ROW && !noRowId) {
         hasRow_ = true;
-        rowid_ = sqlite3_column_int64(cur_, 0);
+        rowid_ = rowIdName_ ? sqlite3_column_int64(cur_, 0) : ++walkPlace_;
         return true;
     }
     sqlite3_reset(cur_);
@@ -454,30 +522,54 @@ std::optional<std::pair<int64_t, int64_t>> RecordSet::FileVersion()
     return version;
 }
 
-std::optional<SeekResult> RecordSet::SeekKeptNames(std::string_view name, NameMatch rule)
+bool RecordSet::KeptNamesCurrent()
 {
     const NamesSource& from = namesSource_;
-    if (!from.wholeTable || from.connection != connection_ || from.table != table_ ||
-        FileVersion() != from.version)
+    return from.wholeTable && from.connection == connection_ && from.table == table_ &&
+           FileVersion() == from.version;
+}
+
+void RecordSet::TakeKeptRow(size_t i)
+{
+    hasRow_ = true;
+    rowid_ = names_.RowId(i);
+    rowName_ = std::string(*names_.Text(i));
+    // The kept names are the table's in this read: they count the rows holding the name found.
+    int64_t holders = 0;
+    for (size_t k = 0; k < names_.Size(); ++k)
+        if (names_.Text(k) == rowName_)
+            ++holders;
+    keptHolders_ = holders;
+}
+
+std::optional<SeekResult> RecordSet::SeekKeptNames(std::string_view name, NameMatch rule)
+{
+    if (!KeptNamesCurrent())
         return std::nullopt;
+    // The search is offered each entry's place among the kept names.
     NameSearch search(name, rule);
     for (size_t i = 0; i < names_.Size(); ++i)
         if (const std::optional<std::string_view> stored = names_.Text(i);
-            stored && search.Offer(names_.RowId(i), *stored))
+            stored && search.Offer(int64_t(i), *stored))
             break;
     readFailed_ = false; // as a walk that reached the end of the table
     if (!search.Answer())
         return SeekResult::NotFound;
-    hasRow_ = true;
-    rowid_ = *search.Answer();
-    rowName_ = search.AnswerName();
-    // The kept names are the table's in this read: they count the rows holding the name found.
-    int64_t holders = 0;
-    for (size_t i = 0; i < names_.Size(); ++i)
-        if (const std::optional<std::string_view> stored = names_.Text(i); stored == rowName_)
-            ++holders;
-    keptHolders_ = holders;
+    TakeKeptRow(size_t(*search.Answer()));
     return SeekResult::Found;
+}
+
+std::optional<SeekResult> RecordSet::SeekKeptFirstNamed()
+{
+    if (!KeptNamesCurrent())
+        return std::nullopt;
+    readFailed_ = false;
+    for (size_t i = 0; i < names_.Size(); ++i)
+        if (names_.Text(i)) {
+            TakeKeptRow(i);
+            return SeekResult::Found;
+        }
+    return SeekResult::NotFound;
 }
 
 SeekResult RecordSet::SeekWalking(std::string_view name, NameMatch rule)
@@ -529,6 +621,8 @@ SeekResult RecordSet::SeekFirstNamed()
     Transaction read(db_.get());
     if (!BeginSeek(read))
         return SeekResult::Failed;
+    if (const std::optional<SeekResult> kept = SeekKeptFirstNamed())
+        return FinishSeek(*kept);
     if (!MoveFirst())
         return FinishSeek(SeekResult::Failed);
     while (!EndOfTable()) {
@@ -586,26 +680,52 @@ bool RecordSet::Refresh()
     row_.reset();
     if (table_.empty())
         return Fail("no table named");
-    if (!Connect())
+    if (!Connect() || !ReadColumns())
         return false;
-    // The walk reads only the rowid and the first column; a row's other columns are read on
-    // demand by its rowid, so walking a large table stays cheap.
-    if (!Prepare(row_, "SELECT rowid, * FROM " + QuotedTable() + " WHERE rowid = ?1"))
-        return false;
-    ReadColumns();
     if (columns_.empty())
         return Fail("table " + table_ + " has no columns");
-    const std::string first = QuotedName(columns_[0].name);
-    if (!Prepare(walk_, "SELECT rowid, " + first + " FROM " + QuotedTable() + " ORDER BY rowid"))
+    rowIdName_ = FreeRowIdName(columns_);
+    if (!PrepareStatements())
         return false;
-    if (!Prepare(seek_, "SELECT rowid, " + first + " FROM " + QuotedTable() +
-                            " WHERE rowid > ?1 ORDER BY rowid"))
-        return false;
+    walkPlace_ = 0;
     cur_ = walk_.get();
     if (!StepWalk())
         return false;
     onFirstRow_ = hasRow_;
     return true;
+}
+
+std::optional<std::string> RecordSet::FreeRowIdName(const std::vector<Column>& columns)
+{
+    for (const char* name : {"rowid", "_rowid_", "oid"}) {
+        const bool taken = std::any_of(columns.begin(), columns.end(), [name](const Column& c) {
+            return SameSqlName(c.name, name);
+        });
+        if (!taken)
+            return std::string(name);
+    }
+    return std::nullopt;
+}
+
+bool RecordSet::PrepareStatements()
+{
+    const std::string first = QuotedName(columns_[0].name);
+    const std::string from = " FROM " + QuotedTable();
+    // The walk reads only the row number and the first column; a row's other columns are read on
+    // demand by its number, so walking a large table stays cheap.
+    if (rowIdName_) {
+        const std::string& id = *rowIdName_;
+        return Prepare(row_, "SELECT " + id + ", *" + from + " WHERE " + id + " = ?1") &&
+               Prepare(walk_, "SELECT " + id + ", " + first + from + " ORDER BY " + id) &&
+               Prepare(seek_, "SELECT " + id + ", " + first + from + " WHERE " + id +
+                                  " > ?1 ORDER BY " + id);
+    }
+    // No name reaches the row numbers: a row is its place in the table's stored order, which a
+    // scan of the table itself (no index) walks.
+    const std::string scan = from + " NOT INDEXED";
+    return Prepare(row_, "SELECT ?1, *" + scan + " LIMIT 1 OFFSET ?1 - 1") &&
+           Prepare(walk_, "SELECT 0, " + first + scan) &&
+           Prepare(seek_, "SELECT 0, " + first + scan + " LIMIT -1 OFFSET ?1");
 }
 
 bool RecordSet::MoveFirst()
@@ -616,6 +736,7 @@ bool RecordSet::MoveFirst()
         sqlite3_reset(cur_);
     sqlite3_reset(walk_.get());
     cur_ = walk_.get();
+    walkPlace_ = 0;
     if (!StepWalk())
         return false;
     onFirstRow_ = hasRow_;
@@ -628,7 +749,8 @@ bool RecordSet::SeekFrom(int64_t rowid, bool inclusive)
         sqlite3_reset(cur_);
     sqlite3_reset(seek_.get());
     cur_ = nullptr;
-    if (sqlite3_bind_int64(seek_.get(), 1, inclusive ? rowid - 1 : rowid) != SQLITE_OK) {
+    walkPlace_ = inclusive ? rowid - 1 : rowid;
+    if (sqlite3_bind_int64(seek_.get(), 1, walkPlace_) != SQLITE_OK) {
         hasRow_ = false;
         return FailRead("cannot read table " + table_);
     }
@@ -666,15 +788,9 @@ void RecordSet::Release()
 
 int RecordSet::ColumnIndex(std::string_view name) const
 {
-    // Column names compare without regard to ASCII case, as SQL names do.
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        const std::string& c = columns_[i].name;
-        if (c.size() == name.size() &&
-            std::equal(c.begin(), c.end(), name.begin(), [](unsigned char a, unsigned char b) {
-                return std::tolower(a) == std::tolower(b);
-            }))
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (SameSqlName(columns_[i].name, name))
             return int(i);
-    }
     return -1;
 }
 
@@ -761,11 +877,22 @@ std::optional<FieldValue> RecordSet::Field(std::string_view name)
     return Field(i);
 }
 
-bool RecordSet::AddNew()
+bool RecordSet::Writable()
 {
     if (!walk_)
         return Fail("the record set is not open");
+    if (!rowIdName_)
+        return Fail("table " + table_ +
+                    " has columns of its own named rowid, _rowid_ and oid, so its rows cannot be "
+                    "told apart to be written; nothing was written");
+    return true;
+}
+
+bool RecordSet::AddNew()
+{
     CancelUpdate();
+    if (!Writable())
+        return false;
     pending_ = Pending::Add;
     return true;
 }
@@ -801,7 +928,9 @@ std::string RecordSet::HoldersOf() const
 bool RecordSet::CountHolders(const std::string& name, int64_t& first, int64_t& count)
 {
     StmtPtr st;
-    const std::string sql = "SELECT min(rowid), count(*)" + HoldersOf();
+    const std::string sql = "SELECT " +
+                            (rowIdName_ ? "min(" + *rowIdName_ + ")" : std::string("0")) +
+                            ", count(*)" + HoldersOf();
     sqlite3_stmt* raw = nullptr;
     const int prepared = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
     st.reset(raw);
@@ -817,9 +946,13 @@ bool RecordSet::CountHolders(const std::string& name, int64_t& first, int64_t& c
     return true;
 }
 
-bool RecordSet::TakeWriteTarget()
+bool RecordSet::TakeWriteTarget(const ShownRow* shown)
 {
     target_.reset();
+    if (shown) {
+        target_ = WriteTarget{shown->name, shown->holders};
+        return true;
+    }
     std::optional<std::string> name = CurrentRowName();
     if (!name)
         return hasRow_ ? Fail("the current row of table " + table_ + " has no name to find it by")
@@ -864,8 +997,8 @@ bool RecordSet::FindWriteTarget(const WriteTarget& target, int64_t& rowid)
 bool RecordSet::NameStillFree(std::string_view name, NameMatch rule)
 {
     StmtPtr names;
-    if (!Prepare(names, "SELECT rowid, " + QuotedName(columns_[0].name) + " FROM " + QuotedTable() +
-                            " ORDER BY rowid"))
+    if (!Prepare(names, "SELECT " + RowIdName() + ", " + QuotedName(columns_[0].name) + " FROM " +
+                            QuotedTable() + " ORDER BY " + RowIdName()))
         return false;
     NameSearch search(name, rule);
     int rc = SQLITE_ROW;
@@ -883,15 +1016,30 @@ bool RecordSet::NameStillFree(std::string_view name, NameMatch rule)
 
 bool RecordSet::Edit()
 {
-    if (!walk_)
-        return Fail("the record set is not open");
+    return Edit(ShownRow{});
+}
+
+bool RecordSet::Edit(const ShownRow& shown)
+{
+    CancelUpdate();
+    if (!Writable())
+        return false;
     if (!hasRow_)
         return Fail("no current row to change");
-    CancelUpdate();
-    if (!TakeWriteTarget())
+    if (!TakeWriteTarget(shown.holders > 0 ? &shown : nullptr))
         return false;
     pending_ = Pending::Edit;
     return true;
+}
+
+std::optional<ShownRow> RecordSet::Shown() const
+{
+    if (!hasRow_ || !loaded_ || loaded_->rowid != rowid_ || loaded_->holders <= 0)
+        return std::nullopt;
+    const std::string* name = loaded_->cells[0].Text();
+    if (!name || (rowName_ && *rowName_ != *name))
+        return std::nullopt;
+    return ShownRow{*name, loaded_->holders};
 }
 
 bool RecordSet::SetField(std::string_view name, std::string text)
@@ -940,7 +1088,7 @@ bool RecordSet::PrepareWrite(Pending kind, const std::vector<std::pair<int, std:
         for (size_t k = 0; k < values.size(); ++k)
             sql += (k ? ", " : "") + QuotedName(columns_[size_t(values[k].first)].name) + " = ?" +
                    std::to_string(k + 1);
-        sql += " WHERE rowid = ?" + std::to_string(values.size() + 1);
+        sql += " WHERE " + RowIdName() + " = ?" + std::to_string(values.size() + 1);
     }
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
@@ -1040,6 +1188,11 @@ bool RecordSet::RunWrite(const PendingWrite& write, sqlite3_stmt* st, int64_t& r
     }
     if (sqlite3_step(st) != SQLITE_DONE)
         return FailSql("cannot write table " + table_);
+    // A change reaches one row; one the table ignored is told by its read-back (Update).
+    if (write.kind == Pending::Edit && sqlite3_changes(db_.get()) > 1)
+        return Fail("the change of table " + table_ + " reached " +
+                    std::to_string(sqlite3_changes(db_.get())) +
+                    " rows in place of one; nothing was written");
     if (write.kind == Pending::Add) {
         // A table may ignore an insert (a trigger): what it did not store is not reported as
         // written.
@@ -1076,6 +1229,9 @@ bool RecordSet::Update()
         write.kind == Pending::Edit ? "nothing was written" : "nothing was stored";
     if (!RunWrite(write, st.get(), row) || !StoredAsWritten(row, write.values, nothing))
         return false;
+    if (write.kind == Pending::Edit && sqlite3_changes(db_.get()) != 1)
+        return Fail("table " + table_ + " did not take the change of the row \"" +
+                    write.target->name + "\"; nothing was written");
     if (!transaction.Commit())
         return FailSql("cannot write table " + table_);
     loaded_.reset();
@@ -1089,19 +1245,35 @@ bool RecordSet::Update()
 
 bool RecordSet::Delete()
 {
-    if (!walk_)
-        return Fail("the record set is not open");
+    return Delete(ShownRow{});
+}
+
+bool RecordSet::DeletedOne(const std::string& name, int64_t before)
+{
+    int64_t first = 0, count = 0;
+    if (!CountHolders(name, first, count))
+        return false;
+    // A trigger that stores the row again, as another program keeping its rows may.
+    if (count != before - 1)
+        return Fail("table " + table_ + " kept the row \"" + name + "\"; nothing was deleted");
+    return true;
+}
+
+bool RecordSet::Delete(const ShownRow& shown)
+{
+    CancelUpdate();
+    if (!Writable())
+        return false;
     if (!hasRow_)
         return Fail("no current row to delete");
-    CancelUpdate();
-    if (!TakeWriteTarget())
+    if (!TakeWriteTarget(shown.holders > 0 ? &shown : nullptr))
         return false;
     const std::optional<WriteTarget> target = std::move(target_);
     target_.reset();
     Release();
     if (!StillTheOpenFile())
         return false;
-    const std::string sql = "DELETE FROM " + QuotedTable() + " WHERE rowid = ?1";
+    const std::string sql = "DELETE FROM " + QuotedTable() + " WHERE " + RowIdName() + " = ?1";
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v2(db_.get(), sql.c_str(), int(sql.size()), &raw, nullptr);
     StmtPtr st(raw);
@@ -1120,6 +1292,8 @@ bool RecordSet::Delete()
     if (sqlite3_changes(db_.get()) != 1)
         return Fail("table " + table_ + " kept the row \"" + target->name +
                     "\"; nothing was deleted");
+    if (!DeletedOne(target->name, target->holders))
+        return false;
     if (!transaction.Commit())
         return FailSql("cannot write table " + table_);
     // No current row now; a MoveNext goes on with the row after the deleted one.

@@ -21,6 +21,11 @@
 //   a whole (blanks around it aside), otherwise the write fails and changes nothing.
 // - Only a row whose name (first column) is a text can be sought and written by its name; the
 //   other rows are walked and read as any other.
+// - The table's own row numbers are reached through whichever of rowid, _rowid_ and oid the table
+//   does not take for a column of its own. A table that takes all three is walked and read in its
+//   stored order, and every write to it is refused before anything is written. Every change and
+//   deletion reaches exactly one row, and a deletion leaves one row fewer holding the name, or
+//   nothing is written. The connection enforces the file's foreign keys.
 // - Refresh reads the table anew from the file and makes the first row current. The walk streams
 //   rows from the file; Release() ends an unfinished walk's read lock while keeping the current
 //   row, and a later MoveNext goes on after it. The current row's cells are read as one, with the
@@ -56,6 +61,13 @@ enum class NameMatch {
 };
 
 enum class SeekResult { Found, NotFound, Failed };
+
+// A row as a window showed it: the stored name a read found it under and how many rows held that
+// name in that read. A write handed it reaches the row only while as many rows hold the name.
+struct ShownRow {
+    std::string name;
+    int64_t holders = 0;
+};
 
 // One column's value of the current row.
 struct FieldValue {
@@ -148,12 +160,20 @@ public:
     // only when no row's name answers a search for it by `rule`, in the write's own transaction.
     bool AddNewUnderFreeName(NameMatch rule);
     bool Edit();
+    // As Edit, for the row `shown`: the count it carries is the one the write compares with,
+    // whatever a later read of the row counted.
+    bool Edit(const ShownRow& shown);
     bool SetField(std::string_view name, std::string text);
     bool Update();
     void CancelUpdate();
     // Deletes the row that holds the current row's stored name; afterwards there is no current
     // row until the next move.
     bool Delete();
+    // As Delete, for the row `shown` (as Edit(shown)).
+    bool Delete(const ShownRow& shown);
+    // The current row as the read that made it current found it; nothing when there is no
+    // current row, its name is no text or the count of its name could not be read.
+    std::optional<ShownRow> Shown() const;
 
     // For tests: runs `hook` as each write begins, before its transaction, as another program
     // might change the file at that moment. An empty function removes it.
@@ -237,7 +257,18 @@ private:
     // The name a change or a deletion is to find its row by, and how many rows held that name
     // when the row was read; false, with the reason, when the row has no name or the table
     // cannot be read.
-    bool TakeWriteTarget();
+    // `shown`, where given, is the row as the window showed it: its name and count are taken.
+    bool TakeWriteTarget(const ShownRow* shown = nullptr);
+    // False, with the reason, when the table's rows cannot be addressed to be written.
+    bool Writable();
+    // The name the table's own row numbers are read by in SQL.
+    const std::string& RowIdName() const { return *rowIdName_; }
+    // Which of rowid, _rowid_ and oid names the row numbers of a table with these columns;
+    // nothing when the table takes all three for columns of its own.
+    static std::optional<std::string> FreeRowIdName(const std::vector<Column>& columns);
+    bool PrepareStatements();
+    // The rows that hold `name` in this read: after a deletion, one fewer than before.
+    bool DeletedOne(const std::string& name, int64_t before);
     // The FROM and WHERE of a query for the rows whose name is exactly the text bound to ?1, in
     // the file's text encoding, character for character.
     std::string HoldersOf() const;
@@ -265,6 +296,13 @@ private:
     // SeekName from the names ReadNames read: nothing when they may differ from the table's,
     // so that the walk answers instead.
     std::optional<SeekResult> SeekKeptNames(std::string_view name, NameMatch rule);
+    // SeekFirstNamed from the names ReadNames read, as SeekKeptNames.
+    std::optional<SeekResult> SeekKeptFirstNamed();
+    // Whether the names ReadNames kept are the table's in this read.
+    bool KeptNamesCurrent();
+    // Entry `i` of the kept names becomes the current row, with the count of the kept names that
+    // hold its name.
+    void TakeKeptRow(size_t i);
     SeekResult SeekWalking(std::string_view name, NameMatch rule);
     void NoCurrentRow();
 
@@ -292,6 +330,10 @@ private:
     bool afterDelete_ = false; // a MoveNext goes on after the deleted row
     int64_t rowid_ = 0;
     std::vector<Column> columns_;
+    // The name of the table's row numbers (FreeRowIdName); without one, a row's number is its
+    // place in the table's stored order, counted by the walk in walkPlace_.
+    std::optional<std::string> rowIdName_;
+    int64_t walkPlace_ = 0;
     // The stored name the current row was found under by SeekName; a read of the row by its
     // rowid that finds another name there takes the row for gone.
     std::optional<std::string> rowName_;

@@ -1,6 +1,7 @@
 #include "tests/chemical/chemfixture.h"
 
 #include "tests/support/modal.h"
+#include "tests/support/rewrites.h"
 
 #include "app/frmMain.h"
 #include "chemical/frmConfirmChem.h"
@@ -91,8 +92,10 @@ void SaveAsChange(frmChemProp* w, bool confirm)
 {
     WhenModalOf<frmDBMessage>([confirm](frmDBMessage* d) {
         d->optSave[0]->click();
-        WhenModalOf<frmConfirmChem>(
-            [confirm](frmConfirmChem* c) { (confirm ? c->cmdDB_OK : c->cmdDB_Canc)->click(); });
+        WhenModalOf<frmConfirmChem>([confirm](frmConfirmChem* c) {
+            RunAtConfirmationClick();
+            (confirm ? c->cmdDB_OK : c->cmdDB_Canc)->click();
+        });
         d->cmdOK->click();
     });
     w->cmdSave_Click();

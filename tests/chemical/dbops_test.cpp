@@ -814,11 +814,14 @@ TEST_F(DBOps, AWriteReachesOnlyTheShownRowWhileAnotherProgramRewritesTheTable)
         }
         MsgBoxLog::Clear();
         {
-            RewriteAsWriteBegins rewrite(dbPath_, c.meanwhile);
+            RewriteAsWriteBegins rewrite(dbPath_, c);
             if (c.command == WriteCommand::Change) {
                 SaveAsChange(w);
             } else {
-                WhenModalOf<frmConfirmChem>([](frmConfirmChem* f) { f->cmdDB_OK->click(); });
+                WhenModalOf<frmConfirmChem>([](frmConfirmChem* f) {
+                    RunAtConfirmationClick();
+                    f->cmdDB_OK->click();
+                });
                 c.command == WriteCommand::Delete ? w->cmdDBDel_Click() : w->cmdSave_Click();
             }
         }

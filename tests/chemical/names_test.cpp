@@ -196,6 +196,26 @@ TEST_F(Names, ANameNotStoredAsUtf8IsPickedAndChangedAsStored)
     EXPECT_FLOAT_EQ(ChemParams.MolMass, 100.0f);
 }
 
+// A name the list still offers after another program deleted its row: the window stays as it
+// was, under the name of the row it shows, says so and reads the list again.
+TEST_F(Names, APickOfANameNoLongerStoredKeepsTheShownChemical)
+{
+    Open();
+    w->txtMolMass->setText("79");
+    Exec("DELETE FROM Chemicals WHERE ChemName = 'Pyrene';");
+    MsgBoxLog::Clear();
+    Pick("Pyrene");
+    EXPECT_EQ(BoxText(w->cboChemName), "Benzene");
+    EXPECT_EQ(BoxText(w->txtMolMass), "79");
+    ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
+    EXPECT_EQ(MsgBoxLog::Shown()[0].text,
+              "The chemical database " + dbPath_ +
+                  " no longer holds the name \"Pyrene\": nothing was loaded, and the list of names "
+                  "has been read again.");
+    EXPECT_EQ(w->cboChemName->findText("Pyrene"), -1);
+    EXPECT_EQ(w->cboChemName->currentText(), "Benzene");
+}
+
 // Two such names that show alike cannot be told apart by what the list shows: a pick says so and
 // loads neither, rather than one in place of the other.
 TEST_F(Names, NamesThatShowAlikeAreNotLoadedInPlaceOfOneAnother)

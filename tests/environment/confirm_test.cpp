@@ -51,6 +51,7 @@ void Answer(Seen& seen, bool ok = true)
         seen.airVolume = w->lblVol[0]->text().toStdString();
         seen.airTime = w->lblResTime[0]->text().toStdString();
         seen.envStripGrey = Form<frmEnvProp>::Get()->Label1->IsGrey();
+        RunAtConfirmationClick();
         (ok ? w->cmdDB_OK : w->cmdDB_Canc)->click();
     });
 }
@@ -677,7 +678,10 @@ void SaveAsChange(frmEnvProp* w)
 {
     WhenModalOf<frmDBMessage>([](frmDBMessage* d) {
         d->optSave[0]->click();
-        WhenModalOf<frmConfirmEnv>([](frmConfirmEnv* c) { c->cmdDB_OK->click(); });
+        WhenModalOf<frmConfirmEnv>([](frmConfirmEnv* c) {
+            RunAtConfirmationClick();
+            c->cmdDB_OK->click();
+        });
         d->cmdOK->click();
     });
     w->cmdEPSave_Click();
@@ -878,7 +882,7 @@ TEST_F(ConfirmTest, AWriteReachesOnlyTheShownRowWhileAnotherProgramRewritesTheTa
         }
         MsgBoxLog::Clear();
         {
-            RewriteAsWriteBegins rewrite(dbPath, c.meanwhile);
+            RewriteAsWriteBegins rewrite(dbPath, c);
             Seen seen;
             if (c.command == WriteCommand::Change) {
                 SaveAsChange(env);

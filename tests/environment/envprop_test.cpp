@@ -523,6 +523,36 @@ TEST_F(EnvTest, APickThatCannotBeReadKeepsTheShownEnvironmentUnderItsName)
     EXPECT_EQ(env->txtVol[0]->text(), "1E+09");
 }
 
+// A name the list still offers after another program deleted its row: the window stays as it
+// was, under the name of the row it shows, says so and reads the list again.
+TEST_F(EnvTest, APickOfANameNoLongerStoredKeepsTheShownEnvironment)
+{
+    OpenEnv();
+    env->txtVol[0]->setText(QStringLiteral("5"));
+    const QString gone = env->cboEnvName->itemText(1);
+    const int listed = env->cboEnvName->count();
+    Exec("DELETE FROM Env WHERE rowid = 2;");
+    MsgBoxLog::Clear();
+    env->cboEnvName->setCurrentIndex(1);
+    emit env->cboEnvName->activated(1);
+    EXPECT_EQ(env->cboEnvName->currentText().toStdString(), "Evaluative Environment");
+    EXPECT_EQ(env->txtVol[0]->text(), "5");
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].text, "The environment database " + dbPath +
+                                   " no longer holds the name \"" + gone.toStdString() +
+                                   "\": nothing was loaded, and the list of names has been read "
+                                   "again.");
+    EXPECT_EQ(env->cboEnvName->count(), listed - 1);
+    EXPECT_EQ(env->cboEnvName->findText(gone), -1);
+    // Typing the name and leaving the box is no pick: the box keeps what was typed.
+    MsgBoxLog::Clear();
+    env->cboEnvName->setFocus();
+    env->cboEnvName->setEditText(gone);
+    env->txtVol[0]->setFocus();
+    EXPECT_EQ(env->cboEnvName->currentText(), gone);
+    EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(EnvTest, LeavingTheUnchangedNameBoxKeepsTheEdits)
 {
     OpenEnv();

@@ -379,10 +379,30 @@ TEST_F(RecordSetTest, AWriteTheTableWouldNotStoreAsWrittenIsRefused)
          "CREATE TABLE T (Name TEXT, Kind INTEGER);"
          "CREATE TRIGGER skip BEFORE DELETE ON T BEGIN SELECT RAISE(IGNORE); END;",
          Op::Delete, "", "table T kept the row \"first\"; nothing was deleted"},
+        {"a deletion the table undoes",
+         "CREATE TABLE T (Name TEXT, Kind INTEGER);"
+         "CREATE TRIGGER keep AFTER DELETE ON T BEGIN INSERT INTO T VALUES (old.Name, old.Kind);"
+         " END;",
+         Op::Delete, "", "table T kept the row \"first\"; nothing was deleted"},
+        {"a deletion another table's key restricts",
+         "CREATE TABLE T (Name TEXT UNIQUE, Kind INTEGER);"
+         "CREATE TABLE Uses (chem TEXT REFERENCES T (Name) ON DELETE RESTRICT);"
+         "INSERT INTO Uses VALUES ('first');",
+         Op::Delete, "", "FOREIGN KEY constraint failed"},
+        {"a rename another table's deferred key refuses",
+         "CREATE TABLE T (Name TEXT UNIQUE, Kind INTEGER);"
+         "CREATE TABLE Uses (chem TEXT REFERENCES T (Name) DEFERRABLE INITIALLY DEFERRED);"
+         "INSERT INTO Uses VALUES ('first');",
+         Op::Change, "renamed", "FOREIGN KEY constraint failed"},
+        {"a table that takes every name of its row numbers",
+         "CREATE TABLE T (Name TEXT, Kind INTEGER, RowID, _ROWID_, Oid);", Op::Change, "first",
+         "table T has columns of its own named rowid, _rowid_ and oid, so its rows cannot be "
+         "told apart to be written; nothing was written"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Exec(std::string("DROP TABLE T;") + c.table + "INSERT INTO T VALUES ('first', 1);");
+        Exec(std::string("DROP TABLE IF EXISTS Uses; DROP TABLE T;") + c.table +
+             "INSERT INTO T (Name, Kind) VALUES ('first', 1);");
         const std::string before = Bytes();
         RecordSet rs;
         ASSERT_TRUE(rs.Open(path_, "T"));
@@ -393,10 +413,10 @@ TEST_F(RecordSetTest, AWriteTheTableWouldNotStoreAsWrittenIsRefused)
             ASSERT_EQ(rs.SeekName("first", NameMatch::Exact), SeekResult::Found);
             begun = c.op == Op::Delete || rs.Edit();
         }
-        ASSERT_TRUE(begun) << rs.LastError();
-        if (c.op == Op::Delete) {
+        // Refused where it begins or where it is written.
+        if (begun && c.op == Op::Delete) {
             EXPECT_FALSE(rs.Delete());
-        } else {
+        } else if (begun) {
             ASSERT_TRUE(rs.SetField("Name", c.name));
             ASSERT_TRUE(rs.SetField("Kind", "2"));
             EXPECT_FALSE(rs.Update());
@@ -414,3 +434,139 @@ TEST_F(RecordSetTest, AWriteTheTableWouldNotStoreAsWrittenIsRefused)
     ASSERT_EQ(rs.SeekName("Toluene", NameMatch::Exact), SeekResult::Found);
     EXPECT_EQ(*rs.Field(0)->Text(), "Toluene");
 }
+
+namespace
+{
+
+// Another tool's table with a record number of its own in a column named as SQL names the row
+// numbers: each write reaches the one row it names, and a table that takes all three names is
+// read, walked and sought as any other but written to never.
+TEST_F(RecordSetTest, ColumnsNamedAsTheRowNumbersNeverWidenAWrite)
+{
+    Exec("DROP TABLE T; CREATE TABLE T (Name TEXT, Kind INTEGER, RowID INTEGER);"
+         "INSERT INTO T VALUES ('a', 1, 1), ('b', 2, 2), ('c', 3, 1), ('d', 4, 2);");
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(path_, "T"));
+    ASSERT_EQ(rs.SeekName("c", NameMatch::Exact), SeekResult::Found);
+    EXPECT_EQ(*rs.Field("Kind")->Number(), 3);
+    ASSERT_TRUE(rs.Edit());
+    ASSERT_TRUE(rs.SetField("Name", "c2"));
+    ASSERT_TRUE(rs.SetField("Kind", "30"));
+    ASSERT_TRUE(rs.Update()) << rs.LastError();
+    ASSERT_EQ(rs.SeekName("b", NameMatch::Exact), SeekResult::Found);
+    ASSERT_TRUE(rs.Delete()) << rs.LastError();
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(rs.SetField("Name", "e"));
+    ASSERT_TRUE(rs.Update()) << rs.LastError();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"a|1.000000|1.000000", "c2|30.000000|1.000000",
+                                                "d|4.000000|2.000000", "e|null|null"}));
+
+    Exec("DROP TABLE T; CREATE TABLE T (Name TEXT, Kind INTEGER, rowid, _rowid_, oid);"
+         "INSERT INTO T VALUES ('a', 1, 7, 7, 7), ('b', 2, 7, 7, 7), ('c', 3, 7, 7, 7);");
+    const std::string before = Bytes();
+    ASSERT_TRUE(rs.Open(path_, "T")) << rs.LastError();
+    EXPECT_EQ(*rs.Field(0)->Text(), "a");
+    ASSERT_TRUE(rs.ReadNames());
+    EXPECT_EQ(rs.Names().Size(), 3u);
+    ASSERT_TRUE(rs.Refresh());
+    for (const char* name : {"c", "b", "a"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(rs.SeekName(name, NameMatch::Exact), SeekResult::Found) << rs.LastError();
+        EXPECT_EQ(*rs.Field(0)->Text(), name);
+        EXPECT_EQ(*rs.Field("Kind")->Number(), name[0] - 'a' + 1);
+    }
+    ASSERT_TRUE(rs.MoveFirst());
+    ASSERT_TRUE(rs.MoveNext());
+    rs.Release();
+    ASSERT_TRUE(rs.MoveNext());
+    EXPECT_EQ(*rs.Field(0)->Text(), "c") << "a walk goes on after its release";
+    EXPECT_FALSE(rs.Edit());
+    EXPECT_NE(rs.LastError().find("cannot be told apart"), std::string::npos) << rs.LastError();
+    EXPECT_FALSE(rs.Delete());
+    EXPECT_FALSE(rs.AddNew());
+    EXPECT_EQ(Bytes(), before);
+}
+
+// A write is of the row a window showed: the count it compares with is the one of that read,
+// not of a read made after the user's last click.
+TEST_F(RecordSetTest, TwinsAreCountedAsTheRowWasShown)
+{
+    Exec("INSERT INTO T VALUES ('first', 9, 9, 9);");
+    RecordSet rs;
+    ASSERT_EQ(rs.Open(path_, "T") ? rs.SeekName("first", NameMatch::Exact) : SeekResult::Failed,
+              SeekResult::Found);
+    const std::optional<ShownRow> shown = rs.Shown();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->name, "first");
+    EXPECT_EQ(shown->holders, 2);
+    Exec("DELETE FROM T WHERE Kind = 1;"); // the twin shown
+    const std::string before = Bytes();
+    // The read after the click finds one row under the name, the other twin.
+    ASSERT_EQ(rs.SeekName("first", NameMatch::Exact), SeekResult::Found);
+    EXPECT_FALSE(rs.Delete(*shown));
+    EXPECT_NE(rs.LastError().find("1 row now holds the name \"first\", where 2 did"),
+              std::string::npos)
+        << rs.LastError();
+    ASSERT_TRUE(rs.Edit(*shown));
+    ASSERT_TRUE(rs.SetField("Kind", "5"));
+    EXPECT_FALSE(rs.Update());
+    EXPECT_EQ(Bytes(), before);
+    // The count of that later read is what a write without the shown row compares with.
+    ASSERT_TRUE(rs.Delete()) << rs.LastError();
+}
+
+TEST_F(RecordSetTest, AnotherTablesKeysHoldAsTheFileDeclaresThem)
+{
+    Exec("DROP TABLE T; CREATE TABLE T (Name TEXT UNIQUE, Kind INTEGER);"
+         "CREATE TABLE Uses (chem TEXT REFERENCES T (Name) ON DELETE CASCADE);"
+         "INSERT INTO T VALUES ('a', 1), ('b', 2); INSERT INTO Uses VALUES ('a'), ('b');");
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(path_, "T"));
+    ASSERT_EQ(rs.SeekName("a", NameMatch::Exact), SeekResult::Found);
+    ASSERT_TRUE(rs.Edit());
+    ASSERT_TRUE(rs.SetField("Name", "a"));
+    ASSERT_TRUE(rs.SetField("Kind", "10"));
+    EXPECT_TRUE(rs.Update()) << "a change of columns no key refers to: " << rs.LastError();
+    ASSERT_TRUE(rs.Delete()) << rs.LastError();
+    RecordSet uses;
+    ASSERT_TRUE(uses.Open(path_, "Uses"));
+    ASSERT_TRUE(uses.ReadNames());
+    ASSERT_EQ(uses.Names().Size(), 1u) << "the cascade deleted the row that named 'a'";
+    EXPECT_EQ(uses.Names().Text(0), "b");
+}
+
+// An open or a write that fails for the place of the file says so, not only SQLite's words.
+TEST_F(RecordSetTest, APathTooLongOrAFolderThatTakesNoJournalIsNamed)
+{
+    namespace fs = std::filesystem;
+    fs::path deep = dir_.path().toStdString();
+    while (deep.string().size() < 600)
+        deep /= std::string(60, 'd');
+    fs::create_directories(deep);
+    const std::string far = (deep / "t.db").string();
+    fs::copy_file(path_, far);
+    RecordSet rs;
+    EXPECT_FALSE(rs.Open(far, "T"));
+    EXPECT_NE(rs.LastError().find("the path is too long to be opened"), std::string::npos)
+        << rs.LastError();
+
+    fs::permissions(path_, fs::perms::all);
+    fs::permissions(dir_.path().toStdString(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                   fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_read | fs::perms::others_exec);
+    const std::string before = Bytes();
+    {
+        Unprivileged user;
+        ASSERT_TRUE(rs.Open(path_, "T")) << rs.LastError();
+        ASSERT_TRUE(rs.Edit());
+        ASSERT_TRUE(rs.SetField("A", "9"));
+        EXPECT_FALSE(rs.Update());
+    }
+    fs::permissions(dir_.path().toStdString(), fs::perms::owner_all);
+    EXPECT_NE(rs.LastError().find("the folder " + dir_.path().toStdString() + " is not writable"),
+              std::string::npos)
+        << rs.LastError();
+    EXPECT_EQ(Bytes(), before);
+}
+
+} // namespace

@@ -21,6 +21,9 @@ struct RewriteCase {
     std::string meanwhile; // what the other program runs as the write begins
     std::string intended;  // what the window's write then does; empty where it is refused
     std::string before;    // what the table holds besides the seed before the window opens
+    // `meanwhile` runs as the confirmation's button is pressed, before the confirmation reads
+    // anything, in place of as the write begins.
+    bool atClick = false;
 };
 
 // The table `table` (names in `nameColumn`) holds `earlier` before `shown`, and `later` after it.
@@ -58,6 +61,10 @@ inline std::vector<RewriteCase> RewriteCases(const std::string& table,
          "DELETE FROM " + table + firstOf, "", twins},
         {"delete of the first of twins deleted meanwhile", WriteCommand::Delete,
          "DELETE FROM " + table + firstOf, "", twins},
+        {"change of the first of twins deleted at the confirmation's click", WriteCommand::Change,
+         "DELETE FROM " + table + firstOf, "", twins, true},
+        {"delete of the first of twins deleted at the confirmation's click", WriteCommand::Delete,
+         "DELETE FROM " + table + firstOf, "", twins, true},
     };
 }
 
@@ -75,17 +82,40 @@ inline std::vector<std::string> ExpectedRows(const std::string& base, const std:
     return TableRows(path, table, "*");
 }
 
-// While one lives, `meanwhile` runs on the database at `path` through a connection of its own as
-// each write of a record set begins.
+// What another program does as the user presses a confirmation window's button: the tests that
+// answer a confirmation run it just before they press the button.
+inline std::function<void()>& AtConfirmationClick()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+inline void RunAtConfirmationClick()
+{
+    if (AtConfirmationClick())
+        AtConfirmationClick()();
+}
+
+// While one lives, `c.meanwhile` runs on the database at `path` through a connection of its own
+// as each write of a record set begins, or as a confirmation's button is pressed where the case
+// says so.
 class RewriteAsWriteBegins
 {
 public:
-    RewriteAsWriteBegins(std::string path, std::string meanwhile)
+    RewriteAsWriteBegins(std::string path, const RewriteCase& c)
     {
-        RecordSet::SetWriteStartHook(
-            [path = std::move(path), sql = std::move(meanwhile)] { ExecSql(path, sql); });
+        std::function<void()> rewrite = [path = std::move(path), sql = c.meanwhile] {
+            ExecSql(path, sql);
+        };
+        if (c.atClick)
+            AtConfirmationClick() = std::move(rewrite);
+        else
+            RecordSet::SetWriteStartHook(std::move(rewrite));
     }
-    ~RewriteAsWriteBegins() { RecordSet::SetWriteStartHook({}); }
+    ~RewriteAsWriteBegins()
+    {
+        RecordSet::SetWriteStartHook({});
+        AtConfirmationClick() = {};
+    }
     RewriteAsWriteBegins(const RewriteAsWriteBegins&) = delete;
     RewriteAsWriteBegins& operator=(const RewriteAsWriteBegins&) = delete;
 };
@@ -168,6 +198,44 @@ inline std::vector<ToolTableCase> ToolTableCases(const std::string& table,
     cases.push_back({"delete after names stored as a number and a blob", declared("BLOB", false),
                      others, "", WriteCommand::Delete, "", "DELETE FROM " + table + textWhere,
                      true});
+    // A record number of another tool's in a column named as SQL names the row numbers, the
+    // same in every row.
+    const std::string recordNumbers =
+        "ALTER TABLE " + table + " ADD COLUMN RowID INTEGER; UPDATE " + table + " SET RowID = 1;";
+    cases.push_back({"change in a table with a column named RowID",
+                     {},
+                     recordNumbers,
+                     "",
+                     WriteCommand::Change,
+                     "",
+                     update});
+    cases.push_back({"delete in a table with a column named RowID",
+                     {},
+                     recordNumbers,
+                     "",
+                     WriteCommand::Delete,
+                     "",
+                     remove});
+    const std::string everyName = "ALTER TABLE " + table + " ADD COLUMN RowID; ALTER TABLE " +
+                                  table + " ADD COLUMN _rowid_; ALTER TABLE " + table +
+                                  " ADD COLUMN oid; UPDATE " + table +
+                                  " SET RowID = 1, _rowid_ = 1, oid = 1;";
+    cases.push_back({"change in a table that takes every name of the row numbers",
+                     declared("TEXT", false), everyName, "", WriteCommand::Change, "", ""});
+    cases.push_back({"delete in a table that takes every name of the row numbers",
+                     declared("TEXT", false), everyName, "", WriteCommand::Delete, "", ""});
+    cases.push_back({"delete that the table undoes",
+                     {},
+                     "CREATE TRIGGER keep BEFORE DELETE ON " + table + " BEGIN INSERT INTO " +
+                         table + " SELECT * FROM " + table + " WHERE rowid = old.rowid; END;",
+                     "",
+                     WriteCommand::Delete,
+                     "",
+                     ""});
+    cases.push_back({"delete another table's key restricts", declared("TEXT UNIQUE"),
+                     "CREATE TABLE Uses (n TEXT REFERENCES " + table + " (" + nameColumn +
+                         ") ON DELETE RESTRICT); INSERT INTO Uses VALUES ('" + shown + "');",
+                     "", WriteCommand::Delete, "", ""});
     return cases;
 }
 
