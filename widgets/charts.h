@@ -19,10 +19,11 @@ enum class ChartData { Concentration, Amount, Percent };
 QString ChartTitle(ChartData data, const ResultRecords& r = {});
 
 // Empties the chart and fills it from the records with the chosen data. Bars: one bar per
-// compartment, no legend, a value axis from 0 whose range and labels follow the values. Pie: one
-// slice per compartment in the compartment's own colour, the legend naming them, no slice labels;
-// when every share is 0 the pie has no slices. Title and value-axis title in Liberation Serif
-// 14 pt. A value axis states the true values however small they are.
+// compartment, no legend, a value axis from 0 whose range and labels follow the values, the
+// labels in one number form (AxisLabels). Pie: one slice per compartment in the compartment's
+// own colour, the legend naming them, no slice labels; when every share is 0 the pie has no
+// slices. Title and value-axis title in Liberation Serif 14 pt. A value axis states the true
+// values however small they are.
 void FillChart(QChart* chart, ChartData data, const ResultRecords& r = {});
 
 // The labels of a value axis's ticks, tick i standing for ticks[i] x 10^power, all in one number
