@@ -46,7 +46,7 @@ frmCalcs::frmCalcs()
     connect(cmdPrint, &QPushButton::clicked, this, &frmCalcs::cmdPrint_Click);
 
     CentreOnScreen();
-    ShowRtfFile(RichTextBox1, HelpFolder() + QStringLiteral("/Calcs2.rtf"));
+    ShowRtfFile(RichTextBox1, HelpFolder() + QStringLiteral("/Calcs2.rtf"), MsgUnreadableCalcText);
     QPalette p = RichTextBox1->palette();
     p.setColor(QPalette::Base, palette().color(QPalette::Base));
     RichTextBox1->setPalette(p);

@@ -81,7 +81,10 @@ public:
     {
         RecordSet& rows = window_.dBEnvData;
         ReleaseGuard release(rows);
+        // The shared field of the duplicate scan: false before it, true at a match.
+        WorkflowState.EnvNameFound = false;
         const bool read = SeekNameToSave(rows, ProgramSetup.EnvDBPath, EnvTable, name, found);
+        WorkflowState.EnvNameFound = found;
         if (!read)
             ReportEnvDBFailure(rows, DBAccess::Read);
         return read;

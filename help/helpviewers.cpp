@@ -3,6 +3,7 @@
 #include "help/frmHelp2.h"
 #include "help/frmHelp3.h"
 #include "help/frmHelpMain.h"
+#include "model/messages.h"
 #include "model/model.h"
 #include "platform/forms.h"
 #include "platform/programfolder.h"
@@ -105,7 +106,8 @@ void SetHelpFolder(const QString& folder)
     helpFolderOverride() = folder;
 }
 
-void ShowRtfFile(QTextEdit* text, const QString& path)
+void ShowRtfFile(QTextEdit* text, const QString& path,
+                 std::string (*unreadable)(const std::string& path))
 {
     text->clear();
     QFile file(path);
@@ -113,7 +115,7 @@ void ShowRtfFile(QTextEdit* text, const QString& path)
     const QByteArray content = opened ? file.readAll() : QByteArray();
     if (!opened || file.error() != QFileDevice::NoError ||
         !content.trimmed().startsWith("{\\rtf")) {
-        text->setPlainText(QStringLiteral("The help file %1 could not be read.").arg(path));
+        text->setPlainText(QString::fromStdString(unreadable(path.toStdString())));
         return;
     }
     RtfToDocument(content, *text->document());

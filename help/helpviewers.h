@@ -42,5 +42,7 @@ QString HelpFolder();
 void SetHelpFolder(const QString& folder); // empty: back to the program's own folder
 
 // Reads an RTF file of the help folder into a text area, shown from its top. A file that cannot
-// be read, or that is not RTF at all, is named in the text area in one line that says so.
-void ShowRtfFile(QTextEdit* text, const QString& path);
+// be read, or that is not RTF at all, is named in the text area in the one line `unreadable`
+// builds from its path (a help viewer's or the calculation viewer's).
+void ShowRtfFile(QTextEdit* text, const QString& path,
+                 std::string (*unreadable)(const std::string& path));

@@ -1,5 +1,6 @@
 #include "help/helpwindow.h"
 
+#include "model/messages.h"
 #include "model/model.h"
 #include "platform/fonts.h"
 #include "platform/hourglass.h"
@@ -75,7 +76,8 @@ HelpViewerWindow::HelpViewerWindow(HelpViewer kind, void (*unload)()) : kind_(ki
     RichTextBox1->setPalette(p);
     if (const HelpTopicInfo* t = FindHelpTopic(WorkflowState.HelpTopic, kind)) {
         Label1->setText(QString::fromUtf8(t->title));
-        ShowRtfFile(RichTextBox1, HelpFolder() + QLatin1Char('/') + QString::fromUtf8(t->file));
+        ShowRtfFile(RichTextBox1, HelpFolder() + QLatin1Char('/') + QString::fromUtf8(t->file),
+                    MsgUnreadableHelpFile);
     }
     close_->setFocus();
 }

@@ -196,6 +196,16 @@ std::string MsgUnreadablePicture(const std::string& path)
     return "The diagram picture " + path + " could not be read.";
 }
 
+std::string MsgUnreadableHelpFile(const std::string& path)
+{
+    return "The help file " + path + " could not be read.";
+}
+
+std::string MsgUnreadableCalcText(const std::string& path)
+{
+    return "The calculation text " + path + " could not be read.";
+}
+
 std::string MsgDataTempAboveAbsoluteZero(const std::string& degreeSign)
 {
     return Join("The data temperature must be above -273.15 ", degreeSign, "C (absolute zero).");

@@ -123,6 +123,11 @@ std::string MsgFileIncomplete(const std::string& file);
 // Both diagrams, when the drawing at `path` cannot be read.
 std::string MsgUnreadablePicture(const std::string& path);
 
+// The line a viewer shows in place of a text file at `path` that cannot be read or is not RTF:
+// a help viewer's topic, and the calculation viewer's text.
+std::string MsgUnreadableHelpFile(const std::string& path);
+std::string MsgUnreadableCalcText(const std::string& path);
+
 // The texts of the chemical and environment windows' message boxes that hold a value known only
 // when they are shown.
 // A data temperature at or below absolute zero, refused with the program's degree sign.

@@ -11,16 +11,18 @@
 namespace
 {
 
-// Alt (without Ctrl, so that AltGr where it is Ctrl+Alt still types) with a letter, Shift or not.
-// Qt gives a key press its own widget only when no access key took it first.
+// Alt (without Ctrl, so that AltGr where it is Ctrl+Alt still types), Shift or not, with any key
+// that gives a character: a letter, a digit, a punctuation mark. Such a key is a command and never
+// text; Qt gives a key press its own widget only when no access key took it first. Composed text
+// and AltGr, where it is no Alt, come without the Alt modifier and still type.
 bool IsUnmatchedAccessKey(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers mods = key.modifiers();
     if (!(mods & Qt::AltModifier) || (mods & Qt::ControlModifier))
         return false;
     const QString text = key.text();
-    return (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) ||
-           (!text.isEmpty() && text.front().isLetter());
+    return (key.key() >= Qt::Key_Space && key.key() <= Qt::Key_ydiaeresis) ||
+           (!text.isEmpty() && text.front().isPrint());
 }
 
 class AccessKeyFilter : public QObject

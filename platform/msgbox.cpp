@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVariant>
+#include <QWindow>
 
 namespace
 {
@@ -18,9 +19,10 @@ bool scripted = false;
 std::deque<int> answers;
 std::vector<ShownMessage> shown;
 
-// Widens the boxes as they are shown. A message box sizes itself from its layout whenever it is
-// shown or laid out again, so the title's width goes into the layout: a row of its own, empty,
-// as wide as the title needs.
+// Fits the boxes as they are shown, before the window manager sees them: a title bar with a
+// close button only (MessageBoxFlags), and a box at least as wide as its title. A message box
+// sizes itself from its layout whenever it is shown or laid out again, so the title's width goes
+// into the layout: a row of its own, empty, as wide as the title needs.
 class TitleRoom : public QObject
 {
 public:
@@ -28,12 +30,26 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(watched))
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                AskForCloseButtonOnly(box);
                 Fit(box);
+            }
         return false;
     }
 
 private:
+    // The box's window exists but is not yet on the screen. setWindowFlags would hide the box
+    // and make it anew in the middle of showing it, so the flags go to the widget and its window
+    // directly.
+    static void AskForCloseButtonOnly(QMessageBox* box)
+    {
+        if (box->windowFlags() == MessageBoxFlags())
+            return;
+        box->overrideWindowFlags(MessageBoxFlags());
+        if (QWindow* window = box->windowHandle())
+            window->setFlags(MessageBoxFlags());
+    }
+
     static void Fit(QMessageBox* box)
     {
         auto* grid = qobject_cast<QGridLayout*>(box->layout());
@@ -108,6 +124,11 @@ void FitMessageBoxTitles()
         return;
     filter = new TitleRoom(qApp);
     qApp->installEventFilter(filter);
+}
+
+Qt::WindowFlags MessageBoxFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
 int TitleBarWidth(const QString& title)

@@ -6,6 +6,7 @@
 // next answers.
 #pragma once
 
+#include <Qt>
 #include <deque>
 #include <string>
 #include <vector>
@@ -16,10 +17,14 @@ class QWidget;
 int MsgBox(const std::string& text, int style, const std::string& title);
 
 // Makes every message box of the application, also those Qt's own dialogs show (the file
-// dialog's question whether to replace a file), at least as wide as a title bar needs for its
+// dialog's question whether to replace a file), ask the window manager for a title bar with a
+// close button only (MessageBoxFlags), and makes it at least as wide as a title bar needs for its
 // whole title (TitleBarWidth): a message box is only as wide as its text, and the window manager
 // cuts a longer title. Running it again does nothing; MsgBox and the main window run it.
 void FitMessageBoxTitles();
+// A title and a close button: no minimise or maximise button (a minimised box would hold the
+// program unseen).
+Qt::WindowFlags MessageBoxFlags();
 // The width a window needs to show `title` whole in its title bar: the title in the title bar's
 // font and, beside it, the window's icon and the window manager's buttons.
 int TitleBarWidth(const QString& title);

@@ -1,7 +1,7 @@
 // The main window's access keys: the key moves the focus to its button before the button's
 // command runs, so the focus table holds for keys as for clicks, and keys typed one right after
-// the other all act. In every window with a text box an Alt+letter that is no access key of the
-// window types nothing.
+// the other all act. In every window with a text box Alt with a letter, digit or punctuation key
+// that is no access key of the window types nothing.
 #include "app/frmMain.h"
 #include "app/frmSimID.h"
 #include "chemical/frmChemProp.h"
@@ -153,11 +153,19 @@ TEST_F(MainAccessKeys, AnAltLetterThatIsNoAccessKeyTypesNothingInAnyWindow)
              return w->focusWidget() == box;
          }},
     };
-    // Letters no button of these windows has; U is Compute's key on the main window.
+    // Letters no button of these windows has (U is Compute's key on the main window), digits and
+    // punctuation, with Shift or not.
     const std::pair<Qt::Key, Qt::KeyboardModifiers> noKeys[] = {
         {Qt::Key_Z, Qt::AltModifier},
         {Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier},
-        {Qt::Key_U, Qt::AltModifier}};
+        {Qt::Key_U, Qt::AltModifier},
+        {Qt::Key_Period, Qt::AltModifier},
+        {Qt::Key_Minus, Qt::AltModifier},
+        {Qt::Key_5, Qt::AltModifier},
+        {Qt::Key_3, Qt::AltModifier},
+        {Qt::Key_1, Qt::AltModifier},
+        {Qt::Key_Exclam, Qt::AltModifier | Qt::ShiftModifier},
+        {Qt::Key_Comma, Qt::AltModifier | Qt::ShiftModifier}};
     for (const BoxWindow& c : windows) {
         SCOPED_TRACE(c.name);
         bool shown = false, acted = false;

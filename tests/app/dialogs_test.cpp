@@ -212,8 +212,8 @@ TEST_F(Dialogs, CalculationTextClosesToNewSimulationOrAbout)
     }
 }
 
-// Its file missing, or not RTF at all: the viewer names the file in one line, as the help
-// viewers do.
+// Its file missing, or not RTF at all: the viewer names the file in one line, as the calculation
+// text (not as a help file).
 TEST_F(Dialogs, CalculationTextNamesAFileThatCannotBeRead)
 {
     QTemporaryDir dir;
@@ -232,7 +232,7 @@ TEST_F(Dialogs, CalculationTextNamesAFileThatCannotBeRead)
         }
         frmCalcs* c = Form<frmCalcs>::Get();
         EXPECT_EQ(c->RichTextBox1->toPlainText().toStdString(),
-                  "The help file " + path.toStdString() + " could not be read.");
+                  "The calculation text " + path.toStdString() + " could not be read.");
         Form<frmCalcs>::Unload();
         FlushDeletes();
     }

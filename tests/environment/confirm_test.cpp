@@ -441,6 +441,7 @@ TEST_F(ConfirmTest, SaveOfAnEditedStoredEnvironmentGoesThroughTheSaveDialog)
         env->txtVol[0]->setText(QStringLiteral("5E+13"));
         std::string title, intro, change, rename, confirmTitle;
         std::vector<std::string> refusals;
+        bool foundWhenRefused = false;
         WhenModalOf<frmDBMessage>([&, c](frmDBMessage* d) {
             title = d->lblTitle->text().toStdString();
             intro = d->Label2->text().toStdString();
@@ -455,9 +456,12 @@ TEST_F(ConfirmTest, SaveOfAnEditedStoredEnvironmentGoesThroughTheSaveDialog)
                 w->cmdDB_OK->click();
             });
             if (c.option == 1) {
-                // A stored name in other letter case is refused and the dialog stays open.
+                // A stored name in other letter case is refused and the dialog stays open; its
+                // scan sets the shared field.
+                WorkflowState.EnvNameFound = false;
                 d->txtNewName->setText(QStringLiteral("EVALUATIVE ENVIRONMENT (1 KM2)"));
                 d->cmdOK->click();
+                foundWhenRefused = WorkflowState.EnvNameFound;
                 for (const ShownMessage& m : Shown())
                     refusals.push_back(m.title);
                 d->txtNewName->setText(QStringLiteral("Lake 2"));
@@ -486,6 +490,7 @@ TEST_F(ConfirmTest, SaveOfAnEditedStoredEnvironmentGoesThroughTheSaveDialog)
         }
         EXPECT_EQ(refusals, c.option == 1 ? std::vector<std::string>{"Duplicate Chemical Name"}
                                           : std::vector<std::string>{});
+        EXPECT_EQ(foundWhenRefused, c.option == 1);
         Form<frmEnvProp>::Unload();
         FlushDeletes();
     }

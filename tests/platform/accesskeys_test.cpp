@@ -1,5 +1,6 @@
 // Access keys: a button's own key gives it the focus and presses it at once; a letter shared by
-// two buttons only moves the focus between them; a letter that is no key types nothing.
+// two buttons only moves the focus between them; Alt with a key that is no access key types
+// nothing.
 #include "platform/accesskeys.h"
 #include "platform/dialogbase.h"
 
@@ -75,9 +76,10 @@ TEST_F(AccessKeys, DisabledOrHiddenButtonIsNotPressed)
     EXPECT_EQ(window.focusWidget(), other);
 }
 
-// Alt with a letter that is no button's key, or the key of a hidden button, leaves the box as it
-// was; Ctrl+Alt, which is AltGr on some keyboards, and a plain letter still type.
-TEST_F(AccessKeys, ALetterThatIsNoKeyTypesNothingButAltGrTypes)
+// Alt with a letter, digit or punctuation key that is no button's key, or with the key of a hidden
+// button, leaves the box as it was; Ctrl+Alt and the level-three shift, which are AltGr on some
+// keyboards, and a plain key still type.
+TEST_F(AccessKeys, AKeyThatIsNoAccessKeyTypesNothingButAltGrTypes)
 {
     auto* box = new QLineEdit(&window);
     box->show();
@@ -90,12 +92,19 @@ TEST_F(AccessKeys, ALetterThatIsNoKeyTypesNothingButAltGrTypes)
     } const keys[] = {{Qt::Key_Z, Qt::AltModifier, "z"},
                       {Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier, "Z"},
                       {Qt::Key_O, Qt::AltModifier, "o"},
+                      {Qt::Key_5, Qt::AltModifier, "5"},
+                      {Qt::Key_Period, Qt::AltModifier, "."},
+                      {Qt::Key_Exclam, Qt::AltModifier | Qt::ShiftModifier, "!"},
+                      {Qt::Key_Space, Qt::AltModifier, " "},
+                      {Qt::Key_Eacute, Qt::AltModifier, "\u00e9"},
                       {Qt::Key_Q, Qt::AltModifier | Qt::ControlModifier, "@"},
+                      {Qt::Key_BracketLeft, Qt::GroupSwitchModifier, "["},
+                      {Qt::Key_1, Qt::NoModifier, "1"},
                       {Qt::Key_A, Qt::NoModifier, "a"}};
     QSignalSpy pressed(open, &QPushButton::clicked);
     for (const Key& k : keys)
         QTest::sendKeyEvent(QTest::Click, box, k.key, QString::fromUtf8(k.text), k.modifiers);
-    EXPECT_EQ(box->text().toStdString(), "@a");
+    EXPECT_EQ(box->text().toStdString(), "@[1a");
     EXPECT_EQ(pressed.count(), 0);
 }
 

@@ -1,5 +1,5 @@
 // Message boxes show the normal pointer, put the caller's hourglass back, show their text as it
-// stands, and are wide enough for their titles.
+// stands, are wide enough for their titles and have a close button only.
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "tests/support/modal.h"
@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 TEST(MsgBox, ShowsTheNormalPointerAndPutsTheHourglassBack)
 {
@@ -104,5 +107,34 @@ TEST(MsgBox, IsWideEnoughForItsTitle)
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(buttons, c.buttons);
+    }
+}
+
+// A box of the program and one of Qt's own ask the window manager for a title and a close button
+// only, and stay shown while they wait for their answer.
+TEST(MsgBox, HasACloseButtonButNoMinimiseOrMaximise)
+{
+    FitMessageBoxTitles();
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"the program's", [] { MsgBox("text", 33, "Title"); }},
+        {"Qt's own",
+         [] { QMessageBox::question(nullptr, QStringLiteral("Replace"), QStringLiteral("?")); }},
+    };
+    for (const auto& [what, show] : boxes) {
+        SCOPED_TRACE(what);
+        Qt::WindowFlags flags, platformFlags;
+        bool visible = false;
+        WhenModalOf<QMessageBox>([&](QMessageBox* box) {
+            flags = box->windowFlags();
+            platformFlags = box->windowHandle()->flags();
+            visible = box->isVisible();
+            box->buttons().constFirst()->click();
+        });
+        show();
+        const Qt::WindowFlags wanted =
+            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        EXPECT_EQ(flags, wanted);
+        EXPECT_EQ(platformFlags, wanted);
+        EXPECT_TRUE(visible);
     }
 }

@@ -245,6 +245,23 @@ TEST_F(PrintedPage, ChartPageStatesTinyValuesAndTellsTheSlicesApart)
     ExpectLargeLegendMarkers(page.ChartTn[2]->chart()->legend(), SansFont(7.5));
 }
 
+// The page's value axes are labelled as the window's: where one tick needs an exponent, all of
+// that axis's ticks have one, with the same number of digits.
+TEST_F(PrintedPage, ChartPageWritesEachAxisInOneNumberForm)
+{
+    PartitionResults.ConcG = {0, 1.5e-4, 5e-5, 1e-4, 2e-5};
+    PartitionResults.AmountKg = {0, 2e6, 1e6, 4e5, 3e5};
+    ASSERT_TRUE(Print(PrintChartPage, false));
+    const QString text = Text();
+    const auto word = [](const char* label) {
+        return QStringLiteral("(^|\\s)%1\\s").arg(QRegularExpression::escape(label));
+    };
+    for (const char* label : {"1.5e-04", "1.0e-04", "5.0e-05", "2.0e+06", "1.5e+06", "5.0e+05"})
+        EXPECT_TRUE(Contains(text, word(label))) << label << "\n" << text.toStdString();
+    for (const char* other : {"0.0001", "500000", "1e-04", "2e+06"})
+        EXPECT_FALSE(Contains(text, word(other))) << other << "\n" << text.toStdString();
+}
+
 // Each value stands in its own label: the water's advection above and right of its reaction.
 TEST_F(PrintedPage, DiagramValuesStandInTheirLabels)
 {

@@ -194,9 +194,9 @@ TEST_F(ChartsTest, AllZeroDataDrawsEmptyCharts)
     EXPECT_EQ(pie->count(), 0);
 }
 
-// The value axis states the true values for any positive range: Qt draws nothing for a span of
-// 1E-12 or less, so such values are drawn scaled and labelled with what they stand for. Ranges
-// that Qt draws keep Qt's own axis.
+// The value axis states the true values for any positive range, in one number form: Qt draws
+// nothing for a span of 1E-12 or less, so such values are drawn scaled and labelled with what
+// they stand for.
 TEST_F(ChartsTest, ValueAxisLabelsStateTheTrueValuesOfAnyRange)
 {
     struct Case {
@@ -204,10 +204,13 @@ TEST_F(ChartsTest, ValueAxisLabelsStateTheTrueValuesOfAnyRange)
         std::vector<std::string> labels; // top to bottom; empty: only checked for consistency
     };
     const Case cases[] = {
-        {3e-7, {"3e-07", "2e-07", "1e-07", "0"}},
-        {1.5e-12, {"1.5e-12", "1e-12", "5e-13", "0"}},
-        {1e-12, {"1e-12", "8e-13", "6e-13", "4e-13", "2e-13", "0"}},
-        {4.64783e-21, {"5e-21", "4e-21", "3e-21", "2e-21", "1e-21", "0"}},
+        {2e6, {"2.0e+06", "1.5e+06", "1.0e+06", "5.0e+05", "0.0e+00"}},
+        {98000, {"100000", "80000", "60000", "40000", "20000", "0"}},
+        {1.5e-4, {"1.5e-04", "1.0e-04", "5.0e-05", "0.0e+00"}},
+        {3e-7, {"3e-07", "2e-07", "1e-07", "0e+00"}},
+        {1.5e-12, {"1.5e-12", "1.0e-12", "5.0e-13", "0.0e+00"}},
+        {1e-12, {"1e-12", "8e-13", "6e-13", "4e-13", "2e-13", "0e+00"}},
+        {4.64783e-21, {"5e-21", "4e-21", "3e-21", "2e-21", "1e-21", "0e+00"}},
         {7e-30, {}},
         {3e-310, {}}, // below the smallest normal double
     };
@@ -223,7 +226,7 @@ TEST_F(ChartsTest, ValueAxisLabelsStateTheTrueValuesOfAnyRange)
         // The top label is a round value at or above the largest, and the bars stand in the
         // same proportion to the axis as the true values to that label.
         const double top = QString::fromStdString(labels.front()).toDouble();
-        EXPECT_EQ(labels.back(), "0") << name;
+        EXPECT_EQ(QString::fromStdString(labels.back()).toDouble(), 0) << name;
         EXPECT_GE(top, c.largest * (1 - 1e-9)) << name;
         EXPECT_LE(top, 2 * c.largest) << name;
         QValueAxis* axis = ValueAxis(laid.view.chart());
@@ -234,6 +237,35 @@ TEST_F(ChartsTest, ValueAxisLabelsStateTheTrueValuesOfAnyRange)
             EXPECT_NEAR(bars[i] / axis->max(), PartitionResults.ConcG[i + 1] / top, 1e-9)
                 << name << " bar " << i;
     }
+}
+
+// The tick labels of one axis are all written out, or all in exponent form with the same number
+// of digits where any of them needs an exponent.
+TEST(AxisLabels, OneAxisHasOneNumberForm)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> ticks;
+        int power;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {"millions",
+         {0, 5e5, 1e6, 1.5e6, 2e6},
+         0,
+         {"0.0e+00", "5.0e+05", "1.0e+06", "1.5e+06", "2.0e+06"}},
+        {"below 1E-4", {0, 5e-5, 1e-4, 1.5e-4}, 0, {"0.0e+00", "5.0e-05", "1.0e-04", "1.5e-04"}},
+        {"one digit each", {0, 2e6, 4e6}, 0, {"0e+00", "2e+06", "4e+06"}},
+        {"halves", {0, 0.5, 1, 1.5, 2}, 0, {"0", "0.5", "1", "1.5", "2"}},
+        {"up to 800000", {0, 4e5, 8e5}, 0, {"0", "400000", "800000"}},
+        {"down to 1E-4", {0, 1e-4, 2e-4, 3e-4}, 0, {"0", "0.0001", "0.0002", "0.0003"}},
+        {"steps added up", {0, 0.1, 0.1 + 0.1, 0.1 + 0.1 + 0.1}, 0, {"0", "0.1", "0.2", "0.3"}},
+        {"negative", {-2.5, 0, 2.5}, 0, {"-2.5", "0", "2.5"}},
+        {"scaled", {0, 2.5, 5, 7.5}, -12, {"0.0e+00", "2.5e-12", "5.0e-12", "7.5e-12"}},
+        {"scaled below the doubles", {0, 1, 2}, -310, {"0e+00", "1e-310", "2e-310"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AxisLabels(c.ticks, c.power), c.labels) << c.what;
 }
 
 // Each compartment has its own colour whatever the shares, every two of them far apart, and its
