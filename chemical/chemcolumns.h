@@ -7,10 +7,10 @@
 // column is one entry here and its fields in the two records (besides its rows in the seed file
 // and its help text); the parameters grids, the printed report and the exported file list the
 // chemical's rows from their own list (model/chemrows.h), and each entry names its row there or
-// says that no output shows it (ChemRowId::None). An entry whose group or place has no control
-// fails to compile (the checks below the table and in ControlOf), and an entry whose row is not
-// among the rows of its chemical type, or does not show its value, fails the Columns tests by its
-// column's name.
+// says that no output shows it (ChemRowId::None). An entry whose group or place has no control,
+// or that lacks its field of ChemParams or of the snapshot, fails to compile (the checks below
+// the table and in ControlOf), and an entry whose row is not among the rows of its chemical type,
+// or does not show its value, fails the Columns tests by its column's name.
 #pragma once
 
 #include "common/columngroups.h"
@@ -20,6 +20,7 @@
 #include "model/model.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -234,6 +235,27 @@ static_assert(ChemEntriesFitTheirGroups(),
               "a chemical column's index is its place in its group, and it has its captions");
 // The half-lives are the compartments' own, in display order.
 static_assert(ChemGroupSize(ChemGroup::HalfLife) == DisplayOrder.size());
+
+// True for an entry that lacks its one field of ChemParams (a single or a double), or its field of
+// the snapshot; a half-life's fields are its compartment's in HalfLifeH and SnapHalfLifeH.
+constexpr bool LacksRecordField(const ChemColumn& f)
+{
+    return f.group != ChemGroup::HalfLife && (f.single == nullptr) == (f.dbl == nullptr);
+}
+constexpr bool LacksSnapshotField(const ChemColumn& f)
+{
+    return f.group != ChemGroup::HalfLife && f.snap == nullptr;
+}
+// The place of the first entry that `lacks` holds for, else the table's size: where a check below
+// fails, the compiler's note on it gives the place.
+constexpr size_t FirstChemEntry(bool (*lacks)(const ChemColumn&))
+{
+    return size_t(std::ranges::find_if(ChemColumns, lacks) - ChemColumns.begin());
+}
+static_assert(FirstChemEntry(LacksRecordField) == ChemColumns.size(),
+              "a chemical column lacks its field of ChemParams (a single or a double, not both)");
+static_assert(FirstChemEntry(LacksSnapshotField) == ChemColumns.size(),
+              "a chemical column lacks its field of ChemSnapshotRec");
 
 // The entry of a column by its name, found when the program is compiled.
 consteval const ChemColumn& ChemColumnNamed(std::string_view name)

@@ -31,7 +31,7 @@ void StoreChemProp(frmChemProp* w)
     // CurrentType reads no type); with no option chosen the type stored last stays.
     s.SnapChemType = w->lblChemType->isVisibleTo(w) ? ReadSingle(w->lblChemType->text())
                                                     : w->ChosenOptionType(s.SnapChemType);
-    for (size_t i = 0; i < 7; ++i)
+    for (size_t i = 0; i < w->chkHL.size(); ++i)
         s.SnapHalfLifeCheck[size_t(DisplayOrder[i])] = int16_t(w->chkHL[i]->Value());
     // Only the group of the stored type; the other groups keep their last values.
     for (const ChemColumn& f : ChemColumns)
@@ -57,7 +57,7 @@ void RestoreChemProp(frmChemProp* w)
     w->lblChemType->setText(Text(s.SnapChemType));
     // The ticks first: setting a tick raises no click, and the half-life texts written next
     // then settle each tick by their own change rule.
-    for (size_t i = 0; i < 7; ++i)
+    for (size_t i = 0; i < w->chkHL.size(); ++i)
         w->chkHL[i]->setValue(uint8_t(s.SnapHalfLifeCheck[size_t(DisplayOrder[i])]));
     for (const ChemColumn& f : ChemColumns)
         if (FieldOfType(f, s.SnapChemType))

@@ -1019,7 +1019,7 @@ void frmChemProp::chkHL_Click(int index)
     if (value == 1) {
         KeptHalfLifeText[i] = BoxText(txtHL[i]);
         txtHL[i]->setText(Q(FormatPattern(NegligibleHalfLife, "Scientific")));
-        if (index < 6) {
+        if (i + 1 < txtHL.size()) {
             txtHL[i + 1]->setFocus();
         } else if (QWidget* next = FirstBoxOfType(WholeType(CurrentType()))) {
             next->setFocus();
@@ -1050,7 +1050,8 @@ bool frmChemProp::KeyDown(QWidget* box, int keyCode)
         if (up)
             target = i == 0 ? static_cast<QWidget*>(txtDataTemp) : txtHL[size_t(i - 1)];
         else
-            target = i < 6 ? txtHL[size_t(i + 1)] : FirstBoxOfType(WholeType(CurrentType()));
+            target = size_t(i) + 1 < txtHL.size() ? txtHL[size_t(i + 1)]
+                                                  : FirstBoxOfType(WholeType(CurrentType()));
     } else if (box == cmdDBDel) {
         target = up ? static_cast<QWidget*>(cmdSave) : cmdCPOK;
     } else {
@@ -1060,7 +1061,7 @@ bool frmChemProp::KeyDown(QWidget* box, int keyCode)
                 return false;
             const int last = int(boxes.size()) - 1;
             if (up)
-                target = at == 0 ? static_cast<QWidget*>(txtHL[6]) : boxes[size_t(at - 1)];
+                target = at == 0 ? static_cast<QWidget*>(txtHL.back()) : boxes[size_t(at - 1)];
             else
                 target = at == last ? static_cast<QWidget*>(cmdSave) : boxes[size_t(at + 1)];
             return true;

@@ -1,9 +1,11 @@
 // The one mapping of the environment windows: the nineteen value columns of table Env in table
 // order, each with the box of the environment window (group and index) that shows it, the label
-// of the confirmation window, its row and caption in both, and the field of EnvParams (and of the
-// window's snapshot) that holds it. Both windows build their boxes and labels from this table, in
-// arrays as long as the groups; an entry whose group or place has no control fails to compile (the
-// checks below the table). The name column comes first in the table.
+// of the confirmation window, its row and caption in both, the field of EnvParams (and of the
+// window's snapshot) that holds it and the row of the outputs' environment table that shows it.
+// Both windows build their boxes and labels from this table, in arrays as long as the groups; an
+// entry whose group or place has no control fails to compile (the checks below the table), and an
+// entry whose output row does not show its value fails the ColumnRows test by its column's name.
+// The name column comes first in the table.
 #pragma once
 
 #include "common/columngroups.h"
@@ -40,34 +42,41 @@ struct EnvColumn {
     int index; // the box's place in its group, counted from 0 in table order
     EnvField field;
     int slot;
+    // The compartment whose row of the outputs' environment table (the parameters grid, page 2 of
+    // the printed report, the exported file; model/compartmentrows.h) shows the value, or
+    // NoOutputRow for a column that no output shows. A residence time stands on its medium's row.
+    int row;
     // The caption of its row in both windows; the volumes and densities stand in the rows of
     // their compartments, under the compartments' captions (null here).
     const char* caption = nullptr;
 };
 
+inline constexpr int NoOutputRow = 0;
+
 inline constexpr const char* EnvTable = "Env";
 inline constexpr const char* EnvNameColumn = "Name";
 
 inline constexpr std::array<EnvColumn, 19> EnvColumns{{
-    {"AirV", EnvBoxGroup::Vol, 0, EnvField::Volume, Air},
-    {"AerosolV", EnvBoxGroup::Vol, 1, EnvField::Volume, Aerosol},
-    {"WaterV", EnvBoxGroup::Vol, 2, EnvField::Volume, Water},
-    {"SusSedV", EnvBoxGroup::Vol, 3, EnvField::Volume, SuspendedParticles},
-    {"FishV", EnvBoxGroup::Vol, 4, EnvField::Volume, Fish},
-    {"SoilV", EnvBoxGroup::Vol, 5, EnvField::Volume, Soil},
-    {"SedimentV", EnvBoxGroup::Vol, 6, EnvField::Volume, Sediment},
-    {"AerosolD", EnvBoxGroup::Dens, 0, EnvField::Density, Aerosol},
-    {"SusSedD", EnvBoxGroup::Dens, 1, EnvField::Density, SuspendedParticles},
-    {"FishD", EnvBoxGroup::Dens, 2, EnvField::Density, Fish},
-    {"SoilD", EnvBoxGroup::Dens, 3, EnvField::Density, Soil},
-    {"SedimentD", EnvBoxGroup::Dens, 4, EnvField::Density, Sediment},
-    {"SusSedOC", EnvBoxGroup::OC, 0, EnvField::OrgCarbon, SuspendedParticles, "Susp. Particles"},
-    {"FishL", EnvBoxGroup::OC, 1, EnvField::FishLipid, 0, "Fish Lipid"},
-    {"SoilOC", EnvBoxGroup::OC, 2, EnvField::OrgCarbon, Soil, "Soil"},
-    {"SedimentOC", EnvBoxGroup::OC, 3, EnvField::OrgCarbon, Sediment, "Sediment"},
-    {"AirT", EnvBoxGroup::ResTime, 0, EnvField::ResTime, 1, "Air"},
-    {"WaterT", EnvBoxGroup::ResTime, 1, EnvField::ResTime, 2, "Water"},
-    {"SedimentT", EnvBoxGroup::ResTime, 2, EnvField::ResTime, 4, "Sediment (burial)"},
+    {"AirV", EnvBoxGroup::Vol, 0, EnvField::Volume, Air, Air},
+    {"AerosolV", EnvBoxGroup::Vol, 1, EnvField::Volume, Aerosol, Aerosol},
+    {"WaterV", EnvBoxGroup::Vol, 2, EnvField::Volume, Water, Water},
+    {"SusSedV", EnvBoxGroup::Vol, 3, EnvField::Volume, SuspendedParticles, SuspendedParticles},
+    {"FishV", EnvBoxGroup::Vol, 4, EnvField::Volume, Fish, Fish},
+    {"SoilV", EnvBoxGroup::Vol, 5, EnvField::Volume, Soil, Soil},
+    {"SedimentV", EnvBoxGroup::Vol, 6, EnvField::Volume, Sediment, Sediment},
+    {"AerosolD", EnvBoxGroup::Dens, 0, EnvField::Density, Aerosol, Aerosol},
+    {"SusSedD", EnvBoxGroup::Dens, 1, EnvField::Density, SuspendedParticles, SuspendedParticles},
+    {"FishD", EnvBoxGroup::Dens, 2, EnvField::Density, Fish, Fish},
+    {"SoilD", EnvBoxGroup::Dens, 3, EnvField::Density, Soil, Soil},
+    {"SedimentD", EnvBoxGroup::Dens, 4, EnvField::Density, Sediment, Sediment},
+    {"SusSedOC", EnvBoxGroup::OC, 0, EnvField::OrgCarbon, SuspendedParticles, SuspendedParticles,
+     "Susp. Particles"},
+    {"FishL", EnvBoxGroup::OC, 1, EnvField::FishLipid, 0, Fish, "Fish Lipid"},
+    {"SoilOC", EnvBoxGroup::OC, 2, EnvField::OrgCarbon, Soil, Soil, "Soil"},
+    {"SedimentOC", EnvBoxGroup::OC, 3, EnvField::OrgCarbon, Sediment, Sediment, "Sediment"},
+    {"AirT", EnvBoxGroup::ResTime, 0, EnvField::ResTime, 1, Air, "Air"},
+    {"WaterT", EnvBoxGroup::ResTime, 1, EnvField::ResTime, 2, Water, "Water"},
+    {"SedimentT", EnvBoxGroup::ResTime, 2, EnvField::ResTime, 4, Sediment, "Sediment (burial)"},
 }};
 
 // True for the groups whose rows are the compartments, in display order.

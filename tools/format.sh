@@ -11,14 +11,21 @@ if [ "${1:-}" = "--check" ]; then
 fi
 cd "${1:-$(dirname "$0")/..}"
 
-# Every C++ file of the source tree but those in build folders (build*/, as .gitignore has it).
+# The C++ files git knows (those it tracks or has been told to add), so that nothing a build
+# generates counts, whatever its folder is called; a file deleted but not yet removed from git is
+# left out.
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  echo "format.sh: $(pwd) is not a git checkout; the files laid out are those git knows" >&2
+  exit 2
+fi
 files() {
-  find . \( -path ./.git -o -path './build*' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) \
-    -type f -print0
+  git ls-files -z -- '*.cpp' '*.h' | while IFS= read -r -d '' f; do
+    [ -f "$f" ] && printf '%s\0' "$f"
+  done
 }
 
 if [ "$check" = 0 ]; then
-  files | xargs -0 clang-format -i
+  files | xargs -0 -r clang-format -i
   exit 0
 fi
 

@@ -2,6 +2,7 @@
 // the input checks, O&K / Cancel / New Chemical, the type modes, Save and Delete codes, the
 // half-life and "Negligible" rules and the arrow keys.
 #include "app/frmMain.h"
+#include "chemical/chemcolumns.h"
 #include "chemical/frmChemProp.h"
 #include "chemical/frmConfirmChem.h"
 #include "common/inputboxes.h"
@@ -29,6 +30,9 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -911,54 +915,44 @@ TEST_F(ChemProp, NegligibleBoxesKeepAndBringBackTheHalfLife)
     EXPECT_EQ(Text(w->txtHL[6]), "9.9E+10");
 }
 
+// Up and Down walk the boxes of the shown type in table order, from the name box above the first
+// to Save below the last, for each type; on Delete they move to Save and to O&K.
 TEST_F(ChemProp, ArrowKeysFollowTheReadingOrder)
 {
     Open();
-    struct Move {
-        std::function<QWidget*(frmChemProp*)> from;
-        Qt::Key key;
-        std::function<QWidget*(frmChemProp*)> to;
+    const auto moves = [this](QWidget* from, Qt::Key key, QWidget* to) {
+        from->setFocus();
+        QTest::keyClick(from, key);
+        return HasFocus(w, to);
     };
-    const auto hl = [](int i) {
-        return [i](frmChemProp* f) -> QWidget* { return f->txtHL[size_t(i)]; };
-    };
-    const Move type1[] = {
-        {[](frmChemProp* f) { return f->txtMolMass; }, Qt::Key_Up,
-         [](frmChemProp* f) -> QWidget* { return f->cboChemName; }},
-        {[](frmChemProp* f) { return f->txtMolMass; }, Qt::Key_Down,
-         [](frmChemProp* f) { return f->txtDataTemp; }},
-        {[](frmChemProp* f) { return f->txtDataTemp; }, Qt::Key_Down, hl(0)},
-        {hl(0), Qt::Key_Up, [](frmChemProp* f) { return f->txtDataTemp; }},
-        {hl(3), Qt::Key_Down, hl(4)},
-        {hl(3), Qt::Key_Up, hl(2)},
-        {hl(6), Qt::Key_Down, [](frmChemProp* f) { return f->txtChemT1Data[0]; }},
-        {[](frmChemProp* f) { return f->txtChemT1Data[0]; }, Qt::Key_Up, hl(6)},
-        {[](frmChemProp* f) { return f->txtChemT1Data[3]; }, Qt::Key_Down,
-         [](frmChemProp* f) { return f->cmdSave; }},
-        {[](frmChemProp* f) { return f->cmdDBDel; }, Qt::Key_Up,
-         [](frmChemProp* f) { return f->cmdSave; }},
-        {[](frmChemProp* f) { return f->cmdDBDel; }, Qt::Key_Down,
-         [](frmChemProp* f) { return f->cmdCPOK; }},
-    };
-    int row = 0;
-    for (const auto& m : type1) {
-        m.from(w)->setFocus();
-        QTest::keyClick(m.from(w), m.key);
-        EXPECT_TRUE(HasFocus(w, m.to(w))) << "move " << row;
-        ++row;
-    }
-    Pick("Example Type 3 Chemical");
-    const Move type3[] = {
-        {hl(6), Qt::Key_Down, [](frmChemProp* f) { return f->txtChemT3Data[0]; }},
-        {[](frmChemProp* f) { return f->txtChemT3Data[0]; }, Qt::Key_Down,
-         [](frmChemProp* f) { return f->txtChemT3Data[1]; }},
-        {[](frmChemProp* f) { return f->txtChemT3Data[5]; }, Qt::Key_Down,
-         [](frmChemProp* f) { return f->cmdSave; }},
-    };
-    for (const auto& m : type3) {
-        m.from(w)->setFocus();
-        QTest::keyClick(m.from(w), m.key);
-        EXPECT_TRUE(HasFocus(w, m.to(w)));
+    EXPECT_TRUE(moves(w->cmdDBDel, Qt::Key_Up, w->cmdSave));
+    EXPECT_TRUE(moves(w->cmdDBDel, Qt::Key_Down, w->cmdCPOK));
+
+    const struct {
+        float type;
+        const char* chemical; // picked first; none for the row the window opens on
+    } types[] = {{1, nullptr}, {2, "Example Type 2 Chemical"}, {3, "Example Type 3 Chemical"}};
+    for (const auto& t : types) {
+        if (t.chemical)
+            Pick(t.chemical);
+        std::vector<QWidget*> order{w->cboChemName};
+        std::vector<std::string> names{ChemNameColumn};
+        for (const ChemColumn& f : ChemColumns) {
+            if (FieldOfType(f, t.type)) {
+                order.push_back(w->BoxOf(f));
+                names.emplace_back(f.column);
+            }
+        }
+        order.push_back(w->cmdSave);
+        names.emplace_back("Save");
+        for (size_t i = 1; i + 1 < order.size(); ++i) {
+            for (const auto& [key, to] :
+                 {std::pair{Qt::Key_Up, i - 1}, std::pair{Qt::Key_Down, i + 1}}) {
+                EXPECT_TRUE(moves(order[i], key, order[to]))
+                    << (key == Qt::Key_Up ? "Up" : "Down") << " from " << names[i] << " to "
+                    << names[to] << ", type " << t.type;
+            }
+        }
     }
 }
 

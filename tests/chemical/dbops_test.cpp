@@ -33,6 +33,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -77,19 +79,27 @@ void AnswerConfirm(Shown& seen, bool ok)
     });
 }
 
+// A new type 1 chemical: every box of its type, found through the column table, holds its value
+// here; a column of the type without one fails by its name.
 void FillNewChemical(frmChemProp* w, const char* name)
 {
+    const std::map<std::string_view, const char*> values{
+        {"MW", "318"},          {"PropertyTemp", "20"}, {"HLAir_h", "100"},   {"HLAer_h", "100"},
+        {"HLWater_h", "1E+11"}, {"HLSusSed_h", "5000"}, {"HLFish_h", "1000"}, {"HLSoil_h", "3000"},
+        {"HLSed_h", "9000"},    {"LogKow", "6.5"},      {"S", "0.04"},        {"VP", "8.7E-04"},
+        {"MP", "89"},
+    };
     w->cmdNewChem_Click();
     w->cboChemName->setEditText(name);
-    w->txtMolMass->setText("318");
-    w->txtDataTemp->setText("20");
-    const char* hl[7] = {"100", "100", "1E+11", "5000", "1000", "3000", "9000"};
-    for (int i = 0; i < 7; ++i)
-        w->txtHL[size_t(i)]->setText(hl[i]);
-    w->txtChemT1Data[0]->setText("6.5");
-    w->txtChemT1Data[1]->setText("0.04");
-    w->txtChemT1Data[2]->setText("8.7E-04");
-    w->txtChemT1Data[3]->setText("89");
+    for (const ChemColumn& f : ChemColumns) {
+        if (!FieldOfType(f, 1))
+            continue;
+        const auto value = values.find(f.column);
+        if (value == values.end())
+            ADD_FAILURE() << "no value for column " << f.column << " of the new chemical";
+        else
+            w->BoxOf(f)->setText(value->second);
+    }
 }
 
 // A new chemical "Fresh" saved and confirmed with Add; the message log holds what it showed.

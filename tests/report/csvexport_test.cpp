@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -23,6 +25,27 @@ std::vector<std::string> LinesOf(const QByteArray& bytes)
         lines.push_back(s.substr(start, at - start));
     lines.push_back(s.substr(start));
     return lines;
+}
+
+// The place of the first line from `from` on whose caption (its first cell, without the blanks
+// around it) is `caption`; where there is none the test fails and it is past the last line.
+size_t LineOf(const std::vector<std::string>& lines, std::string_view caption, size_t from = 0)
+{
+    for (size_t i = from; i < lines.size(); ++i) {
+        const QString cell = QString::fromStdString(lines[i].substr(0, lines[i].find(',')));
+        if (cell.trimmed().toStdString() == caption)
+            return i;
+    }
+    ADD_FAILURE() << "no line captioned \"" << caption << "\" from line " << from + 1;
+    return lines.size();
+}
+
+// The `count` lines from place `at` on, as many as there are.
+std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, size_t at, size_t count)
+{
+    at = std::min(at, lines.size());
+    return {lines.begin() + ptrdiff_t(at),
+            lines.begin() + ptrdiff_t(std::min(at + count, lines.size()))};
 }
 
 // Written with LF line ends for legibility; the file has CR LF between lines and none after the
@@ -213,7 +236,7 @@ TEST_P(CsvExportByType, LinesAndNumberCellsHaveTheFileForm)
     EXPECT_EQ(bytes.count('\r'), bytes.count('\n'));
     EXPECT_EQ(bytes.count("\r\n"), qsizetype(lines.size() - 1));
     EXPECT_EQ(lines.back(), "TOTAL,-,-,-,-, 600.72 , 4686.9 , 60 ");
-    EXPECT_EQ(lines[0], "Tarnel Model");
+    EXPECT_EQ(lines.front(), "Tarnel Model");
 
     // Sign or blank, at most 15 significant digits with a leading zero before the point, an
     // optional exponent of two or three digits, then a blank.
@@ -240,17 +263,17 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, CsvExportByType,
                          ::testing::Values(TypeCase{1, 131}, TypeCase{2, 119}, TypeCase{3, 118},
                                            TypeCase{4, 111}));
 
-// The lines that switch with the chemical's type, at their places in the file.
+// The lines that switch with the chemical's type, each found beside the caption it belongs to.
 TEST_F(CsvExport, TypeSwitchesCoefficientsAndUnits)
 {
     FillSimulation(2);
     std::vector<std::string> lines = LinesOf(Build());
     // No type 1 block: the half-lives follow the data temperature's empty line directly.
-    EXPECT_EQ(lines[16], "Data Temperature,-5 ,°C, 268.15 ,K");
-    EXPECT_EQ(lines[17], "");
-    EXPECT_EQ(lines[18], "");
-    EXPECT_EQ(lines[19], "Half-Lives");
-    const std::vector<std::string> type2Block(lines.begin() + 30, lines.begin() + 41);
+    EXPECT_EQ(
+        LinesFrom(lines, LineOf(lines, "Data Temperature"), 4),
+        (std::vector<std::string>{"Data Temperature,-5 ,°C, 268.15 ,K", "", "", "Half-Lives"}));
+    const std::vector<std::string> type2Block =
+        LinesFrom(lines, LineOf(lines, "Partition Coefficients"), 11);
     EXPECT_EQ(type2Block, (std::vector<std::string>{
                               "Partition Coefficients,",
                               ",,Dimensionless,L/kg",
@@ -264,17 +287,27 @@ TEST_F(CsvExport, TypeSwitchesCoefficientsAndUnits)
                               "",
                               "",
                           }));
-    EXPECT_EQ(lines[56], "Aquivalence, 1.234567890123E-06 ,mol/m³");
-    EXPECT_EQ(lines[68], ",kg/h,mol/h,m³/h,h,d");
-    EXPECT_EQ(lines[73], "Total of VZ Products, 12000000000000 ,m³");
-    EXPECT_EQ(lines[80], ",Dimensionless,m³,kg,mol,%,g/m³,mol/m³,Alt. Units");
-    EXPECT_EQ(lines[89], "Aquivalence, 1.234567890123E-06 ,mol/m³");
-    EXPECT_EQ(lines[95], ",h,d,m³/h,m³/h,kg/h,mol/h,Losses");
-    EXPECT_EQ(lines[109], ",h,d,1/h,m³/h,kg/h,mol/h,Losses");
+    // The line under RESULTS, the units above the loss rows, the total of the VZ products, the
+    // units above the phase properties and the line under them, and the units above the
+    // advection and reaction tables.
+    const size_t phase = LineOf(lines, "Phase Properties");
+    EXPECT_EQ(lines.at(LineOf(lines, "RESULTS") + 2), "Aquivalence, 1.234567890123E-06 ,mol/m³");
+    EXPECT_EQ(lines.at(LineOf(lines, "Advection") - 1), ",kg/h,mol/h,m³/h,h,d");
+    EXPECT_EQ(lines.at(LineOf(lines, "Total of VZ Products")),
+              "Total of VZ Products, 12000000000000 ,m³");
+    EXPECT_EQ(lines.at(LineOf(lines, "Air", phase) - 1),
+              ",Dimensionless,m³,kg,mol,%,g/m³,mol/m³,Alt. Units");
+    EXPECT_EQ(lines.at(LineOf(lines, "Sediment", phase) + 2),
+              "Aquivalence, 1.234567890123E-06 ,mol/m³");
+    EXPECT_EQ(lines.at(LineOf(lines, "Air", LineOf(lines, "Advection", phase)) - 1),
+              ",h,d,m³/h,m³/h,kg/h,mol/h,Losses");
+    EXPECT_EQ(lines.at(LineOf(lines, "Air", LineOf(lines, "Reaction", phase)) - 1),
+              ",h,d,1/h,m³/h,kg/h,mol/h,Losses");
 
     FillSimulation(3);
     lines = LinesOf(Build());
-    const std::vector<std::string> type3Block(lines.begin() + 30, lines.begin() + 40);
+    const std::vector<std::string> type3Block =
+        LinesFrom(lines, LineOf(lines, "Partition Coefficients"), 10);
     EXPECT_EQ(type3Block, (std::vector<std::string>{
                               "Partition Coefficients,",
                               ",,Dimensionless",
@@ -287,17 +320,16 @@ TEST_F(CsvExport, TypeSwitchesCoefficientsAndUnits)
                               "",
                               "",
                           }));
-    EXPECT_EQ(lines[55], "Fugacity, 1.234567890123E-06 ,Pa");
-    EXPECT_EQ(lines[67], ",kg/h,mol/h,mol/Pa.h,h,d");
+    EXPECT_EQ(lines.at(LineOf(lines, "RESULTS") + 2), "Fugacity, 1.234567890123E-06 ,Pa");
+    EXPECT_EQ(lines.at(LineOf(lines, "Advection") - 1), ",kg/h,mol/h,mol/Pa.h,h,d");
 
     // Any other type: no coefficient lines, and the units of the fugacity types.
     FillSimulation(4);
     lines = LinesOf(Build());
-    EXPECT_EQ(lines[30], "Partition Coefficients,");
-    EXPECT_EQ(lines[31], "");
-    EXPECT_EQ(lines[32], "");
-    EXPECT_EQ(lines[33], "ENVIRONMENTAL PARAMETERS,");
-    EXPECT_EQ(lines[48], "Fugacity, 1.234567890123E-06 ,Pa");
+    EXPECT_EQ(
+        LinesFrom(lines, LineOf(lines, "Partition Coefficients"), 4),
+        (std::vector<std::string>{"Partition Coefficients,", "", "", "ENVIRONMENTAL PARAMETERS,"}));
+    EXPECT_EQ(lines.at(LineOf(lines, "RESULTS") + 2), "Fugacity, 1.234567890123E-06 ,Pa");
 }
 
 TEST_F(CsvExport, LiquidChemicalHasUnitFugacityRatio)
@@ -305,8 +337,9 @@ TEST_F(CsvExport, LiquidChemicalHasUnitFugacityRatio)
     FillSimulation(1);
     ChemParams.MeltPoint = ChemParams.DataTemp; // not above: liquid
     const std::vector<std::string> lines = LinesOf(Build());
-    EXPECT_EQ(lines[26], "   Fugacity Ratio ,1,");
-    EXPECT_EQ(lines[27], "   Sub-cooled Liquid VP , 10.4 ,");
+    EXPECT_EQ(
+        LinesFrom(lines, LineOf(lines, "Fugacity Ratio"), 2),
+        (std::vector<std::string>{"   Fugacity Ratio ,1,", "   Sub-cooled Liquid VP , 10.4 ,"}));
 }
 
 TEST_F(CsvExport, EmptyIdentityLeavesOutItsLines)
@@ -315,8 +348,9 @@ TEST_F(CsvExport, EmptyIdentityLeavesOutItsLines)
     SimulationId = {};
     const std::vector<std::string> lines = LinesOf(Build());
     EXPECT_EQ(lines.size(), 129u);
-    EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], "Date:,12/16/26,Time:,8:03:12 AM");
+    EXPECT_EQ(LinesFrom(lines, LineOf(lines, "Version 3.00"), 3),
+              (std::vector<std::string>{"Version 3.00, September 2005", "",
+                                        "Date:,12/16/26,Time:,8:03:12 AM"}));
 }
 
 // Texts that would split a cell or a line are quoted, inner quotes doubled; the rest as stored,
@@ -356,7 +390,7 @@ TEST_F(CsvExport, ZeroLossesGiveZeroShares)
     FillSimulation(1);
     MassBalance.TotalLossRateKg = 0;
     const std::vector<std::string> lines = LinesOf(Build());
-    EXPECT_EQ(lines[116], "TOTAL,-,-,-,-, 400.48 , 3124.6 , 0 ");
+    EXPECT_EQ(lines.at(LineOf(lines, "TOTAL")), "TOTAL,-,-,-,-, 400.48 , 3124.6 , 0 ");
     EXPECT_EQ(lines.back(), "TOTAL,-,-,-,-, 600.72 , 4686.9 , 0 ");
 }
 

@@ -59,6 +59,11 @@ std::vector<std::string> TableRows(const std::string& path, const std::string& t
     return out;
 }
 
+std::vector<std::string> TableColumns(const std::string& path, const std::string& table)
+{
+    return TableRows(path, "pragma_table_info('" + table + "')", "name");
+}
+
 void DamageLastPage(const std::string& path)
 {
     std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);

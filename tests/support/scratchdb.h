@@ -19,6 +19,8 @@ std::string SeedSql(const std::string& base);
 // Every row of `table` in rowid order, the given columns read as text and joined by '|'.
 std::vector<std::string> TableRows(const std::string& path, const std::string& table,
                                    const std::string& columns);
+// The names of the columns of `table`, in their order.
+std::vector<std::string> TableColumns(const std::string& path, const std::string& table);
 // Overwrites the last page (4096 bytes) of the database file at `path` with garbage: the rows
 // stored there can no longer be read.
 void DamageLastPage(const std::string& path);
