@@ -413,7 +413,7 @@ void frmMain::cmdRunSm_Click()
 void frmMain::cmdChemParam_Click()
 {
     SetHourglass();
-    if (Form<frmChemPara>::Get()->ShowModal() == QDialog::Accepted)
+    if (Form<frmChemPara>::Get(records_)->ShowModal() == QDialog::Accepted)
         cmdSimParam->setFocus();
     RestorePointer();
 }
@@ -421,7 +421,7 @@ void frmMain::cmdChemParam_Click()
 void frmMain::cmdSimParam_Click()
 {
     SetHourglass();
-    if (Form<frmEnvPara>::Get()->ShowModal() == QDialog::Accepted)
+    if (Form<frmEnvPara>::Get(records_)->ShowModal() == QDialog::Accepted)
         cmdResults->setFocus();
     RestorePointer();
 }
@@ -430,7 +430,7 @@ void frmMain::cmdResults_Click()
 {
     SetHourglass();
     RestorePointer();
-    if (Form<frmResults>::Get()->ShowModal() == QDialog::Accepted)
+    if (Form<frmResults>::Get(records_)->ShowModal() == QDialog::Accepted)
         cmdDiag->setFocus();
 }
 
@@ -438,13 +438,13 @@ void frmMain::cmdDiag_Click()
 {
     SetHourglass();
     RestorePointer();
-    if (Form<frmDiagram>::Get()->ShowModal() == QDialog::Accepted)
+    if (Form<frmDiagram>::Get(records_)->ShowModal() == QDialog::Accepted)
         cmdCharts->setFocus();
 }
 
 void frmMain::cmdCharts_Click()
 {
-    if (Form<frmCharts>::Get()->ShowModal() == QDialog::Accepted)
+    if (Form<frmCharts>::Get(records_)->ShowModal() == QDialog::Accepted)
         cmdCalcs->setFocus();
 }
 
@@ -491,7 +491,7 @@ void frmMain::cmdPrint_Click()
     SetHourglass();
     RestorePointer();
     // Printed or cancelled, the focus goes on to Save To File.
-    Form<frmPrint>::Get()->ShowModal();
+    Form<frmPrint>::Get(records_, SimulationId)->ShowModal();
     cmdFile->setFocus();
 }
 
@@ -501,7 +501,7 @@ bool frmMain::SaveFile(const QString& fileName)
     bool written = false;
     {
         HourglassGuard busy;
-        written = WriteSimulationCsv(fileName, &reason);
+        written = WriteSimulationCsv(records_, fileName, &reason);
     }
     if (!written) {
         MsgBox(MsgNotSaved(QDir::toNativeSeparators(fileName).toStdString(), reason.toStdString()),

@@ -4,6 +4,8 @@
 // first marker shows.
 #pragma once
 
+#include "model/model.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -101,6 +103,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The simulation's records, handed to every output the window opens.
+    const ResultRecords records_ = SharedRecords();
+
     void SetUpWindow();
     void BuildInputs();
     void BuildOutputs();

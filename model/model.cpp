@@ -10,6 +10,12 @@ LossResultsRec LossResults;
 MassBalanceRec MassBalance;
 WorkflowStateRec WorkflowState;
 
+ResultRecords SharedRecords()
+{
+    return {ProgramSetup, SimulationId,     ChemParams,  EnvParams,
+            EmisParams,   PartitionResults, LossResults, MassBalance};
+}
+
 void ResetModelState()
 {
     ProgramSetup = {};

@@ -197,18 +197,22 @@ extern WorkflowStateRec WorkflowState;
 
 // Read-only views of the records, for the outputs: the grids, the diagram, the charts, the
 // parameter windows, the printed pages and the file read through them, so an output cannot write
-// an input by accident. What an output may write (the help topic, the print dialog's
-// identification) it writes to the record itself, in plain sight.
+// an input by accident. An output is handed them by whoever opens it and binds none itself; what
+// an output may write (the help topic, the print dialog's identification) it writes to the record
+// itself, in plain sight.
 struct ResultRecords {
-    const ProgramSetupRec& setup = ProgramSetup;
-    const SimulationIdRec& sim = SimulationId;
-    const ChemParamsRec& chem = ChemParams;
-    const EnvParamsRec& env = EnvParams;
-    const EmisParamsRec& emis = EmisParams;
-    const PartitionResultsRec& part = PartitionResults;
-    const LossResultsRec& loss = LossResults;
-    const MassBalanceRec& mass = MassBalance;
+    const ProgramSetupRec& setup;
+    const SimulationIdRec& sim;
+    const ChemParamsRec& chem;
+    const EnvParamsRec& env;
+    const EmisParamsRec& emis;
+    const PartitionResultsRec& part;
+    const LossResultsRec& loss;
+    const MassBalanceRec& mass;
 };
+
+// The shared records above, as the main window hands them to every output it opens.
+ResultRecords SharedRecords();
 
 // Puts every record back to its start-up state (all zero, false, empty). Used by tests.
 void ResetModelState();

@@ -40,15 +40,13 @@ std::string InDays(const HeldTime& time)
     return std::visit([](auto days) { return FormatValue(days); }, time.days);
 }
 
-std::string FugacityLine()
+std::string FugacityLine(const ResultRecords& r)
 {
-    const ResultRecords r;
     return FugacityName(r) + ":  " + FormatValue(r.part.Fugacity) + " " + FugacityUnit(r);
 }
 
-std::array<GridTexts, 3> MassBalanceTexts(std::optional<AmountUnit> unit)
+std::array<GridTexts, 3> MassBalanceTexts(const ResultRecords& r, std::optional<AmountUnit> unit)
 {
-    const ResultRecords r;
     const EmisParamsRec& e = r.emis;
     const MassBalanceRec& m = r.mass;
     std::array<GridTexts, 3> t{GridTexts(4, 5), GridTexts(6, 5), GridTexts(2, 3)};
@@ -130,9 +128,8 @@ bool MassBalanceUnitCell(int grid, int row, int col)
     }
 }
 
-GridTexts PhasePropertiesTexts(std::optional<ConcAmtUnit> concAmt)
+GridTexts PhasePropertiesTexts(const ResultRecords& r, std::optional<ConcAmtUnit> concAmt)
 {
-    const ResultRecords r;
     const PartitionResultsRec& p = r.part;
     GridTexts t(9, 8);
     t.Set(0, 1, "Z Value");
@@ -199,9 +196,9 @@ GridTexts LossGrid(const ResultRecords& r, const char* timeHeading, const char* 
 
 } // namespace
 
-GridTexts AdvectionTexts(std::optional<TimeUnit> resTime, std::optional<RateUnit> rate)
+GridTexts AdvectionTexts(const ResultRecords& r, std::optional<TimeUnit> resTime,
+                         std::optional<RateUnit> rate)
 {
-    const ResultRecords r;
     const LossResultsRec& l = r.loss;
     GridTexts t = LossGrid(r, "Res. Time", "Flow Rate", CubicMetres(r) + "/h", "% of Total");
     for (int k = 0; k < 7; ++k) {
@@ -244,9 +241,9 @@ GridTexts AdvectionTexts(std::optional<TimeUnit> resTime, std::optional<RateUnit
     return t;
 }
 
-GridTexts ReactionTexts(std::optional<TimeUnit> halfLife, std::optional<RateUnit> rate)
+GridTexts ReactionTexts(const ResultRecords& r, std::optional<TimeUnit> halfLife,
+                        std::optional<RateUnit> rate)
 {
-    const ResultRecords r;
     const LossResultsRec& l = r.loss;
     GridTexts t = LossGrid(r, "Half-Life", "Rate Constant", "1/h", "% of Total ");
     for (int k = 0; k < 7; ++k) {

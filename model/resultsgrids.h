@@ -163,25 +163,27 @@ constexpr std::optional<Unit> ChoiceAt(const std::array<UnitChoice<Unit>, N>& ch
 // In place of a choice: the table leaves the cells of that switch empty.
 inline constexpr std::nullopt_t UnitCellsEmpty = std::nullopt;
 
-// Every table reads the shared records (through ResultRecords).
+// Every table reads the records it is handed.
 
 // The fugacity line above the tabs and under the phase properties grid: an aquivalence in mol/m3
 // for a type 2 chemical, a fugacity in Pa otherwise.
-std::string FugacityLine();
+std::string FugacityLine(const ResultRecords& r);
 
 // Mass balance tab: the inputs grid, the losses grid and the totals grid.
-std::array<GridTexts, 3> MassBalanceTexts(std::optional<AmountUnit> unit);
+std::array<GridTexts, 3> MassBalanceTexts(const ResultRecords& r, std::optional<AmountUnit> unit);
 // The cells of grid `grid` that the kg/mol switch writes.
 bool MassBalanceUnitCell(int grid, int row, int col);
 
 // Phase properties tab.
-GridTexts PhasePropertiesTexts(std::optional<ConcAmtUnit> concAmt);
+GridTexts PhasePropertiesTexts(const ResultRecords& r, std::optional<ConcAmtUnit> concAmt);
 bool PhasePropertiesUnitCell(int row, int col);
 
 // Advection tab: the residence times' switch and the rates' switch.
-GridTexts AdvectionTexts(std::optional<TimeUnit> resTime, std::optional<RateUnit> rate);
+GridTexts AdvectionTexts(const ResultRecords& r, std::optional<TimeUnit> resTime,
+                         std::optional<RateUnit> rate);
 // Reaction tab: the half-lives' switch and the rates' switch.
-GridTexts ReactionTexts(std::optional<TimeUnit> halfLife, std::optional<RateUnit> rate);
+GridTexts ReactionTexts(const ResultRecords& r, std::optional<TimeUnit> halfLife,
+                        std::optional<RateUnit> rate);
 // For both loss grids: the cells of the time switch (column 1) and of the rate switch (column 4).
 bool LossTimeCell(int row, int col);
 bool LossRateCell(int row, int col);

@@ -344,15 +344,14 @@ bool FileToReplace(const QString& fileName, QString* target, QString* why)
 
 } // namespace
 
-QByteArray BuildSimulationCsv()
+QByteArray BuildSimulationCsv(const ResultRecords& records)
 {
-    return BuildSimulationCsv(QDateTime::currentDateTime());
+    return BuildSimulationCsv(records, QDateTime::currentDateTime());
 }
 
-QByteArray BuildSimulationCsv(const QDateTime& now)
+QByteArray BuildSimulationCsv(const ResultRecords& records, const QDateTime& now)
 {
     Lines out;
-    const ResultRecords records;
     HeadAndChemical(out, records, now);
     Environment(out, records);
     Results(out, records);
@@ -360,7 +359,7 @@ QByteArray BuildSimulationCsv(const QDateTime& now)
     return out.Join();
 }
 
-bool WriteSimulationCsv(const QString& fileName, QString* error)
+bool WriteSimulationCsv(const ResultRecords& records, const QString& fileName, QString* error)
 {
     QString target, why;
     if (!FileToReplace(fileName, &target, &why)) {
@@ -368,7 +367,7 @@ bool WriteSimulationCsv(const QString& fileName, QString* error)
             *error = why;
         return false;
     }
-    const QByteArray bytes = BuildSimulationCsv();
+    const QByteArray bytes = BuildSimulationCsv(records);
     QSaveFile file(target);
     // Unbuffered, so that a failing write (a full disk) is seen here: a failure while a buffer is
     // flushed is not seen by commit(), which would then put a cut-off file in place of the old one.

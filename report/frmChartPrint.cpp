@@ -50,7 +50,8 @@ QChartView* MakeChart(QWidget* page, ChartData data, const ResultRecords& r, int
 
 } // namespace
 
-frmChartPrint::frmChartPrint(bool withDate, const QDateTime& now) : QWidget(nullptr)
+frmChartPrint::frmChartPrint(const ResultRecords& r, bool withDate, const QDateTime& now)
+    : QWidget(nullptr)
 {
     SetUpPage(this, 9810, 10740);
 
@@ -67,7 +68,6 @@ frmChartPrint::frmChartPrint(bool withDate, const QDateTime& now) : QWidget(null
     Label1 = names;
     Label19[0]->setText(QStringLiteral("Tarnel"));
 
-    const ResultRecords r;
     Label1->setText(Q(r.chem.ChemName) + QStringLiteral("  in  ") + Q(r.env.EnvName));
     Label19[1]->setText(Q(r.setup.VersionText));
     // The two top labels fit their texts.
@@ -89,8 +89,8 @@ frmChartPrint::frmChartPrint(bool withDate, const QDateTime& now) : QWidget(null
     ChartTn[2] = MakeChart(this, ChartData::Percent, r, 360, 6480);
 }
 
-bool PrintChartPage(QPrinter& printer, bool withDate, QString* error)
+bool PrintChartPage(QPrinter& printer, const ResultRecords& records, bool withDate, QString* error)
 {
-    frmChartPrint page(withDate, QDateTime::currentDateTime());
+    frmChartPrint page(records, withDate, QDateTime::currentDateTime());
     return PrintWindowPage(page, printer, error);
 }

@@ -3,6 +3,8 @@
 // built, printed and deleted by PrintChartPage and never shown.
 #pragma once
 
+#include "model/model.h"
+
 #include <QWidget>
 
 class QChartView;
@@ -12,9 +14,9 @@ class QLabel;
 class frmChartPrint : public QWidget
 {
 public:
-    // Builds the page and fills every label and chart from the records; the date line, stamped
+    // Builds the page and fills every label and chart from `records`; the date line, stamped
     // `now`, is shown only `withDate`.
-    frmChartPrint(bool withDate, const QDateTime& now);
+    frmChartPrint(const ResultRecords& records, bool withDate, const QDateTime& now);
 
     QLabel* Label19[2];
     QLabel* lblPrint[2];

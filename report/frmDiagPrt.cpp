@@ -39,7 +39,8 @@ QString Identification(const SimulationIdRec& sim)
 
 } // namespace
 
-frmDiagPrt::frmDiagPrt(bool withDate, const QDateTime& now) : QWidget(nullptr)
+frmDiagPrt::frmDiagPrt(const ResultRecords& records, bool withDate, const QDateTime& now)
+    : QWidget(nullptr)
 {
     SetUpPage(this, 11475, 7050);
     picture_ = new QSvgRenderer(PicturePath(), this);
@@ -90,9 +91,7 @@ frmDiagPrt::frmDiagPrt(bool withDate, const QDateTime& now) : QWidget(nullptr)
     Label7->setText(QStringLiteral("Chemical:"));
     Label9->setText(QStringLiteral("Environment:"));
 
-    // What the page's load fills.
-    const ResultRecords records;
-    // This page's label of each DiagramLabel, in that order.
+    // What the page's load fills. This page's label of each DiagramLabel, in that order.
     const std::array<QLabel*, DiagramLabelCount> labels{
         Label6,  Label1,  Label8,  Label2,  Label3,           Label4,
         Label5,  Label10, Label11, Label12, Label13,          Label14,
@@ -118,9 +117,10 @@ void frmDiagPrt::paintEvent(QPaintEvent*)
     picture_->render(&painter, QRectF(QPointF(0, 0), picture_->defaultSize()));
 }
 
-bool PrintDiagramPage(QPrinter& printer, bool withDate, QString* error)
+bool PrintDiagramPage(QPrinter& printer, const ResultRecords& records, bool withDate,
+                      QString* error)
 {
-    frmDiagPrt page(withDate, QDateTime::currentDateTime());
+    frmDiagPrt page(records, withDate, QDateTime::currentDateTime());
     if (!page.PictureLoaded()) {
         if (error)
             *error = Q(MsgUnreadablePicture(PicturePath().toStdString()));

@@ -3,6 +3,8 @@
 // built, printed and deleted by PrintDiagramPage and never shown.
 #pragma once
 
+#include "model/model.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -13,9 +15,9 @@ class QSvgRenderer;
 class frmDiagPrt : public QWidget
 {
 public:
-    // Builds the page and fills every label from the records; the date line, stamped `now`, is
+    // Builds the page and fills every label from `records`; the date line, stamped `now`, is
     // shown only `withDate`.
-    frmDiagPrt(bool withDate, const QDateTime& now);
+    frmDiagPrt(const ResultRecords& records, bool withDate, const QDateTime& now);
 
     // False when the drawing could not be read; the page would then print its labels alone.
     bool PictureLoaded() const;

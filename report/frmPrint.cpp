@@ -58,7 +58,8 @@ QPushButton* Button(QWidget* parent, const QString& caption, int left)
 
 } // namespace
 
-frmPrint::frmPrint()
+frmPrint::frmPrint(const ResultRecords& records, SimulationIdRec& identification)
+    : records_(records), identification_(identification)
 {
     using controls::MakeLabel;
     SetHourglass();
@@ -104,11 +105,10 @@ frmPrint::frmPrint()
 
     CentreOnScreen();
     // The names are shown as computed; the identification is the dialog's to edit.
-    const ResultRecords records;
-    lblChemName->setText(Q(records.chem.ChemName));
-    lblEnvName->setText(Q(records.env.EnvName));
-    txtSimID->setText(Q(SimulationId.SimName));
-    txtComments->setText(Q(SimulationId.SimComments));
+    lblChemName->setText(Q(records_.chem.ChemName));
+    lblEnvName->setText(Q(records_.env.EnvName));
+    txtSimID->setText(Q(identification_.SimName));
+    txtComments->setText(Q(identification_.SimComments));
     const QDateTime now = QDateTime::currentDateTime();
     lblDateTime->setText("Date:  " + DateText(now.date()) + "      Time:  " + TimeText(now.time()));
     txtSimID->setFocus();
@@ -122,25 +122,25 @@ bool frmPrint::DateTicked() const
 
 bool frmPrint::PrintSim(QPrinter& printer, QString* error)
 {
-    return PrintReport(printer, DateTicked(), QDateTime::currentDateTime(), error);
+    return PrintReport(printer, records_, DateTicked(), QDateTime::currentDateTime(), error);
 }
 
 bool frmPrint::PrintDiag(QPrinter& printer, QString* error)
 {
-    return PrintDiagramPage(printer, DateTicked(), error);
+    return PrintDiagramPage(printer, records_, DateTicked(), error);
 }
 
 bool frmPrint::PrintCharts(QPrinter& printer, QString* error)
 {
-    return PrintChartPage(printer, DateTicked(), error);
+    return PrintChartPage(printer, records_, DateTicked(), error);
 }
 
 void frmPrint::cmdPS_Print_Click()
 {
     SetHourglass();
     // Stored first, so that even a refused attempt keeps the edited identity.
-    SimulationId.SimName = txtSimID->text().toStdString();
-    SimulationId.SimComments = txtComments->text().toStdString();
+    identification_.SimName = txtSimID->text().toStdString();
+    identification_.SimComments = txtComments->text().toStdString();
     if (chkPrint[0]->Value() == 0 && chkPrint[1]->Value() == 0 && chkPrint[2]->Value() == 0) {
         RestorePointer();
         const int answer = MsgBox(MessageTable.MsgSelectPrintOption, MessageTable.StyleExclamation,
@@ -168,7 +168,7 @@ void frmPrint::cmdPS_Print_Click()
         std::unique_ptr<QPrinter> printer = PrinterForJob(job.part, &reason);
         const auto draw = [&](QPrinter& p, QString* error) { return (this->*job.print)(p, error); };
         if (!printer ||
-            !SendJob(*printer, JobTitle(job.part, SimulationId.SimName), draw, &reason)) {
+            !SendJob(*printer, JobTitle(job.part, identification_.SimName), draw, &reason)) {
             // Jobs already sent stay sent and are unticked, so that Print again sends only the
             // rest; nothing further is printed and the dialog stays open.
             std::vector<std::string> pending;

@@ -1,9 +1,11 @@
 // The print dialog: the simulation's identity once more, the date choice and the parts to print.
-// Print stores the identity, then prints each ticked part as a job of its own (report, diagram,
-// charts), each named for its part and the simulation; a job that fails is reported with the
-// parts already printed, which are unticked, and stops the printing, and the dialog stays open.
+// Print stores the identity, then prints each ticked part of the records as a job of its own
+// (report, diagram, charts), each named for its part and the simulation; a job that fails is
+// reported with the parts already printed, which are unticked, and stops the printing, and the
+// dialog stays open.
 #pragma once
 
+#include "model/model.h"
 #include "platform/dialogbase.h"
 
 #include <array>
@@ -21,7 +23,8 @@ class frmPrint : public DialogBase
 {
     Q_OBJECT
 public:
-    frmPrint();
+    // Handed the records it prints and the identification it edits, which those records read.
+    frmPrint(const ResultRecords& records, SimulationIdRec& identification);
 
     void cmdPS_Print_Click();
     void cmdPS_Canc_Click();
@@ -52,5 +55,8 @@ public:
     QPushButton* cmdPS_Help = nullptr;
 
 private:
+    const ResultRecords records_;
+    SimulationIdRec& identification_;
+
     bool DateTicked() const;
 };

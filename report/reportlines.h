@@ -44,13 +44,9 @@ inline QString F(std::string_view text)
 {
     return Q(FormatValue(text));
 }
-inline QString Cubed()
+inline QString Cubed(const ResultRecords& records)
 {
-    return Q(ResultRecords{}.setup.CubedSign);
-}
-inline QString Degree()
-{
-    return Q(ResultRecords{}.setup.DegreeSign);
+    return Q(records.setup.CubedSign);
 }
 
 // Prints one item of a line; italics are on only for an italic item.

@@ -70,9 +70,9 @@ void Coefficients(ReportPrinter& p, const CoefTable& table, const ChemParamsRec&
 
 } // namespace
 
-void PrintReportPage1(ReportPrinter& p, bool withDate, const QDateTime& now)
+void PrintReportPage1(ReportPrinter& p, const ResultRecords& records, bool withDate,
+                      const QDateTime& now)
 {
-    const ResultRecords records;
     const ChemParamsRec& c = records.chem;
     const SimulationIdRec& sim = records.sim;
     const TypeRows& typeRows = RowsOfType(c.ChemType);

@@ -16,10 +16,8 @@ namespace
 // One row of the environment table; the user entered the values printed in italics: the
 // volumes, the densities but those of air and water, the organic carbon and fish lipid, and each
 // flow's residence time in hours on the row of its own medium.
-void EnvironmentRow(ReportPrinter& p, const CompartmentRow& r)
+void EnvironmentRow(ReportPrinter& p, const CompartmentRow& r, const EnvParamsRec& e)
 {
-    const ResultRecords records;
-    const EnvParamsRec& e = records.env;
     const size_t slot = size_t(r.comp);
     // The air density alone has a fixed three decimals, as the environment window shows a row.
     const QString density =
@@ -50,11 +48,11 @@ void GridRow(ReportPrinter& p, const GridTexts& t, int row, std::initializer_lis
     p.EndLine();
 }
 
-void MassBalanceTable(ReportPrinter& p)
+void MassBalanceTable(ReportPrinter& p, const ResultRecords& records)
 {
     // The grids' tables in kg and in mol: inputs, losses, totals.
-    const std::array<GridTexts, 3> kg = MassBalanceTexts(AmountUnit::Kg);
-    const std::array<GridTexts, 3> mol = MassBalanceTexts(AmountUnit::Mol);
+    const std::array<GridTexts, 3> kg = MassBalanceTexts(records, AmountUnit::Kg);
+    const std::array<GridTexts, 3> mol = MassBalanceTexts(records, AmountUnit::Mol);
     const GridTexts& in = kg[0];
     const std::initializer_list<int> inCols = {Margin, 25, 40, 60, 80};
     SubHead(p, "Mass Balance");
@@ -90,18 +88,18 @@ void MassBalanceTable(ReportPrinter& p)
                  {90, Q(loss.At(row, 4))}});
     Blank(p);
     const GridTexts& tot = kg[2];
-    Line(p, {{Margin, Q(tot.At(0, 0))}, {50, Q(tot.At(0, 1) + " " + VZUnit())}});
+    Line(p, {{Margin, Q(tot.At(0, 0))}, {50, Q(tot.At(0, 1) + " " + VZUnit(records))}});
     Line(p, {{Margin, Q(tot.At(1, 0))},
              {50, Q(tot.At(1, 1) + " " + tot.At(1, 2))},
              {72, Q(mol[2].At(1, 1) + " " + mol[2].At(1, 2))}});
 }
 
-void PhaseProperties(ReportPrinter& p)
+void PhaseProperties(ReportPrinter& p, const ResultRecords& records)
 {
     // The grid's table with amounts and concentrations in kg and g/m3, and in mol and mol/m3.
-    const GridTexts mass = PhasePropertiesTexts(ConcAmtUnit::Mass);
-    const GridTexts mol = PhasePropertiesTexts(ConcAmtUnit::Mole);
-    const QString cub = Cubed();
+    const GridTexts mass = PhasePropertiesTexts(records, ConcAmtUnit::Mass);
+    const GridTexts mol = PhasePropertiesTexts(records, ConcAmtUnit::Mole);
+    const QString cub = Cubed(records);
     SubHead(p, "Phase Properties");
     Blank(p);
     Line(p, {{25, "Z Value"},
@@ -112,8 +110,8 @@ void PhaseProperties(ReportPrinter& p)
              {85, "Conc."},
              {97, "Conc."},
              {109, "Conc."}});
-    Line(p, {{25, Q(ZValueUnit({}, UnitWidth::Short))},
-             {37, Q(VZUnit())},
+    Line(p, {{25, Q(ZValueUnit(records, UnitWidth::Short))},
+             {37, Q(VZUnit(records))},
              {49, "kg"},
              {61, "  mol"},
              {73, "   %"},
@@ -132,15 +130,15 @@ void PhaseProperties(ReportPrinter& p)
                  {85, Q(mass.At(row, 5))},
                  {97, Q(mol.At(row, 5))},
                  {109, Q(mass.At(row, 6))},
-                 {121, Q(TraceUnit(CompartmentRows[k]))}});
+                 {121, Q(TraceUnit(CompartmentRows[k], records))}});
     }
 }
 
 } // namespace
 
-void PrintReportPage2(ReportPrinter& p)
+void PrintReportPage2(ReportPrinter& p, const ResultRecords& records)
 {
-    const QString cub = Cubed();
+    const QString cub = Cubed(records);
     StartPage(p);
     Line(p, {{116, "Page 2 of 3"}});
     Blank(p);
@@ -152,19 +150,19 @@ void PrintReportPage2(ReportPrinter& p)
          {{25, "Volume"}, {40, "Density"}, {55, "Organic"}, {70, "Res. Time"}, {85, "Res.Time"}});
     Line(p, {{25, "m" + cub}, {40, "kg/m" + cub}, {55, "Carbon g/g"}, {70, "h"}, {85, "d"}});
     for (const CompartmentRow& r : CompartmentRows)
-        EnvironmentRow(p, r);
+        EnvironmentRow(p, r, records.env);
     Blank(p, 2);
 
     p.SetSize(12);
     Line(p, {{Margin, "RESULTS"}});
     Blank(p);
     p.SetSize(10);
-    Line(p, {{Margin, Q(FugacityLine())}});
+    Line(p, {{Margin, Q(FugacityLine(records))}});
     Blank(p);
-    MassBalanceTable(p);
+    MassBalanceTable(p, records);
     Blank(p, 2);
-    PhaseProperties(p);
+    PhaseProperties(p, records);
     Blank(p);
-    Line(p, {{Margin, Q(FugacityLine())}});
+    Line(p, {{Margin, Q(FugacityLine(records))}});
     Blank(p);
 }

@@ -62,54 +62,53 @@ void LossHead(ReportPrinter& p, const QString& title, const std::array<QString, 
     LossLine(p, QString(), units);
 }
 
-// A table's TOTAL row after a blank line: its rates and its share of all losses, computed from
-// the kg totals.
-void TotalRow(ReportPrinter& p, double rateKg, double rateMol)
+// A table's TOTAL row after a blank line: its rates and its share of all losses (`lossKg`),
+// computed from the kg totals.
+void TotalRow(ReportPrinter& p, double rateKg, double rateMol, double lossKg)
 {
     Blank(p);
-    const double share = LossShare(rateKg, ResultRecords{}.mass.TotalLossRateKg);
+    const double share = LossShare(rateKg, lossKg);
     LossLine(p, " TOTAL", {"-", "-", "-", "-", F(rateKg), F(rateMol), F(share)});
 }
 
-void Advection(ReportPrinter& p)
+void Advection(ReportPrinter& p, const ResultRecords& records)
 {
-    const GridTexts hours = AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour);
-    const GridTexts days = AdvectionTexts(TimeUnit::Days, RateUnit::MolPerHour);
-    LossHead(p, "Advection",
-             {"Res. Time", "Res. Time", "Flow Rate", "D Value", "Rate", "Rate", "% of Total"},
-             {"h", "d", "m" + Cubed() + "/h", Q(DValueUnit()), "kg/h", "mol/h", "Losses"},
-             AdvectionCaptionColumns);
+    const GridTexts hours = AdvectionTexts(records, TimeUnit::Hours, RateUnit::KgPerHour);
+    const GridTexts days = AdvectionTexts(records, TimeUnit::Days, RateUnit::MolPerHour);
+    LossHead(
+        p, "Advection",
+        {"Res. Time", "Res. Time", "Flow Rate", "D Value", "Rate", "Rate", "% of Total"},
+        {"h", "d", "m" + Cubed(records) + "/h", Q(DValueUnit(records)), "kg/h", "mol/h", "Losses"},
+        AdvectionCaptionColumns);
     // Soil, which no flow carries, prints dashes only and upright.
     for (size_t k = 0; k < CompartmentRows.size(); ++k)
         GridLossLine(p, hours, days, int(k) + 2, CompartmentRows[k].flow != 0);
-    const ResultRecords records;
     const MassBalanceRec& m = records.mass;
-    TotalRow(p, m.TotalAdvRateKg, m.TotalAdvRateMol);
+    TotalRow(p, m.TotalAdvRateKg, m.TotalAdvRateMol, m.TotalLossRateKg);
 }
 
-void Reaction(ReportPrinter& p)
+void Reaction(ReportPrinter& p, const ResultRecords& records)
 {
-    const GridTexts hours = ReactionTexts(TimeUnit::Hours, RateUnit::KgPerHour);
-    const GridTexts days = ReactionTexts(TimeUnit::Days, RateUnit::MolPerHour);
+    const GridTexts hours = ReactionTexts(records, TimeUnit::Hours, RateUnit::KgPerHour);
+    const GridTexts days = ReactionTexts(records, TimeUnit::Days, RateUnit::MolPerHour);
     LossHead(p, "Reaction",
              {"Half-Life", "Half-Life", "Rate Const.", "D Value", "Rate", "Rate", "% of Total"},
-             {"h", "d", "1/h", Q(DValueUnit()), "kg/h", "mol/h", "Losses"});
+             {"h", "d", "1/h", Q(DValueUnit(records)), "kg/h", "mol/h", "Losses"});
     for (size_t k = 0; k < CompartmentRows.size(); ++k)
         GridLossLine(p, hours, days, int(k) + 2, true);
-    const ResultRecords records;
     const MassBalanceRec& m = records.mass;
-    TotalRow(p, m.TotalReactRateKg, m.TotalReactRateMol);
+    TotalRow(p, m.TotalReactRateKg, m.TotalReactRateMol, m.TotalLossRateKg);
 }
 
 } // namespace
 
-void PrintReportPage3(ReportPrinter& p)
+void PrintReportPage3(ReportPrinter& p, const ResultRecords& records)
 {
     StartPage(p);
     Line(p, {{116, "Page 3 of 3"}});
     Blank(p);
-    Advection(p);
+    Advection(p, records);
     Blank(p, 2);
-    Reaction(p);
+    Reaction(p, records);
     Blank(p);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a folder its layer may not use, when a file
-# outside app/ names the main window, or when an output names a record it should read through
-# ResultRecords. The layers, bottom to top, are in docs/ARCHITECTURE.md.
+# outside app/ names the main window, or when an output names a shared record instead of reading
+# the records it is handed. The layers, bottom to top, are in docs/ARCHITECTURE.md.
 set -u
 root="${1:-$(dirname "$0")/..}"
 cd "$root" || exit 2
@@ -42,8 +42,9 @@ for layer in "${!allowed[@]}"; do
   fi
 done
 # The outputs (the result views, the printed pages, the file and the text builders they share)
-# read the records through ResultRecords. By name they may write only WorkflowState, and the
-# print dialog the identification it edits.
+# read only the records they are handed (ResultRecords, and the print dialog the identification
+# it edits): they never name a shared record, nor bind them (SharedRecords), and by name write
+# only WorkflowState.
 outputs="views report widgets/charts.h widgets/charts.cpp"
 for f in diagramtext resultsgrids paramgrids chemrows typeunits compartmentrows; do
   outputs="$outputs model/$f.h model/$f.cpp"
@@ -51,11 +52,10 @@ done
 for f in $outputs; do
   [ -e "$f" ] || { echo "$f: listed as an output but missing (moved or renamed?)"; status=1; }
 done
-records='ProgramSetup|SimulationId|ChemParams|EnvParams|EmisParams|PartitionResults|LossResults|MassBalance'
+records='ProgramSetup|SimulationId|ChemParams|EnvParams|EmisParams|PartitionResults|LossResults|MassBalance|SharedRecords'
 # shellcheck disable=SC2086
-if hits=$(grep -rnwE "$records" $outputs --include='*.h' --include='*.cpp' |
-          grep -vE '^report/frmPrint\.cpp:[0-9]+:.*\bSimulationId\b'); then
-  echo "$hits" | sed 's/$/  <- read it through ResultRecords/'
+if hits=$(grep -rnwE "$records" $outputs --include='*.h' --include='*.cpp'); then
+  echo "$hits" | sed 's/$/  <- read the records the output is handed/'
   status=1
 fi
 

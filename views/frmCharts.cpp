@@ -16,7 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-frmCharts::frmCharts(QWidget* parent) : DialogBase(parent)
+frmCharts::frmCharts(const ResultRecords& records, QWidget* parent)
+    : DialogBase(parent), records_(records)
 {
     setFont(SansFont(8.25, false));
     SetSizeTwips(9705, 6585);
@@ -72,7 +73,7 @@ void frmCharts::optResult_Click(int index)
     const ChartData shown = index == 0   ? ChartData::Concentration
                             : index == 1 ? ChartData::Amount
                                          : ChartData::Percent;
-    FillChart(ChartTn[pie ? 1 : 0]->chart(), shown);
+    FillChart(ChartTn[pie ? 1 : 0]->chart(), shown, records_);
 }
 
 void frmCharts::cmd_Help_Click()

@@ -1,7 +1,9 @@
 // The charts window: the concentrations or amounts in air, water, soil and sediment as a bar
-// chart, or their shares of the total amount as a pie, chosen by three options.
+// chart, or their shares of the total amount as a pie, chosen by three options, from the records
+// it is handed.
 #pragma once
 
+#include "model/model.h"
 #include "platform/dialogbase.h"
 
 #include <array>
@@ -16,7 +18,7 @@ class frmCharts : public DialogBase
 {
     Q_OBJECT
 public:
-    explicit frmCharts(QWidget* parent = nullptr);
+    explicit frmCharts(const ResultRecords& records, QWidget* parent = nullptr);
 
     // 0 concentrations and 1 amounts on the bar chart, 2 shares on the pie; any other index
     // draws nothing.
@@ -30,4 +32,7 @@ public:
     std::array<QChartView*, 2> ChartTn{}; // 0 the bar chart, 1 the pie
     QPushButton* cmd_OK = nullptr;
     QPushButton* cmd_Help = nullptr;
+
+private:
+    const ResultRecords records_;
 };

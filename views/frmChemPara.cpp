@@ -53,7 +53,8 @@ void SetFixedRows(Grid* g, int width, int height)
 }
 } // namespace
 
-frmChemPara::frmChemPara(QWidget* parent) : DialogBase(parent)
+frmChemPara::frmChemPara(const ResultRecords& records, QWidget* parent)
+    : DialogBase(parent), records_(records)
 {
     HourglassGuard hourglass;
     setFont(SansFont(8.25, false));
@@ -90,15 +91,14 @@ frmChemPara::frmChemPara(QWidget* parent) : DialogBase(parent)
     // Load: the name, the two grids of the chemical's type (none for a type other than 1, 2
     // or 3), the grids on the window's background, the first tab in front.
     CentreOnScreen();
-    const ResultRecords records;
-    lblChemName->setText(Q(records.chem.ChemName));
-    if (records.chem.ChemType == 1) {
+    lblChemName->setText(Q(records_.chem.ChemName));
+    if (records_.chem.ChemType == 1) {
         LoadGrdChemProp_T1();
         LoadGrdPartCoef_T1();
-    } else if (records.chem.ChemType == 2) {
+    } else if (records_.chem.ChemType == 2) {
         LoadGrdChemProp_T23();
         LoadGrdPartCoef_T2();
-    } else if (records.chem.ChemType == 3) {
+    } else if (records_.chem.ChemType == 3) {
         LoadGrdChemProp_T23();
         LoadGrdPartCoef_T3();
     }
@@ -120,7 +120,7 @@ void frmChemPara::LoadGrdChemProp_T1()
     g->SetHeightTwips(g->RowHeightTwips(0) * 15);
     g->SetColRight(7);
     g->SetColRight(8);
-    g->Write(ChemPropTextsT1());
+    g->Write(ChemPropTextsT1(records_));
 }
 
 void frmChemPara::LoadGrdChemProp_T23()
@@ -133,7 +133,7 @@ void frmChemPara::LoadGrdChemProp_T23()
     g->SetHeightTwips(g->RowHeightTwips(0) * 14);
     g->SetColRight(2);
     g->SetColRight(4);
-    g->Write(ChemPropTextsT23());
+    g->Write(ChemPropTextsT23(records_));
 }
 
 void frmChemPara::LoadGrdPartCoef_T3()
@@ -144,7 +144,7 @@ void frmChemPara::LoadGrdPartCoef_T3()
     SetColWidths(g, {2250, 1800, 400, 1200, 200});
     g->SetColRight(3);
     SetFixedRows(g, 5850, 2400);
-    g->Write(PartCoefTextsT3());
+    g->Write(PartCoefTextsT3(records_));
 }
 
 void frmChemPara::LoadGrdPartCoef_T2()
@@ -156,7 +156,7 @@ void frmChemPara::LoadGrdPartCoef_T2()
     g->SetColRight(3);
     g->SetColRight(4);
     SetFixedRows(g, 6650, 2700);
-    g->Write(PartCoefTextsT2());
+    g->Write(PartCoefTextsT2(records_));
 }
 
 void frmChemPara::LoadGrdPartCoef_T1()
@@ -169,7 +169,7 @@ void frmChemPara::LoadGrdPartCoef_T1()
     g->SetColRight(4);
     g->SetWidthTwips(6950);
     g->SetHeightTwips(g->RowHeightTwips(0) * 11);
-    g->Write(PartCoefTextsT1());
+    g->Write(PartCoefTextsT1(records_));
 }
 
 void frmChemPara::cmdCP_Help_Click()

@@ -1,8 +1,9 @@
 // The chemical parameters window: the chemical's name above two tabs, its properties and
 // half-lives, and its partition coefficients, each grid laid out by the chemical type. Loading it
-// fills both grids from the records; O&K unloads it.
+// fills both grids from the records it is handed; O&K unloads it.
 #pragma once
 
+#include "model/model.h"
 #include "platform/dialogbase.h"
 
 class Grid;
@@ -16,7 +17,7 @@ class frmChemPara : public DialogBase
 {
     Q_OBJECT
 public:
-    explicit frmChemPara(QWidget* parent = nullptr);
+    explicit frmChemPara(const ResultRecords& records, QWidget* parent = nullptr);
 
     void LoadGrdChemProp_T1();
     void LoadGrdChemProp_T23();
@@ -37,4 +38,7 @@ public:
     Grid* grdPartCoef = nullptr;
     QPushButton* cmdCP_OK = nullptr;
     QPushButton* cmdCP_Help = nullptr;
+
+private:
+    const ResultRecords records_;
 };

@@ -97,7 +97,8 @@ void frmDiagram::BuildLabels()
         controls::MakeWrapLabel(this, 2160, 5040, 2340, 825, SansFont(), Qt::AlignLeft, Clear);
 }
 
-frmDiagram::frmDiagram(QWidget* parent) : DialogBase(parent)
+frmDiagram::frmDiagram(const ResultRecords& records, QWidget* parent)
+    : DialogBase(parent), records_(records)
 {
     BuildLabels();
 
@@ -123,7 +124,7 @@ void frmDiagram::Form_Load()
         lblVersionNumber, Label1,  Label8,  Label2,  Label3,           Label4,
         Label5,           Label10, Label11, Label12, Label13,          Label14,
         Label16,          Label17, Label15, Label18, lblInflowRateAir, lblInflowRateWat};
-    for (const DiagramLabelText& t : DiagramLabelTexts(DiagramSpacing::Screen))
+    for (const DiagramLabelText& t : DiagramLabelTexts(DiagramSpacing::Screen, records_))
         labels[size_t(t.label)]->setText(Q(t.text));
     cmdDiag_OK->setFocus();
 }

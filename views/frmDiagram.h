@@ -1,7 +1,9 @@
 // The flow diagram window: a drawing of the model environment with the amounts, concentrations,
-// loss rates, inflows, totals and residence times of the last Compute laid over it.
+// loss rates, inflows, totals and residence times of the last Compute laid over it, from the
+// records it is handed.
 #pragma once
 
+#include "model/model.h"
 #include "platform/dialogbase.h"
 
 class QLabel;
@@ -12,7 +14,7 @@ class frmDiagram : public DialogBase
 {
     Q_OBJECT
 public:
-    explicit frmDiagram(QWidget* parent = nullptr);
+    explicit frmDiagram(const ResultRecords& records, QWidget* parent = nullptr);
 
     void cmdDiag_OK_Click();
     void cmdDiag_Help_Click();
@@ -51,6 +53,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const ResultRecords records_;
+
     void BuildLabels();
     void Form_Load();
 

@@ -17,7 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmEnvPara::frmEnvPara(QWidget* parent) : DialogBase(parent)
+frmEnvPara::frmEnvPara(const ResultRecords& records, QWidget* parent)
+    : DialogBase(parent), records_(records)
 {
     HourglassGuard hourglass;
     setFont(SansFont(8.25, false));
@@ -63,7 +64,7 @@ void frmEnvPara::LoadGrdEnvProp()
     g->SetHeightTwips(g->RowHeightTwips(0) * 10);
     for (int c = 1; c <= 5; ++c)
         g->SetColRight(c);
-    g->Write(EnvPropTexts());
+    g->Write(EnvPropTexts(records_));
 }
 
 void frmEnvPara::cmdSP_OK_Click()

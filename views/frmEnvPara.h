@@ -1,8 +1,9 @@
 // The environmental parameters window: the environment's name above one grid of its volumes,
-// densities, organic carbon and residence times. Loading it fills the grid from the records; O&K
-// unloads it.
+// densities, organic carbon and residence times. Loading it fills the grid from the records it is
+// handed; O&K unloads it.
 #pragma once
 
+#include "model/model.h"
 #include "platform/dialogbase.h"
 
 class Grid;
@@ -15,7 +16,7 @@ class frmEnvPara : public DialogBase
 {
     Q_OBJECT
 public:
-    explicit frmEnvPara(QWidget* parent = nullptr);
+    explicit frmEnvPara(const ResultRecords& records, QWidget* parent = nullptr);
 
     void LoadGrdEnvProp();
 
@@ -30,4 +31,7 @@ public:
     Grid* grdEnvProp = nullptr;
     QPushButton* cmdSP_OK = nullptr;
     QPushButton* cmdSP_Help = nullptr;
+
+private:
+    const ResultRecords records_;
 };

@@ -102,7 +102,8 @@ void LayOutLossGrid(Grid* g)
 }
 } // namespace
 
-frmResults::frmResults(QWidget* parent) : DialogBase(parent)
+frmResults::frmResults(const ResultRecords& records, QWidget* parent)
+    : DialogBase(parent), records_(records)
 {
     HourglassGuard hourglass;
     BuildHeader();
@@ -204,9 +205,9 @@ void frmResults::ConnectHandlers()
 void frmResults::Form_Load()
 {
     CentreOnScreen();
-    lblChemName->setText(Q(ResultRecords{}.chem.ChemName));
+    lblChemName->setText(Q(records_.chem.ChemName));
     lblEnvName->setText(ShownEnvName());
-    lblFugacity->setText(QString::fromStdString(FugacityLine()));
+    lblFugacity->setText(QString::fromStdString(FugacityLine(records_)));
     LoadGrdPPC();
     SetGridBackground(grdPPC);
     LoadGrdAdvection();
@@ -241,22 +242,22 @@ void frmResults::LoadGrdPPC()
     grdPPC->SetHeightTwips(grdPPC->RowHeightTwips(0) * 9 - 25);
     for (int c = 1; c <= 6; ++c)
         grdPPC->SetColRight(c);
-    grdPPC->Write(PhasePropertiesTexts(UnitCellsEmpty),
+    grdPPC->Write(PhasePropertiesTexts(records_, UnitCellsEmpty),
                   [](int r, int c) { return !PhasePropertiesUnitCell(r, c); });
-    Label2->setText(QString::fromStdString(FugacityLine()));
+    Label2->setText(QString::fromStdString(FugacityLine(records_)));
 }
 
 void frmResults::LoadGrdAdvection()
 {
     LayOutLossGrid(grdAdvection);
-    grdAdvection->Write(AdvectionTexts(UnitCellsEmpty, UnitCellsEmpty),
+    grdAdvection->Write(AdvectionTexts(records_, UnitCellsEmpty, UnitCellsEmpty),
                         [](int r, int c) { return !LossTimeCell(r, c) && !LossRateCell(r, c); });
 }
 
 void frmResults::LoadGrdReaction()
 {
     LayOutLossGrid(grdReaction);
-    grdReaction->Write(ReactionTexts(UnitCellsEmpty, UnitCellsEmpty),
+    grdReaction->Write(ReactionTexts(records_, UnitCellsEmpty, UnitCellsEmpty),
                        [](int r, int c) { return !LossTimeCell(r, c) && !LossRateCell(r, c); });
 }
 
@@ -284,7 +285,7 @@ void frmResults::LoadGrdEmiss()
         grdEmiss[1]->SetColRight(c);
     }
     grdEmiss[2]->SetColRight(1);
-    const std::array<GridTexts, 3> texts = MassBalanceTexts(UnitCellsEmpty);
+    const std::array<GridTexts, 3> texts = MassBalanceTexts(records_, UnitCellsEmpty);
     for (int i = 0; i < 3; ++i)
         grdEmiss[size_t(i)]->Write(texts[size_t(i)],
                                    [i](int r, int c) { return !MassBalanceUnitCell(i, r, c); });
@@ -295,7 +296,7 @@ void frmResults::optUnits_Click(int index)
     const std::optional<AmountUnit> unit = ChoiceAt(AmountUnits, index);
     if (!unit)
         return;
-    const std::array<GridTexts, 3> texts = MassBalanceTexts(unit);
+    const std::array<GridTexts, 3> texts = MassBalanceTexts(records_, unit);
     for (int i = 0; i < 3; ++i)
         grdEmiss[size_t(i)]->Write(texts[size_t(i)],
                                    [i](int r, int c) { return MassBalanceUnitCell(i, r, c); });
@@ -304,31 +305,31 @@ void frmResults::optUnits_Click(int index)
 void frmResults::optUnitConcAmt_Click(int index)
 {
     if (const auto unit = ChoiceAt(ConcAmtUnits, index))
-        grdPPC->Write(PhasePropertiesTexts(unit), PhasePropertiesUnitCell);
+        grdPPC->Write(PhasePropertiesTexts(records_, unit), PhasePropertiesUnitCell);
 }
 
 void frmResults::optUnitAdvResTime_Click(int index)
 {
     if (const auto unit = ChoiceAt(AdvResTimeUnits, index))
-        grdAdvection->Write(AdvectionTexts(unit, UnitCellsEmpty), LossTimeCell);
+        grdAdvection->Write(AdvectionTexts(records_, unit, UnitCellsEmpty), LossTimeCell);
 }
 
 void frmResults::optUnitAdvRate_Click(int index)
 {
     if (const auto unit = ChoiceAt(AdvRateUnits, index))
-        grdAdvection->Write(AdvectionTexts(UnitCellsEmpty, unit), LossRateCell);
+        grdAdvection->Write(AdvectionTexts(records_, UnitCellsEmpty, unit), LossRateCell);
 }
 
 void frmResults::optUnitReactHalfLife_Click(int index)
 {
     if (const auto unit = ChoiceAt(ReactHalfLifeUnits, index))
-        grdReaction->Write(ReactionTexts(unit, UnitCellsEmpty), LossTimeCell);
+        grdReaction->Write(ReactionTexts(records_, unit, UnitCellsEmpty), LossTimeCell);
 }
 
 void frmResults::optUnitReactRate_Click(int index)
 {
     if (const auto unit = ChoiceAt(ReactRateUnits, index))
-        grdReaction->Write(ReactionTexts(UnitCellsEmpty, unit), LossRateCell);
+        grdReaction->Write(ReactionTexts(records_, UnitCellsEmpty, unit), LossRateCell);
 }
 
 void frmResults::cmdRE_Help_Click()

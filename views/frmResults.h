@@ -1,6 +1,6 @@
 // The results window: the chemical, the fugacity line and the environment above four tabs of
 // grids (mass balance, phase properties, advection, reaction), each with its unit switches.
-// Loading it fills every grid from the records; O&K unloads it.
+// Loading it fills every grid from the records it is handed; O&K unloads it.
 #pragma once
 
 #include "model/resultsgrids.h"
@@ -23,7 +23,7 @@ class frmResults : public DialogBase
 {
     Q_OBJECT
 public:
-    explicit frmResults(QWidget* parent = nullptr);
+    explicit frmResults(const ResultRecords& records, QWidget* parent = nullptr);
 
     void LoadGrdPPC();
     void LoadGrdAdvection();
@@ -77,6 +77,8 @@ public:
     OptionGroup<ReactRateUnits> optUnitReactRate{};
 
 private:
+    const ResultRecords records_;
+
     void BuildHeader();
     void BuildTabs();
     void ConnectHandlers();

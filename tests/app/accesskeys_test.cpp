@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "report/frmPrint.h"
 #include "tests/app/mainfixture.h"
+#include "tests/support/loadform.h"
 #include "tests/support/modal.h"
 #include "tests/support/simulation.h"
 #include "views/frmResults.h"
@@ -122,7 +123,7 @@ bool HelpOpens(QWidget*, QLineEdit* box)
 
 template <class T> std::function<void()> ShowForm()
 {
-    return [] { Form<T>::Get()->ShowModal(); };
+    return [] { LoadForm<T>()->ShowModal(); };
 }
 
 template <class T> std::function<QLineEdit*(QWidget*)> Box(QLineEdit* T::*box)

@@ -23,6 +23,7 @@
 #include "platform/titlestrip.h"
 #include "platform/twips.h"
 #include "report/frmPrint.h"
+#include "tests/support/loadform.h"
 #include "tests/views/computed.h"
 #include "views/frmCharts.h"
 #include "views/frmChemPara.h"
@@ -59,7 +60,7 @@ BorderCase Case(const char* name, int width, int height, std::function<QWidget*(
     return {name,
             width,
             height,
-            [] { return Form<W>::Get(); },
+            [] { return LoadForm<W>(); },
             [control](QWidget* w) { return control(static_cast<W*>(w)); },
             left,
             top,

@@ -107,7 +107,7 @@ TEST_F(Dialogs, IdentityKeepsItsTextsUntilNewSimulation)
 TEST_F(Dialogs, IdentityBoxesTurnLineBreaksIntoBlanks)
 {
     frmSimID* id = Form<frmSimID>::Get();
-    frmPrint* print = Form<frmPrint>::Get();
+    frmPrint* print = Form<frmPrint>::Get(SharedRecords(), SimulationId);
     const std::pair<const char*, QLineEdit*> boxes[] = {{"identity name", id->txtSimName},
                                                         {"identity comments", id->txtComments},
                                                         {"print identifier", print->txtSimID},

@@ -16,6 +16,7 @@
 #include "platform/msgbox.h"
 #include "platform/titlestrip.h"
 #include "report/frmPrint.h"
+#include "tests/support/loadform.h"
 #include "tests/support/modal.h"
 #include "views/frmResults.h"
 
@@ -75,7 +76,7 @@ Observed PressHelp(const HelpButtonCase& c)
 
 template <class T> std::function<T*()> Win()
 {
-    return [] { return Form<T>::Get(); };
+    return [] { return LoadForm<T>(); };
 }
 
 TEST(HelpButtons, GreyTheirStripMoveTheFocusAndGetTheStripBack)

@@ -42,7 +42,8 @@ TEST_F(WaitingWindows, AMinimisedWindowComesBack)
         {"message box", "QMessageBox",
          [](frmMain*) { MsgBox("The highlighted field is empty.", 48, "Empty Field"); }},
         {"window shown modally", "frmAbout", [](frmMain* m) { m->cmdAbout_Click(); }},
-        {"print dialog", "frmPrint", [](frmMain*) { Form<frmPrint>::Get()->ShowModal(); }},
+        {"print dialog", "frmPrint",
+         [](frmMain*) { Form<frmPrint>::Get(SharedRecords(), SimulationId)->ShowModal(); }},
         {"save dialog", "QFileDialog", [](frmMain* m) { m->cmdFile_Click(); }},
     };
     MsgBoxLog::StopScript();

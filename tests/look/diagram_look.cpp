@@ -49,7 +49,7 @@ TEST(Look, DiagramWindowAndPage)
         SimulationId.SimName = n.identity;
         SimulationId.SimComments = n.comments;
         Form<frmEnvProp>::Get()->cboEnvName->setEditText(QString::fromUtf8(n.environment));
-        Form<frmDiagram>::Get()->grab().save(folder + "/diagram-" + n.file + ".png");
+        Form<frmDiagram>::Get(SharedRecords())->grab().save(folder + "/diagram-" + n.file + ".png");
         Form<frmDiagram>::Unload();
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -57,7 +57,8 @@ TEST(Look, DiagramWindowAndPage)
         printer.setPageOrientation(QPageLayout::Landscape);
         printer.setOutputFileName(folder + "/diagpage-" + n.file + ".pdf");
         QString error;
-        EXPECT_TRUE(PrintDiagramPage(printer, false, &error)) << error.toStdString();
+        EXPECT_TRUE(PrintDiagramPage(printer, SharedRecords(), false, &error))
+            << error.toStdString();
         Form<frmEnvProp>::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

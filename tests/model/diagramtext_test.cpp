@@ -69,13 +69,15 @@ protected:
         MassBalance.ResTimeReactH = 300;
         MassBalance.ResTimeAdvH = 300;
     }
+
+    const ResultRecords records = SharedRecords();
 };
 } // namespace
 
 TEST_F(DiagramTextsTest, ValueLabelsAreTheSameOnScreenAndPage)
 {
     for (DiagramSpacing spacing : {DiagramSpacing::Screen, DiagramSpacing::Print}) {
-        const DiagramTexts t = MakeDiagramTexts(spacing);
+        const DiagramTexts t = MakeDiagramTexts(spacing, records);
         EXPECT_EQ(t.airBox, "0.0100 kg\n15.0 ng/m\u00B3\n(30.0 %)");
         EXPECT_EQ(t.waterBox, "4.75 kg\n7.00 ng/L\n(41.5 %)");
         EXPECT_EQ(t.soilBox, "0 kg\n5.00E-03 ng/g\n(0 %)");
@@ -130,7 +132,7 @@ TEST_F(DiagramTextsTest, TotalsAndResidenceTimesByTypeAndSpacing)
     };
     for (const Case& c : cases) {
         ChemParams.ChemType = c.type;
-        const DiagramTexts t = MakeDiagramTexts(c.spacing);
+        const DiagramTexts t = MakeDiagramTexts(c.spacing, records);
         const bool print = c.spacing == DiagramSpacing::Print;
         EXPECT_EQ(t.totals, c.totals) << "type " << c.type << " print " << print;
         EXPECT_EQ(t.residenceTimes, c.times) << "type " << c.type << " print " << print;
@@ -142,10 +144,10 @@ TEST_F(DiagramTextsTest, TotalsAndResidenceTimesByTypeAndSpacing)
 TEST_F(DiagramTextsTest, EveryLabelGetsOneText)
 {
     for (const DiagramSpacing spacing : {DiagramSpacing::Screen, DiagramSpacing::Print}) {
-        const DiagramTexts t = MakeDiagramTexts(spacing);
+        const DiagramTexts t = MakeDiagramTexts(spacing, records);
         std::array<int, DiagramLabelCount> count{};
         std::string label12;
-        for (const DiagramLabelText& l : DiagramLabelTexts(spacing)) {
+        for (const DiagramLabelText& l : DiagramLabelTexts(spacing, records)) {
             ASSERT_LT(size_t(l.label), DiagramLabelCount);
             ++count[size_t(l.label)];
             if (l.label == DiagramLabel::Label12)

@@ -32,6 +32,8 @@ protected:
             c.HalfLifeD[size_t(k)] = hours[k] / 24;
         }
     }
+
+    const ResultRecords records = SharedRecords();
 };
 } // namespace
 
@@ -51,7 +53,7 @@ TEST_F(ParamGridTexts, Type1Properties)
     c.SubCooledVP = 36.41f;
     const std::string e;
     ExpectTable(
-        ChemPropTextsT1(),
+        ChemPropTextsT1(records),
         {
             {e, e, e, e, e, e, e, e, e},
             {"Chemical Type 1", e, e, e, e, e, e, e, e},
@@ -92,7 +94,7 @@ TEST_F(ParamGridTexts, Type1SolidOrLiquid)
     ChemParams.SubCooledVP = 36.41f;
     for (const Case& k : cases) {
         ChemParams.MeltPoint = k.meltPoint;
-        const GridTexts t = ChemPropTextsT1();
+        const GridTexts t = ChemPropTextsT1(records);
         EXPECT_EQ(t.At(10, 1), k.ratio) << k.meltPoint;
         EXPECT_EQ(t.At(11, 1), k.subCooled) << k.meltPoint;
     }
@@ -119,11 +121,11 @@ TEST_F(ParamGridTexts, Type2And3Properties)
         {e, "      Sediment", "5500", e, "229", e, e},
     };
     ChemParams.ChemType = 2;
-    ExpectTable(ChemPropTextsT23(), want, "type 2");
+    ExpectTable(ChemPropTextsT23(records), want, "type 2");
     ChemParams.ChemType = 3;
     Rows type3 = want;
     type3[1][1] = "Chemical Type 3";
-    ExpectTable(ChemPropTextsT23(), type3, "type 3");
+    ExpectTable(ChemPropTextsT23(records), type3, "type 3");
 }
 
 // Type 1: soil, sediment, particles, fish; log Kow with two decimals, every other value through
@@ -146,19 +148,19 @@ TEST_F(ParamGridTexts, Type1Coefficients)
     c.KdFish = 0.001;
     c.Kqa = 2.5e5;
     const std::string e;
-    ExpectTable(PartCoefTextsT1(), {
-                                       {e, e, e, e, e},
-                                       {e, e, e, "Dimensionless", "L/kg"},
-                                       {e, "Log Octanol-Water", "log Kow", "0.50", "-"},
-                                       {e, "Octanol-Water", "Kow", "0.500", "-"},
-                                       {e, "Organic Carbon-Water", "Koc", "-", "961"},
-                                       {e, "Air-Water", "Kaw", "0.0174", "-"},
-                                       {e, "Soil Solids-Water", e, "46.1", "19.2"},
-                                       {e, "Sediment Solids-Water", e, "92.3", "38.5"},
-                                       {e, "Susp. Particles-Water", e, "481", "192"},
-                                       {e, "Fish-Water", "Kfw", "117", "1.00E-03"},
-                                       {e, "Aerosol-Air", "Kqa", "2.50E+05", "-"},
-                                   });
+    ExpectTable(PartCoefTextsT1(records), {
+                                              {e, e, e, e, e},
+                                              {e, e, e, "Dimensionless", "L/kg"},
+                                              {e, "Log Octanol-Water", "log Kow", "0.50", "-"},
+                                              {e, "Octanol-Water", "Kow", "0.500", "-"},
+                                              {e, "Organic Carbon-Water", "Koc", "-", "961"},
+                                              {e, "Air-Water", "Kaw", "0.0174", "-"},
+                                              {e, "Soil Solids-Water", e, "46.1", "19.2"},
+                                              {e, "Sediment Solids-Water", e, "92.3", "38.5"},
+                                              {e, "Susp. Particles-Water", e, "481", "192"},
+                                              {e, "Fish-Water", "Kfw", "117", "1.00E-03"},
+                                              {e, "Aerosol-Air", "Kqa", "2.50E+05", "-"},
+                                          });
 }
 
 // Type 2: particles, fish, soil, sediment; the fish row labelled "Kfw" shows KFishWater.
@@ -179,17 +181,17 @@ TEST_F(ParamGridTexts, Type2Coefficients)
     c.KdSed = 10;
     c.Kqa = 4e7;
     const std::string e;
-    ExpectTable(PartCoefTextsT2(), {
-                                       {e, e, e, e, e, e},
-                                       {e, e, e, "Dimensionless", "L/kg", e},
-                                       {e, "Air-Water", "Kaw", "0.250", "-", e},
-                                       {e, "Aerosol-Water", "Kqw", "1.00E+07", "-", e},
-                                       {e, "Susp. Particles-Water", e, "300", "125", e},
-                                       {e, "Fish-Water", "Kfw", "50.0", "0.0500", e},
-                                       {e, "Soil Solids-Water", e, "12.0", "5.00", e},
-                                       {e, "Sediment Solids-Water", e, "24.0", "10.0", e},
-                                       {e, "Aerosol-Air", "Kqa", "4.00E+07", "-", e},
-                                   });
+    ExpectTable(PartCoefTextsT2(records), {
+                                              {e, e, e, e, e, e},
+                                              {e, e, e, "Dimensionless", "L/kg", e},
+                                              {e, "Air-Water", "Kaw", "0.250", "-", e},
+                                              {e, "Aerosol-Water", "Kqw", "1.00E+07", "-", e},
+                                              {e, "Susp. Particles-Water", e, "300", "125", e},
+                                              {e, "Fish-Water", "Kfw", "50.0", "0.0500", e},
+                                              {e, "Soil Solids-Water", e, "12.0", "5.00", e},
+                                              {e, "Sediment Solids-Water", e, "24.0", "10.0", e},
+                                              {e, "Aerosol-Air", "Kqa", "4.00E+07", "-", e},
+                                          });
 }
 
 TEST_F(ParamGridTexts, Type3Coefficients)
@@ -203,16 +205,16 @@ TEST_F(ParamGridTexts, Type3Coefficients)
     c.KSoilAir = 240;
     c.KSedAir = 480;
     const std::string e;
-    ExpectTable(PartCoefTextsT3(), {
-                                       {e, e, e, e, e},
-                                       {e, e, e, "Dimensionless", e},
-                                       {e, "Aerosol-Air", "Kqa", "3.00E+06", e},
-                                       {e, "Water-Air", "Kwa", "20.0", e},
-                                       {e, "Susp. Particles-Air", e, "6000", e},
-                                       {e, "Fish-Air", "Kfa", "1.00E-03", e},
-                                       {e, "Soil Solids-Air", e, "240", e},
-                                       {e, "Sediment Solids-Air", e, "480", e},
-                                   });
+    ExpectTable(PartCoefTextsT3(records), {
+                                              {e, e, e, e, e},
+                                              {e, e, e, "Dimensionless", e},
+                                              {e, "Aerosol-Air", "Kqa", "3.00E+06", e},
+                                              {e, "Water-Air", "Kwa", "20.0", e},
+                                              {e, "Susp. Particles-Air", e, "6000", e},
+                                              {e, "Fish-Air", "Kfa", "1.00E-03", e},
+                                              {e, "Soil Solids-Air", e, "240", e},
+                                              {e, "Sediment Solids-Air", e, "480", e},
+                                          });
 }
 
 // A computed type 2 chemical that does not go into air: its aerosol-air coefficient is 0, not an
@@ -228,7 +230,7 @@ TEST_F(ParamGridTexts, Type2WithNoAirPartitionShowsZero)
     sim::SetEvaluativeEnvironment();
     sim::SetEmissions();
     ASSERT_EQ(ComputeModel(), ComputeStatus::Ok);
-    const GridTexts t = PartCoefTextsT2();
+    const GridTexts t = PartCoefTextsT2(records);
     EXPECT_EQ(t.At(2, 3), "0");
     EXPECT_EQ(t.At(8, 1), "Aerosol-Air");
     EXPECT_EQ(t.At(8, 3), "0");
@@ -242,7 +244,7 @@ TEST_F(ParamGridTexts, Environment)
     EnvParams.Density[Air] = 1.1854f;
     EnvParams.ResTimeD = {"", "4.166667", "41.66667", "", "2083.333"};
     const std::string e;
-    ExpectTable(EnvPropTexts(),
+    ExpectTable(EnvPropTexts(records),
                 {
                     {e, e, e, e, e, e},
                     {e, "Volume", "Density", " Organic", "Res. Time", "Res. Time"},

@@ -76,13 +76,15 @@ protected:
         m.TotalAmountKg = 3000;
         m.TotalAmountMol = 21000;
     }
+
+    const ResultRecords records = SharedRecords();
 };
 } // namespace
 
 TEST_F(ResultGridTexts, PhasePropertiesInDisplayOrderWithIndentsAndTraceUnits)
 {
     ExpectTable(
-        PhasePropertiesTexts(ConcAmtUnit::Mass),
+        PhasePropertiesTexts(records, ConcAmtUnit::Mass),
         {
             {"", "Z Value", "VZ", "Amount", "Amount", "Conc.", "Conc.", ""},
             {"", "mol/m³.Pa", "mol/Pa", "kg", "%", "g/m³", "Alt. Units", ""},
@@ -96,7 +98,7 @@ TEST_F(ResultGridTexts, PhasePropertiesInDisplayOrderWithIndentsAndTraceUnits)
         },
         "phase properties");
 
-    const GridTexts mol = PhasePropertiesTexts(ConcAmtUnit::Mole);
+    const GridTexts mol = PhasePropertiesTexts(records, ConcAmtUnit::Mole);
     EXPECT_EQ(mol.At(1, 3), "mol");
     EXPECT_EQ(mol.At(1, 5), "mol/m³");
     EXPECT_EQ(mol.At(3, 3), "7000");   // aerosol in mol
@@ -105,7 +107,7 @@ TEST_F(ResultGridTexts, PhasePropertiesInDisplayOrderWithIndentsAndTraceUnits)
 
 TEST_F(ResultGridTexts, AdvectionSoilHasNoneAndEachRowTakesItsMediumsResidenceTime)
 {
-    ExpectTable(AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour),
+    ExpectTable(AdvectionTexts(records, TimeUnit::Hours, RateUnit::KgPerHour),
                 {
                     {"", "Res. Time", "Flow Rate", "D Value", "Rate", "% of Total"},
                     {"", "h", "m³/h", "mol/Pa.h", "kg/h", "Losses"},
@@ -122,7 +124,7 @@ TEST_F(ResultGridTexts, AdvectionSoilHasNoneAndEachRowTakesItsMediumsResidenceTi
                 "advection");
 
     // Days come from the day texts; mol/h from the mole rates; the soil row keeps its dashes.
-    const GridTexts t = AdvectionTexts(TimeUnit::Days, RateUnit::MolPerHour);
+    const GridTexts t = AdvectionTexts(records, TimeUnit::Days, RateUnit::MolPerHour);
     const std::vector<std::string> days{"d",    "0.0417", "0.0417", "2.00",
                                         "2.00", "2.00",   "-",      "4167"};
     const std::vector<std::string> mol{"mol/h", "20.0", "140", "40.0", "100", "120", "-", "80.0"};
@@ -137,7 +139,7 @@ TEST_F(ResultGridTexts, AdvectionSoilHasNoneAndEachRowTakesItsMediumsResidenceTi
 
 TEST_F(ResultGridTexts, ReactionEveryCompartmentHasValues)
 {
-    ExpectTable(ReactionTexts(TimeUnit::Hours, RateUnit::KgPerHour),
+    ExpectTable(ReactionTexts(records, TimeUnit::Hours, RateUnit::KgPerHour),
                 {
                     {"", "Half-Life", "Rate Constant", "D Value", "Rate", "% of Total "},
                     {"", "h", "1/h", "mol/Pa.h", "kg/h", "Losses"},
@@ -153,7 +155,7 @@ TEST_F(ResultGridTexts, ReactionEveryCompartmentHasValues)
                 },
                 "reaction");
 
-    const GridTexts t = ReactionTexts(TimeUnit::Days, RateUnit::MolPerHour);
+    const GridTexts t = ReactionTexts(records, TimeUnit::Days, RateUnit::MolPerHour);
     const std::vector<std::string> days{"d",     "2.00",  "0.125",    "1.00",
                                         "0.500", "0.250", "4.17E+09", "10.0"};
     for (int r = 1; r <= 8; ++r)
@@ -166,7 +168,7 @@ TEST_F(ResultGridTexts, ReactionEveryCompartmentHasValues)
 
 TEST_F(ResultGridTexts, MassBalanceInKgAndMol)
 {
-    const auto kg = MassBalanceTexts(AmountUnit::Kg);
+    const auto kg = MassBalanceTexts(records, AmountUnit::Kg);
     ExpectTable(kg[0],
                 {
                     {"", "Emission", "Inflow Air", "Inflow Water", "Total"},
@@ -193,7 +195,7 @@ TEST_F(ResultGridTexts, MassBalanceInKgAndMol)
                 },
                 "totals, kg");
 
-    const auto mol = MassBalanceTexts(AmountUnit::Mol);
+    const auto mol = MassBalanceTexts(records, AmountUnit::Mol);
     ExpectTable(mol[0],
                 {
                     {"", "Emission", "Inflow Air", "Inflow Water", "Total"},
@@ -226,17 +228,17 @@ TEST_F(ResultGridTexts, UnitsFollowTheChemicalType)
     for (const Case& c : cases) {
         ChemParams.ChemType = c.type;
         SCOPED_TRACE(c.type);
-        const GridTexts ppc = PhasePropertiesTexts(ConcAmtUnit::Mass);
+        const GridTexts ppc = PhasePropertiesTexts(records, ConcAmtUnit::Mass);
         EXPECT_EQ(ppc.At(1, 1), c.z);
         EXPECT_EQ(ppc.At(1, 2), c.vz);
-        EXPECT_EQ(AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour).At(1, 3), c.d);
-        EXPECT_EQ(AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour).At(1, 2),
+        EXPECT_EQ(AdvectionTexts(records, TimeUnit::Hours, RateUnit::KgPerHour).At(1, 3), c.d);
+        EXPECT_EQ(AdvectionTexts(records, TimeUnit::Hours, RateUnit::KgPerHour).At(1, 2),
                   "m³/h"); // flow rates, every type
-        EXPECT_EQ(ReactionTexts(TimeUnit::Hours, RateUnit::KgPerHour).At(1, 3), c.d);
-        const auto mb = MassBalanceTexts(AmountUnit::Kg);
+        EXPECT_EQ(ReactionTexts(records, TimeUnit::Hours, RateUnit::KgPerHour).At(1, 3), c.d);
+        const auto mb = MassBalanceTexts(records, AmountUnit::Kg);
         EXPECT_EQ(mb[1].At(1, 2), c.d);
         EXPECT_EQ(mb[2].At(0, 2), c.vz);
-        EXPECT_EQ(FugacityLine(), c.line);
+        EXPECT_EQ(FugacityLine(records), c.line);
     }
 }
 
@@ -245,14 +247,14 @@ TEST_F(ResultGridTexts, SharesAreZeroWhenNothingIsLost)
     MassBalance.TotalLossRateKg = 0;
     for (int c = 1; c <= 7; ++c)
         LossResults.AdvPct[c] = LossResults.ReactPct[c] = PartitionResults.AmountPct[c] = 0;
-    const GridTexts adv = AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour);
-    const GridTexts react = ReactionTexts(TimeUnit::Hours, RateUnit::KgPerHour);
+    const GridTexts adv = AdvectionTexts(records, TimeUnit::Hours, RateUnit::KgPerHour);
+    const GridTexts react = ReactionTexts(records, TimeUnit::Hours, RateUnit::KgPerHour);
     EXPECT_EQ(adv.At(10, 5), "0");
     EXPECT_EQ(react.At(10, 5), "0");
     for (int r = 2; r <= 8; ++r) {
         EXPECT_EQ(adv.At(r, 5), r == 7 ? "-" : "0") << r;
         EXPECT_EQ(react.At(r, 5), "0") << r;
-        EXPECT_EQ(PhasePropertiesTexts(ConcAmtUnit::Mass).At(r, 4), "0") << r;
+        EXPECT_EQ(PhasePropertiesTexts(records, ConcAmtUnit::Mass).At(r, 4), "0") << r;
     }
 }
 
@@ -271,24 +273,25 @@ TEST_F(ResultGridTexts, SwitchesChangeOnlyTheirOwnCells)
     const auto unit = [](const auto& list, std::optional<size_t> i) {
         return i ? std::optional(list[*i].unit) : std::nullopt;
     };
-    const auto massBalance = [unit](size_t grid) {
-        return [unit, grid](std::optional<size_t> i) {
-            return MassBalanceTexts(unit(AmountUnits, i))[grid];
+    const auto massBalance = [this, unit](size_t grid) {
+        return [this, unit, grid](std::optional<size_t> i) {
+            return MassBalanceTexts(records, unit(AmountUnits, i))[grid];
         };
     };
     const auto massBalanceCell = [](int grid) {
         return [grid](int r, int c) { return MassBalanceUnitCell(grid, r, c); };
     };
     // The loss grids' switches, each with the other switch on its first choice.
-    using LossTexts = GridTexts (*)(std::optional<TimeUnit>, std::optional<RateUnit>);
-    const auto timeSwitch = [unit](LossTexts texts, const auto& list) {
-        return [unit, texts, &list](std::optional<size_t> i) {
-            return texts(unit(list, i), RateUnit::KgPerHour);
+    using LossTexts =
+        GridTexts (*)(const ResultRecords&, std::optional<TimeUnit>, std::optional<RateUnit>);
+    const auto timeSwitch = [this, unit](LossTexts texts, const auto& list) {
+        return [this, unit, texts, &list](std::optional<size_t> i) {
+            return texts(records, unit(list, i), RateUnit::KgPerHour);
         };
     };
-    const auto rateSwitch = [unit](LossTexts texts, const auto& list) {
-        return [unit, texts, &list](std::optional<size_t> i) {
-            return texts(TimeUnit::Hours, unit(list, i));
+    const auto rateSwitch = [this, unit](LossTexts texts, const auto& list) {
+        return [this, unit, texts, &list](std::optional<size_t> i) {
+            return texts(records, TimeUnit::Hours, unit(list, i));
         };
     };
     const std::vector<Case> cases{
@@ -296,7 +299,9 @@ TEST_F(ResultGridTexts, SwitchesChangeOnlyTheirOwnCells)
         {"losses", AmountUnits.size(), massBalance(1), massBalanceCell(1)},
         {"totals", AmountUnits.size(), massBalance(2), massBalanceCell(2)},
         {"phase", ConcAmtUnits.size(),
-         [unit](std::optional<size_t> i) { return PhasePropertiesTexts(unit(ConcAmtUnits, i)); },
+         [this, unit](std::optional<size_t> i) {
+             return PhasePropertiesTexts(records, unit(ConcAmtUnits, i));
+         },
          PhasePropertiesUnitCell},
         {"adv time", AdvResTimeUnits.size(), timeSwitch(AdvectionTexts, AdvResTimeUnits),
          LossTimeCell},

@@ -70,7 +70,7 @@ protected:
         QLocale::setDefault(QLocale::system());
         ResetModelState();
     }
-    static QByteArray Build() { return BuildSimulationCsv(kWhen); }
+    static QByteArray Build() { return BuildSimulationCsv(SharedRecords(), kWhen); }
     static inline const QDateTime kWhen{QDate(2026, 12, 16), QTime(8, 3, 12)};
 };
 

@@ -73,7 +73,7 @@ TEST_F(CsvWrite, ReplacesAnEarlierFileWhole)
     const QByteArray old(200000, 'x');
     WriteBytes(path, old);
     QString error;
-    ASSERT_TRUE(WriteSimulationCsv(path, &error)) << error.toStdString();
+    ASSERT_TRUE(WriteSimulationCsv(SharedRecords(), path, &error)) << error.toStdString();
     const QByteArray bytes = ReadAll(path);
     EXPECT_TRUE(bytes.startsWith("Tarnel Model\r\nVersion 3.00, September 2005\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\nTOTAL,-,-,-,-, 600.72 , 4686.9 , 60 "));
@@ -120,7 +120,7 @@ TEST_F(CsvWrite, FailureLeavesTheEarlierFileAndSaysWhy)
             std::optional<FileSizeLimit> limit;
             if (c.sizeLimit)
                 limit.emplace(c.sizeLimit);
-            written = WriteSimulationCsv(name, &error);
+            written = WriteSimulationCsv(SharedRecords(), name, &error);
         }
         EXPECT_FALSE(written);
         EXPECT_FALSE(error.isEmpty());

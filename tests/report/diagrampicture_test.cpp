@@ -24,7 +24,8 @@ TEST(DiagramPagePicture, KeepsClearOfTheLabels)
         ChemParams.ChemName = c.chemical;
         Form<frmEnvProp>::Get()->cboEnvName->setEditText(QString::fromLatin1(c.environment));
         for (bool dated : {false, true}) {
-            frmDiagPrt page(dated, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+            frmDiagPrt page(SharedRecords(), dated,
+                            QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
             ASSERT_TRUE(page.PictureLoaded());
             EXPECT_EQ(LabelsOverPictureInk(&page).join(" | ").toStdString(), "") << c.chemical;
         }

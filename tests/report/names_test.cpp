@@ -21,8 +21,8 @@ TEST(NameLabels, FortyCharacterNamesStandWhole)
         ProgramSetup.EnvDBPath = TARNEL_BIN_DIR "/DataFile/TnEnvDB.db";
         ChemParams.ChemName = EnvParams.EnvName = name;
         Form<frmEnvProp>::Get()->cboEnvName->setEditText(QString::fromLatin1(name));
-        frmPrint* dialog = Form<frmPrint>::Get();
-        const frmDiagPrt page(false, QDateTime::currentDateTime());
+        frmPrint* dialog = Form<frmPrint>::Get(SharedRecords(), SimulationId);
+        const frmDiagPrt page(SharedRecords(), false, QDateTime::currentDateTime());
         for (const QLabel* label :
              {dialog->lblChemName, dialog->lblEnvName, page.Label1, page.Label20}) {
             ASSERT_EQ(label->text(), QString::fromLatin1(name));
@@ -40,7 +40,7 @@ TEST(NameLabels, FortyCharacterNamesStandWholeOnTheChartPage)
     for (const char* name : FortyCharacterNames) {
         FillSimulation(1);
         ChemParams.ChemName = EnvParams.EnvName = name;
-        const frmChartPrint page(false, QDateTime::currentDateTime());
+        const frmChartPrint page(SharedRecords(), false, QDateTime::currentDateTime());
         ASSERT_EQ(page.Label1->text(), QString::fromLatin1(name) + "  in  " + name);
         EXPECT_EQ(NotShownWhole(page.Label1), "");
     }

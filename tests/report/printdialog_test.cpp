@@ -62,7 +62,7 @@ protected:
                 system->printer = printer.get();
             return printer;
         });
-        dialog = Form<frmPrint>::Get();
+        dialog = Form<frmPrint>::Get(SharedRecords(), SimulationId);
         dialog->show();
     }
     void TearDown() override
@@ -151,7 +151,7 @@ TEST_F(PrintDialog, CancelAndEscLeaveTheIdentity)
 {
     for (bool escape : {false, true}) {
         if (!Form<frmPrint>::Loaded()) {
-            dialog = Form<frmPrint>::Get();
+            dialog = Form<frmPrint>::Get(SharedRecords(), SimulationId);
             dialog->show();
         }
         dialog->setResult(QDialog::Accepted); // as a stale result would be

@@ -35,7 +35,7 @@
 namespace
 {
 
-using PrintPage = std::function<bool(QPrinter&, bool, QString*)>;
+using PrintPage = std::function<bool(QPrinter&, const ResultRecords&, bool, QString*)>;
 
 QString RunTool(const QString& program, const QStringList& args)
 {
@@ -76,7 +76,7 @@ protected:
         printer.setPageSize(QPageSize(paper));
         printer.setOutputFileName(Pdf());
         QString error;
-        const bool ok = page(printer, withDate, &error);
+        const bool ok = page(printer, SharedRecords(), withDate, &error);
         EXPECT_TRUE(ok) << error.toStdString();
         return ok;
     }
@@ -233,9 +233,9 @@ TEST_F(PrintedPage, ChartPageStatesTinyValuesAndTellsTheSlicesApart)
             << label << "\n"
             << text.toStdString();
 
-    frmChartPrint page(false, QDateTime::currentDateTime());
+    frmChartPrint page(SharedRecords(), false, QDateTime::currentDateTime());
     QChart window;
-    FillChart(&window, ChartData::Percent);
+    FillChart(&window, ChartData::Percent, SharedRecords());
     auto* printed = qobject_cast<QPieSeries*>(page.ChartTn[2]->chart()->series().value(0));
     auto* shown = qobject_cast<QPieSeries*>(window.series().value(0));
     ASSERT_TRUE(printed && shown);
@@ -402,7 +402,7 @@ TEST_F(PrintedPage, DiagramWithoutItsDrawingIsReported)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Pdf());
     QString error;
-    const bool printed = PrintDiagramPage(printer, true, &error);
+    const bool printed = PrintDiagramPage(printer, SharedRecords(), true, &error);
     EXPECT_FALSE(printed);
     EXPECT_TRUE(error.contains(QStringLiteral("TndiagP.svg"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(Pdf()));
@@ -415,7 +415,7 @@ TEST_F(PrintedPage, JobThatCannotStartIsReported)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir_.filePath(QStringLiteral("missing/folder/page.pdf")));
         QString error;
-        EXPECT_FALSE(page(printer, true, &error));
+        EXPECT_FALSE(page(printer, SharedRecords(), true, &error));
         EXPECT_FALSE(error.isEmpty());
     }
 }
@@ -428,7 +428,7 @@ TEST_F(PrintedPage, JobThatCannotEndIsReported)
             FailingPrinter printer(failure);
             QString error;
             const bool ended = failure == FailingPrinter::Failure::None;
-            EXPECT_EQ(page(printer, true, &error), ended) << error.toStdString();
+            EXPECT_EQ(page(printer, SharedRecords(), true, &error), ended) << error.toStdString();
             EXPECT_EQ(error, ended ? "" : "The printer could not complete the print job.");
         }
     }

@@ -57,7 +57,8 @@ protected:
     {
         device.emplace(Paper(paper));
         QString error;
-        ASSERT_TRUE(PrintReport(*device, withDate, kWhen, &error)) << error.toStdString();
+        ASSERT_TRUE(PrintReport(*device, SharedRecords(), withDate, kWhen, &error))
+            << error.toStdString();
     }
     // The first item with exactly this text on the page.
     const Drawn* Find(int page, const QString& text) const
@@ -409,11 +410,12 @@ TEST(ReportPrinterFrame, APrinterFailingMidJobFailsTheReport)
         SCOPED_TRACE(reason);
         FailingPrinter printer(failure);
         QString error;
-        EXPECT_FALSE(PrintReport(printer, true, QDateTime::currentDateTime(), &error));
+        EXPECT_FALSE(
+            PrintReport(printer, SharedRecords(), true, QDateTime::currentDateTime(), &error));
         EXPECT_EQ(error, reason);
     }
     FailingPrinter printer(Failure::None);
-    EXPECT_TRUE(PrintReport(printer, true, QDateTime::currentDateTime(), nullptr));
+    EXPECT_TRUE(PrintReport(printer, SharedRecords(), true, QDateTime::currentDateTime(), nullptr));
     ResetModelState();
 }
 

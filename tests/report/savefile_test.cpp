@@ -76,7 +76,7 @@ TEST_F(SaveToFile, WritesTheComputedSimulationAndCountsTheSave)
     EXPECT_TRUE(first.startsWith("Tarnel Model\r\n"));
     EXPECT_TRUE(first.contains("\r\nAddition Description/Comments:,\"Lake, first try\"\r\n"));
     // The file is the export of the records, dated when it was written.
-    QList<QByteArray> saved = LinesOf(first), built = LinesOf(BuildSimulationCsv());
+    QList<QByteArray> saved = LinesOf(first), built = LinesOf(BuildSimulationCsv(SharedRecords()));
     ASSERT_EQ(saved.size(), 131);
     ASSERT_EQ(built.size(), 131);
     EXPECT_TRUE(saved[5].startsWith("Date:,"));

@@ -53,7 +53,7 @@ TEST_F(ChartsWindow, OptionsSwitchBetweenTheBarChartAndThePie)
         {0, 0, "Concentration (g/m\u00B3)", false},
     };
     for (int opening = 0; opening < 2; ++opening) {
-        frmCharts* w = Form<frmCharts>::Get();
+        frmCharts* w = Form<frmCharts>::Get(SharedRecords());
         w->show();
         for (const Case& c : cases) {
             if (c.option >= 0)
@@ -81,7 +81,7 @@ TEST_F(ChartsWindow, OptionsSwitchBetweenTheBarChartAndThePie)
 // the next opening shows it normal.
 TEST_F(ChartsWindow, HelpLeavesTheStripGreyUntilTheWindowCloses)
 {
-    frmCharts* w = Form<frmCharts>::Get();
+    frmCharts* w = Form<frmCharts>::Get(SharedRecords());
     std::string topic;
     WhenModalOf<frmHelp2>([&](frmHelp2* h) {
         topic = WorkflowState.HelpTopic;
@@ -94,7 +94,7 @@ TEST_F(ChartsWindow, HelpLeavesTheStripGreyUntilTheWindowCloses)
     EXPECT_TRUE(w->lblTitle->IsGrey());
     Form<frmCharts>::Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Form<frmCharts>::Get()->lblTitle->BackColor(), TitleStripColour);
+    EXPECT_EQ(Form<frmCharts>::Get(SharedRecords())->lblTitle->BackColor(), TitleStripColour);
 }
 
 TEST_F(ChartsWindow, OkFromTheMainWindowFocusesDisplay)

@@ -68,8 +68,8 @@ bool Opaque(QLabel* l)
 
 TEST_F(DiagramWindow, LoadFillsEveryLabelAsPlainTextOverThePicture)
 {
-    frmDiagram* w = Form<frmDiagram>::Get();
-    const DiagramTexts t = MakeDiagramTexts(DiagramSpacing::Screen);
+    frmDiagram* w = Form<frmDiagram>::Get(SharedRecords());
+    const DiagramTexts t = MakeDiagramTexts(DiagramSpacing::Screen, SharedRecords());
     const std::vector<std::pair<QLabel*, std::string>> shown{
         {w->Label1, "A & <b>B</b>"},
         {w->Label20, "Lake && <i>Shore</i>"},
@@ -133,7 +133,7 @@ TEST_F(DiagramWindow, WidestNumbersFitWithoutOverlapping)
     for (float type : {1.0f, 2.0f}) {
         ChemParams.ChemType = type;
         ChemParams.ChemName = "Hexachlorobenzene";
-        frmDiagram* w = Form<frmDiagram>::Get();
+        frmDiagram* w = Form<frmDiagram>::Get(SharedRecords());
         std::vector<std::pair<QLabel*, QRect>> drawn;
         for (QLabel* label : w->findChildren<QLabel*>()) {
             const QRect area = label->contentsRect();
@@ -156,7 +156,7 @@ TEST_F(DiagramWindow, WidestNumbersFitWithoutOverlapping)
 // The drawing shows under the labels; a picture that cannot be read leaves the window white.
 TEST_F(DiagramWindow, UnreadablePictureLeavesTheLabelsOnWhite)
 {
-    frmDiagram* w = Form<frmDiagram>::Get();
+    frmDiagram* w = Form<frmDiagram>::Get(SharedRecords());
     // The outer frame's left line, in the client area.
     const QPoint onFrame = ClientOrigin(w) + QPoint(1, 200);
     EXPECT_LT(qGray(w->grab().toImage().pixel(onFrame)), 128);
@@ -182,7 +182,7 @@ TEST_F(DiagramWindow, NamesStandWholeOnOneLineOrTwo)
     for (const auto& c : cases) {
         ChemParams.ChemName = c.chemical;
         Form<frmEnvProp>::Get()->cboEnvName->setEditText(QString::fromStdString(c.environment));
-        frmDiagram* w = Form<frmDiagram>::Get();
+        frmDiagram* w = Form<frmDiagram>::Get(SharedRecords());
         for (QLabel* label : {w->Label1, w->Label20}) {
             auto* fit = qobject_cast<FitLabel*>(label);
             ASSERT_TRUE(fit);
@@ -223,7 +223,8 @@ TEST_F(DiagramWindow, MissingPictureIsReportedOnce)
     main->cmdDiag->click();
     const std::vector<ShownMessage> shown = MsgBoxLog::Shown();
     MsgBoxLog::StopScript();
-    EXPECT_EQ(shownValue.toStdString(), MakeDiagramTexts(DiagramSpacing::Screen).airBox);
+    EXPECT_EQ(shownValue.toStdString(),
+              MakeDiagramTexts(DiagramSpacing::Screen, SharedRecords()).airBox);
     EXPECT_EQ(messagesWhileOpen, 1u);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text,
@@ -233,7 +234,7 @@ TEST_F(DiagramWindow, MissingPictureIsReportedOnce)
 
 TEST_F(DiagramWindow, HelpKeepsTheFocusOnOk)
 {
-    frmDiagram* w = Form<frmDiagram>::Get();
+    frmDiagram* w = Form<frmDiagram>::Get(SharedRecords());
     std::string topic;
     WhenModalOf<frmHelp2>([&](frmHelp2* h) {
         topic = WorkflowState.HelpTopic;
@@ -276,7 +277,9 @@ TEST_F(DiagramWindow, PictureKeepsClearOfTheLabels)
         ChemParams.ChemType = c.type;
         ChemParams.ChemName = c.chemical;
         Form<frmEnvProp>::Get()->cboEnvName->setEditText(QString::fromLatin1(c.environment));
-        EXPECT_EQ(LabelsOverPictureInk(Form<frmDiagram>::Get()).join(" | ").toStdString(), "")
+        EXPECT_EQ(
+            LabelsOverPictureInk(Form<frmDiagram>::Get(SharedRecords())).join(" | ").toStdString(),
+            "")
             << c.chemical;
         Unload();
     }
@@ -286,7 +289,7 @@ TEST_F(DiagramWindow, PictureKeepsClearOfTheLabels)
 // either button nor in the pixel around it.
 TEST_F(DiagramWindow, ButtonsStandClearOfThePicture)
 {
-    frmDiagram* w = Form<frmDiagram>::Get();
+    frmDiagram* w = Form<frmDiagram>::Get(SharedRecords());
     const std::vector<QPushButton*> buttons{w->cmdDiag_OK, w->cmdDiag_Help};
     for (QPushButton* b : buttons)
         b->hide();

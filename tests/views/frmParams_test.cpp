@@ -83,8 +83,8 @@ TEST(ChemParaWindow, OpensFromMainShowsTheChemicalHelpAndOkFocusesEnvironmental)
         EXPECT_EQ(w->lblChemName->textFormat(), Qt::PlainText);
         EXPECT_EQ(w->SSTab1->currentIndex(), 0);
         EXPECT_EQ(w->focusWidget(), w->cmdCP_OK);
-        ExpectGridShows(w->grdChemProp, ChemPropTextsT1(), "grdChemProp");
-        ExpectGridShows(w->grdPartCoef, PartCoefTextsT1(), "grdPartCoef");
+        ExpectGridShows(w->grdChemProp, ChemPropTextsT1(SharedRecords()), "grdChemProp");
+        ExpectGridShows(w->grdPartCoef, PartCoefTextsT1(SharedRecords()), "grdPartCoef");
         EXPECT_EQ(w->grdChemProp->BackColour(), w->palette().color(QPalette::Window));
         CheckHelp<frmHelp3>(w->lblTitle, w->cmdCP_Help, w->cmdCP_OK, "CHEMPARA",
                             &frmHelp3::cmdClose_Click);
@@ -109,9 +109,12 @@ TEST(ChemParaWindow, LayoutFollowsTheChemicalTypeExactly)
         int rowHeight;
     };
     const Case cases[] = {
-        {1, [] { return ChemPropTextsT1(); }, [] { return PartCoefTextsT1(); }, 240},
-        {2, [] { return ChemPropTextsT23(); }, [] { return PartCoefTextsT2(); }, 300},
-        {3, [] { return ChemPropTextsT23(); }, [] { return PartCoefTextsT3(); }, 300},
+        {1, [] { return ChemPropTextsT1(SharedRecords()); },
+         [] { return PartCoefTextsT1(SharedRecords()); }, 240},
+        {2, [] { return ChemPropTextsT23(SharedRecords()); },
+         [] { return PartCoefTextsT2(SharedRecords()); }, 300},
+        {3, [] { return ChemPropTextsT23(SharedRecords()); },
+         [] { return PartCoefTextsT3(SharedRecords()); }, 300},
         {std::nextafter(2.0f, 3.0f), [] { return GridTexts(2, 2); }, [] { return GridTexts(2, 2); },
          240},
         {0, [] { return GridTexts(2, 2); }, [] { return GridTexts(2, 2); }, 240},
@@ -122,7 +125,7 @@ TEST(ChemParaWindow, LayoutFollowsTheChemicalTypeExactly)
         ProgramSetup.DegreeSign = "°";
         ChemParams.ChemName = "X";
         ChemParams.ChemType = k.type;
-        frmChemPara* w = Form<frmChemPara>::Get();
+        frmChemPara* w = Form<frmChemPara>::Get(SharedRecords());
         ExpectGridShows(w->grdChemProp, k.props(), "grdChemProp");
         ExpectGridShows(w->grdPartCoef, k.coefs(), "grdPartCoef");
         EXPECT_EQ(w->grdPartCoef->RowHeightTwips(w->grdPartCoef->rowCount() - 1), k.rowHeight);
@@ -143,7 +146,7 @@ TEST(EnvParaWindow, OpensFromMainShowsTheEnvironmentHelpAndOkFocusesResults)
         EXPECT_EQ(w->Label3->text(), "Lake & <i>shore</i>");
         EXPECT_EQ(w->Label3->textFormat(), Qt::PlainText);
         EXPECT_EQ(w->focusWidget(), w->cmdSP_OK);
-        ExpectGridShows(w->grdEnvProp, EnvPropTexts(), "grdEnvProp");
+        ExpectGridShows(w->grdEnvProp, EnvPropTexts(SharedRecords()), "grdEnvProp");
         EXPECT_EQ(w->grdEnvProp->Text(3, 4).toStdString(), "100");
         EXPECT_EQ(w->grdEnvProp->BackColour(), w->palette().color(QPalette::Window));
         CheckHelp<frmHelp2>(w->lblTitle, w->cmdSP_Help, w->cmdSP_OK, "SIMPARA",
@@ -166,7 +169,7 @@ TEST(ChemParaWindow, GridTextsKeepClearOfLinesAndOfEachOther)
         ASSERT_EQ(ComputeBenzene(), ComputeStatus::Ok);
         ProgramSetup.DegreeSign = "°";
         ChemParams.ChemType = type;
-        frmChemPara* w = Form<frmChemPara>::Get();
+        frmChemPara* w = Form<frmChemPara>::Get(SharedRecords());
         for (Grid* g : {w->grdChemProp, w->grdPartCoef})
             ExpectTextsClearOfLines(g, "type " + std::to_string(int(type)));
         UnloadAll();

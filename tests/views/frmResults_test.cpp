@@ -104,7 +104,7 @@ protected:
 
 TEST_F(ResultsWindow, LoadShowsTheRecordsWithTheFirstUnitsAndTab)
 {
-    frmResults* w = Form<frmResults>::Get();
+    frmResults* w = Form<frmResults>::Get(SharedRecords());
     EXPECT_EQ(w->Label1->text(), "Tarnel  Results ");
     EXPECT_EQ(w->lblChemName->text(), "Benzene");
     EXPECT_EQ(w->lblEnvName->text(), "Evaluative Environment");
@@ -128,13 +128,15 @@ TEST_F(ResultsWindow, LoadShowsTheRecordsWithTheFirstUnitsAndTab)
             EXPECT_EQ(options[i]->isChecked(), i == 0) << i;
         }
     }
-    const auto mb = MassBalanceTexts(AmountUnit::Kg);
+    const auto mb = MassBalanceTexts(SharedRecords(), AmountUnit::Kg);
     for (int i = 0; i < 3; ++i)
         ExpectGridShows(w->grdEmiss[size_t(i)], mb[size_t(i)], "grdEmiss");
-    ExpectGridShows(w->grdPPC, PhasePropertiesTexts(ConcAmtUnit::Mass), "grdPPC");
-    ExpectGridShows(w->grdAdvection, AdvectionTexts(TimeUnit::Hours, RateUnit::KgPerHour),
+    ExpectGridShows(w->grdPPC, PhasePropertiesTexts(SharedRecords(), ConcAmtUnit::Mass), "grdPPC");
+    ExpectGridShows(w->grdAdvection,
+                    AdvectionTexts(SharedRecords(), TimeUnit::Hours, RateUnit::KgPerHour),
                     "grdAdvection");
-    ExpectGridShows(w->grdReaction, ReactionTexts(TimeUnit::Hours, RateUnit::KgPerHour),
+    ExpectGridShows(w->grdReaction,
+                    ReactionTexts(SharedRecords(), TimeUnit::Hours, RateUnit::KgPerHour),
                     "grdReaction");
     EXPECT_EQ(w->grdPPC->BackColour(), w->palette().color(QPalette::Window));
 }
@@ -163,7 +165,7 @@ std::vector<PlacedOption> AgainstTable(const std::array<QRadioButton*, N>& group
 // 255 twips tall): no option stands captionless at 0,0 with no width.
 TEST_F(ResultsWindow, EveryOptionShowsItsTableCaptionAtItsTablePlace)
 {
-    frmResults* w = Form<frmResults>::Get();
+    frmResults* w = Form<frmResults>::Get(SharedRecords());
     const std::vector<std::pair<const char*, std::vector<PlacedOption>>> switches{
         {"AmountUnits", AgainstTable(w->optUnits, AmountUnits)},
         {"ConcAmtUnits", AgainstTable(w->optUnitConcAmt, ConcAmtUnits)},
@@ -234,7 +236,7 @@ TEST_F(ResultsWindow, EachSwitchRewritesOnlyItsOwnCells)
          {5},
          LossRateCell},
     };
-    frmResults* w = Form<frmResults>::Get();
+    frmResults* w = Form<frmResults>::Get(SharedRecords());
     const Snapshot opening = Take(w);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -268,7 +270,7 @@ TEST_F(ResultsWindow, EachSwitchRewritesOnlyItsOwnCells)
 
 TEST_F(ResultsWindow, ReopeningStartsAgainWithTheFirstOptionsAndTab)
 {
-    frmResults* w = Form<frmResults>::Get();
+    frmResults* w = Form<frmResults>::Get(SharedRecords());
     const Snapshot opening = Take(w);
     w->optUnits[1]->click();
     w->optUnitAdvResTime[1]->click();
@@ -277,7 +279,7 @@ TEST_F(ResultsWindow, ReopeningStartsAgainWithTheFirstOptionsAndTab)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Form<frmResults>::Loaded());
 
-    w = Form<frmResults>::Get();
+    w = Form<frmResults>::Get(SharedRecords());
     EXPECT_TRUE(w->optUnits[0]->isChecked());
     EXPECT_TRUE(w->optUnitAdvResTime[0]->isChecked());
     EXPECT_EQ(w->SSTab1->currentIndex(), 0);
@@ -287,7 +289,7 @@ TEST_F(ResultsWindow, ReopeningStartsAgainWithTheFirstOptionsAndTab)
 // Every grid and unit frame lies whole inside its page, below Qt's tab bar.
 TEST_F(ResultsWindow, NothingIsHiddenUnderTheTabBarOrCutOff)
 {
-    frmResults* w = Form<frmResults>::Get();
+    frmResults* w = Form<frmResults>::Get(SharedRecords());
     w->show();
     QTabWidget* pane = w->SSTab1;
     const QRect tabBar(pane->tabBar()->mapTo(pane, QPoint(0, 0)), pane->tabBar()->size());
@@ -332,7 +334,7 @@ TEST_F(ResultsWindow, LongNamesAndUnitOptionsAreNotCutOff)
     const QString chemName = QStringLiteral("Polychlorinated biphenyls, mixed congeners");
     ChemParams.ChemName = chemName.toStdString();
     Form<frmEnvProp>::Get()->cboEnvName->setEditText(envName);
-    frmResults* w = Form<frmResults>::Get();
+    frmResults* w = Form<frmResults>::Get(SharedRecords());
     w->show();
     for (QLabel* label : {w->lblEnvName, w->lblChemName}) {
         const QImage image = label->grab().toImage();
@@ -356,7 +358,7 @@ TEST_F(ResultsWindow, LongNamesAndUnitOptionsAreNotCutOff)
 // option, so a choice added to a table takes its frame with it.
 TEST_F(ResultsWindow, EveryUnitFrameEndsJustBelowItsLowestOption)
 {
-    frmResults* w = Form<frmResults>::Get();
+    frmResults* w = Form<frmResults>::Get(SharedRecords());
     int frames = 0;
     for (QGroupBox* frame : w->findChildren<QGroupBox*>()) {
         const auto options = frame->findChildren<QRadioButton*>();
@@ -374,7 +376,7 @@ TEST_F(ResultsWindow, EveryUnitFrameEndsJustBelowItsLowestOption)
 
 TEST_F(ResultsWindow, HelpGreysTheStripUntilTheViewerCloses)
 {
-    frmResults* w = Form<frmResults>::Get();
+    frmResults* w = Form<frmResults>::Get(SharedRecords());
     bool greyWhileOpen = false;
     std::string topicWhileOpen;
     WhenModalOf<frmHelp3>([&](frmHelp3* h) {
@@ -393,7 +395,7 @@ TEST_F(ResultsWindow, HelpGreysTheStripUntilTheViewerCloses)
 // O&K holds the focus and is the default button: Enter closes the window at once.
 TEST_F(ResultsWindow, EnterClosesTheWindow)
 {
-    frmResults* w = Form<frmResults>::Get();
+    frmResults* w = Form<frmResults>::Get(SharedRecords());
     bool okHadFocus = false;
     WhenModalOf<frmResults>([&](frmResults* r) {
         okHadFocus = r->focusWidget() == r->cmdRE_OK;
@@ -445,7 +447,7 @@ TEST(ResultsPhaseProperties, GridTextsKeepClearOfLinesAndOfEachOther)
     for (float type : {1.0f, 2.0f, 3.0f}) {
         ASSERT_EQ(ComputeBenzene(), ComputeStatus::Ok);
         ChemParams.ChemType = type;
-        frmResults* w = Form<frmResults>::Get();
+        frmResults* w = Form<frmResults>::Get(SharedRecords());
         for (int option = 0; option < 2; ++option) {
             w->optUnitConcAmt[size_t(option)]->click();
             ExpectTextsClearOfLines(w->grdPPC, "type " + std::to_string(int(type)) + ", option " +

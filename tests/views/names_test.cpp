@@ -38,16 +38,16 @@ TEST(NameLabels, FortyCharacterNamesStandWhole)
     const std::vector<std::pair<const char*, std::function<std::vector<QLabel*>()>>> windows{
         {"Results",
          [] {
-             frmResults* w = Form<frmResults>::Get();
+             frmResults* w = Form<frmResults>::Get(SharedRecords());
              return std::vector<QLabel*>{w->lblChemName, w->lblEnvName};
          }},
         {"Chemical Parameters",
-         [] { return std::vector<QLabel*>{Form<frmChemPara>::Get()->lblChemName}; }},
+         [] { return std::vector<QLabel*>{Form<frmChemPara>::Get(SharedRecords())->lblChemName}; }},
         {"Environmental Parameters",
-         [] { return std::vector<QLabel*>{Form<frmEnvPara>::Get()->Label3}; }},
+         [] { return std::vector<QLabel*>{Form<frmEnvPara>::Get(SharedRecords())->Label3}; }},
         {"Diagram",
          [] {
-             frmDiagram* w = Form<frmDiagram>::Get();
+             frmDiagram* w = Form<frmDiagram>::Get(SharedRecords());
              return std::vector<QLabel*>{w->Label1, w->Label20};
          }},
     };

@@ -68,7 +68,7 @@ struct LaidOutChart {
     explicit LaidOutChart(ChartData data) : view(new QChart)
     {
         view.resize(449, 345);
-        FillChart(view.chart(), data);
+        FillChart(view.chart(), data, SharedRecords());
         view.chart()->resize(view.size());
         QCoreApplication::sendPostedEvents();
         view.chart()->layout()->activate();
@@ -131,7 +131,7 @@ TEST_F(ChartsTest, BarsShowTheFourCompartmentsWithAnAxisFromZero)
         {ChartData::Concentration, "Concentration (g/m\u00B3)", {2e-9, 4e-8, 1e-7, 3e-7}},
     };
     for (const Case& c : cases) {
-        FillChart(chart.get(), c.data);
+        FillChart(chart.get(), c.data, SharedRecords());
         EXPECT_EQ(chart->title().toStdString(), c.title);
         EXPECT_EQ(chart->titleFont().family(), "Liberation Serif");
         EXPECT_EQ(chart->titleFont().pointSizeF(), 14);
@@ -159,8 +159,8 @@ TEST_F(ChartsTest, BarsShowTheFourCompartmentsWithAnAxisFromZero)
 
 TEST_F(ChartsTest, PieShowsTheSharesWithALegendAndNoSliceLabels)
 {
-    FillChart(chart.get(), ChartData::Concentration);
-    FillChart(chart.get(), ChartData::Percent);
+    FillChart(chart.get(), ChartData::Concentration, SharedRecords());
+    FillChart(chart.get(), ChartData::Percent, SharedRecords());
     EXPECT_EQ(chart->title(), "Relative Amount (%)");
     EXPECT_TRUE(chart->legend()->isVisible());
     EXPECT_TRUE(chart->axes().isEmpty()); // the bar chart's axes are gone
@@ -181,14 +181,14 @@ TEST_F(ChartsTest, AllZeroDataDrawsEmptyCharts)
 {
     PartitionResults = {};
     for (ChartData data : {ChartData::Concentration, ChartData::Amount}) {
-        FillChart(chart.get(), data);
+        FillChart(chart.get(), data, SharedRecords());
         EXPECT_EQ(BarValues(chart.get()), std::vector<double>(4, 0.0));
         QValueAxis* axis = ValueAxis(chart.get());
         ASSERT_NE(axis, nullptr);
         EXPECT_EQ(axis->min(), 0);
         EXPECT_GT(axis->max(), 0);
     }
-    FillChart(chart.get(), ChartData::Percent);
+    FillChart(chart.get(), ChartData::Percent, SharedRecords());
     auto* pie = qobject_cast<QPieSeries*>(chart->series().value(0));
     ASSERT_NE(pie, nullptr);
     EXPECT_EQ(pie->count(), 0);
