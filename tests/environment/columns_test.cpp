@@ -136,12 +136,14 @@ TEST(ColumnRows, EveryColumnIsShownInItsOutputRowOrSaysItHasNone)
         };
         EXPECT_TRUE(shows(GridRow(EnvPropTexts(SharedRecords()), row->name)))
             << c.name << " is not shown in the row " << row->name << " of the parameters grid";
-        EXPECT_TRUE(shows(FileRow(BuildSimulationCsv(SharedRecords()), "ENVIRONMENTAL PARAMETERS,", row->name)))
+        EXPECT_TRUE(shows(
+            FileRow(BuildSimulationCsv(SharedRecords()), "ENVIRONMENTAL PARAMETERS,", row->name)))
             << c.name << " is not shown in the row " << row->name << " of the exported file";
         RecordingDevice device(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                            QMarginsF(10, 10, 10, 10), QPageLayout::Point));
         QString error;
-        ASSERT_TRUE(PrintReport(device, SharedRecords(), false, QDateTime(), &error)) << error.toStdString();
+        ASSERT_TRUE(PrintReport(device, SharedRecords(), false, QDateTime(), &error))
+            << error.toStdString();
         EXPECT_TRUE(shows(PrintedRow(device, 2, "ENVIRONMENTAL PARAMETERS", row->name)))
             << c.name << " is not shown in the row " << row->name << " of page 2 of the report";
     }
