@@ -77,18 +77,14 @@ bool OpenChemTable(RecordSet& rs, bool report)
     return false;
 }
 
-bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase, bool* readFailed,
-                  bool report)
+SeekResult FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase, bool report)
 {
     const SeekResult seek = OpenAndSeekName(rs, ProgramSetup.ChemDBPath, ChemTable, name,
                                             ignoreCase ? NameMatch::IgnoreCase : NameMatch::Exact);
     // A table that cannot be read ends the search as a failure, never as "not stored".
-    const bool failed = seek == SeekResult::Failed;
-    if (failed && report)
+    if (seek == SeekResult::Failed && report)
         ReportChemDBFailure(rs, DBAccess::Read);
-    if (readFailed)
-        *readFailed = failed;
-    return seek == SeekResult::Found;
+    return seek;
 }
 
 bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends,

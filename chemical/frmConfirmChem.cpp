@@ -311,10 +311,10 @@ void frmConfirmChem::SetFrames_DEL()
 {
     RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
-    if (!Search_ChemDB()) {
+    if (const SeekResult seek = Search_ChemDB(); seek != SeekResult::Found) {
         // Said at opening; the labels keep their design text.
-        ReportSearchFailure(false);
-        missingReported_ = rowMissing_;
+        ReportSearchFailure(seek, false);
+        missingReported_ = seek == SeekResult::NotFound;
         return;
     }
     // A column without a value shows an empty label.
@@ -346,20 +346,17 @@ void frmConfirmChem::ShowSignCaptions(float type)
             CaptionOf(f)->setText(Q(SignCaption(f)));
 }
 
-void frmConfirmChem::ReportSearchFailure(bool writing) const
+void frmConfirmChem::ReportSearchFailure(SeekResult seek, bool writing) const
 {
-    if (!rowMissing_)
+    if (seek == SeekResult::Failed)
         ReportChemDBFailure(*rows_, writing ? DBAccess::Write : DBAccess::Read);
     else if (!missingReported_)
         ReportNoSuchRow("chemical", ProgramSetup.ChemDBPath, LabelText(lblChemName));
 }
 
-bool frmConfirmChem::Search_ChemDB()
+SeekResult frmConfirmChem::Search_ChemDB()
 {
-    bool readFailed = false;
-    const bool found = FindChemName(*rows_, LabelText(lblChemName), true, &readFailed, false);
-    rowMissing_ = !found && !readFailed;
-    return found;
+    return FindChemName(*rows_, LabelText(lblChemName), true, false);
 }
 
 namespace
@@ -399,8 +396,8 @@ bool frmConfirmChem::ChangeRecord()
 {
     RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
-    if (!Search_ChemDB()) {
-        ReportSearchFailure(true);
+    if (const SeekResult seek = Search_ChemDB(); seek != SeekResult::Found) {
+        ReportSearchFailure(seek, true);
         return false;
     }
     if (!(shown_.row ? rs.Edit(*shown_.row) : rs.Edit())) {
@@ -414,12 +411,14 @@ bool frmConfirmChem::DeleteRecord()
 {
     RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
-    bool ok = Search_ChemDB();
-    if (!ok)
-        ReportSearchFailure(true);
-    else if (!(ok = shown_.row ? rs.Delete(*shown_.row) : rs.Delete()))
-        ReportChemDBFailure(rs, DBAccess::Write);
-    return ok;
+    if (const SeekResult seek = Search_ChemDB(); seek != SeekResult::Found) {
+        ReportSearchFailure(seek, true);
+        return false;
+    }
+    if (shown_.row ? rs.Delete(*shown_.row) : rs.Delete())
+        return true;
+    ReportChemDBFailure(rs, DBAccess::Write);
+    return false;
 }
 
 void frmConfirmChem::Close()

@@ -107,9 +107,9 @@ public:
     bool ChangeRecord();
     bool DeleteRecord();
     void FormSettings();
-    // Puts the chemical window's record set on the row named as lblChemName, case ignored;
-    // false when no row matches or the table cannot be read (nothing is reported here).
-    bool Search_ChemDB();
+    // Puts the chemical window's record set on the row named as lblChemName, case ignored: Found,
+    // NotFound, or Failed when the table cannot be read (nothing is reported here).
+    SeekResult Search_ChemDB();
     void SetFrames();
     void SetFrames_DEL();
     // Shows the frame of type 1, 2 or 3 with its captions; any other type changes nothing.
@@ -137,10 +137,10 @@ private:
     template <class Self> static auto& CaptionIn(Self& self, const ChemColumn& field);
     // This window unloaded and the pending operation cleared.
     void Close();
-    // A failed search: a table that cannot be read (as a read at opening, as a refused write
-    // when writing), or a row not stored (said once, at opening when the window shows a deletion).
-    void ReportSearchFailure(bool writing) const;
-    bool rowMissing_ = false;
+    // A failed search `seek`: a table that cannot be read (as a read at opening, as a refused
+    // write when writing), or a row not stored (said once, at opening when the window shows a
+    // deletion).
+    void ReportSearchFailure(SeekResult seek, bool writing) const;
     bool missingReported_ = false;
     RecordSet* rows_ = nullptr;
     ChemConfirmation shown_;

@@ -49,9 +49,9 @@ public:
     bool ChangeRecord();
     bool DeleteRecord();
     void FormSettings();
-    // Makes the row named by lblEnvName current, letter case ignored; true when one is found,
-    // also kept in WorkflowState.EnvNameFound.
-    bool Search_EnvDB();
+    // Makes the row named by lblEnvName current, letter case ignored: Found (also kept in
+    // WorkflowState.EnvNameFound), NotFound, or Failed when the table cannot be read (reported).
+    SeekResult Search_EnvDB();
     void SetFrames();
     void SetFrames_DEL();
 
@@ -103,7 +103,6 @@ private:
     // Makes the row named by lblEnvName current; a name not stored is reported once.
     bool FindStoredRow();
 
-    bool readFailed_ = false;
     // The row to delete was found missing, and said so, when the window opened.
     bool missingReported_ = false;
     RecordSet* rows_ = nullptr;

@@ -330,29 +330,25 @@ void frmEnvProp::CompleteNameList()
     listIncomplete_ = false;
 }
 
-bool frmEnvProp::Search_EnvDB()
+SeekResult frmEnvProp::Search_EnvDB()
 {
-    EnvFound = false;
     HourglassGuard hourglass;
     CompleteNameList();
-    const bool found = FindEnvName(dBEnvData, cboEnvName->currentText(), true, &SearchFailed);
-    EnvFound = found;
-    comparedRow_ = found ? dBEnvData.Shown() : std::nullopt;
-    return found;
+    const SeekResult seek = FindEnvName(dBEnvData, cboEnvName->currentText(), true);
+    comparedRow_ = seek == SeekResult::Found ? std::optional(dBEnvData.Shown()) : std::nullopt;
+    return seek;
 }
 
-void frmEnvProp::CompareFields()
+bool frmEnvProp::CompareFields()
 {
-    SameAsDB = true;
     HourglassGuard hourglass;
     ReleaseGuard release(dBEnvData);
     for (const EnvColumn& c : EnvColumns) {
         const QString text = BoxOf(c)->text();
-        if (!SameAsStored(dBEnvData, c.name, ReadDouble(text), text.isEmpty())) {
-            SameAsDB = false;
-            return;
-        }
+        if (!SameAsStored(dBEnvData, c.name, ReadDouble(text), text.isEmpty()))
+            return false;
     }
+    return true;
 }
 
 // The air and water densities, which belong to the chemical's temperature and to water, not to
@@ -684,13 +680,10 @@ void frmEnvProp::cmdEPOK_Click()
     if (ReadSingle(VolumeBox(Water)->text()) == 0)
         ApplyNoWater();
     const bool passed = CheckFields().Passed();
-    bool ask = false;
-    if (Search_EnvDB()) {
-        CompareFields();
-        ask = !SameAsDB && passed;
-    } else {
-        ask = passed;
-    }
+    // The search and the comparison run whatever the checks found; a table that cannot be read
+    // (reported) asks as a name not stored does.
+    const bool sameAsDatabase = Search_EnvDB() == SeekResult::Found && CompareFields();
+    const bool ask = passed && !sameAsDatabase;
     std::string answer = "1";
     if (ask) {
         answer =
@@ -737,12 +730,11 @@ void frmEnvProp::cmdNewEnvP_Click()
         return;
     }
     SetHourglass();
-    const bool found = Search_EnvDB();
+    const bool found = Search_EnvDB() == SeekResult::Found;
     RestorePointer();
     std::string answer = "1";
     if (found) {
-        CompareFields();
-        if (!SameAsDB)
+        if (!CompareFields())
             answer = AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving,
                                        MessageTable.StyleQuestionOKCancel,
                                        MessageTable.TtlNotInDatabase));
@@ -781,12 +773,11 @@ void frmEnvProp::cmdEPSave_Click()
     if (!CheckFields().Passed() || !TableReadable())
         return;
     WorkflowState.DBOperation.clear();
-    const bool found = Search_EnvDB();
-    if (SearchFailed)
+    const SeekResult seek = Search_EnvDB();
+    if (seek == SeekResult::Failed)
         return;
-    if (found) {
-        CompareFields();
-        if (SameAsDB) {
+    if (seek == SeekResult::Found) {
+        if (CompareFields()) {
             WorkflowState.MsgAnswer =
                 AnswerText(MsgBox(MessageTable.MsgEnvExists, MessageTable.StyleExclamation,
                                   MessageTable.TtlCannotSaveEnv));
@@ -815,12 +806,11 @@ void frmEnvProp::cmdEPDelete_Click()
     }
     if (!TableReadable())
         return;
-    const bool found = Search_EnvDB();
-    if (SearchFailed)
+    const SeekResult seek = Search_EnvDB();
+    if (seek == SeekResult::Failed)
         return;
-    if (found) {
-        CompareFields();
-        const std::string_view code = SameAsDB ? dbop::EnvDELETE_DB : dbop::EnvDELETE;
+    if (seek == SeekResult::Found) {
+        const std::string_view code = CompareFields() ? dbop::EnvDELETE_DB : dbop::EnvDELETE;
         WorkflowState.DBOperation = code;
         Label1->SetGrey();
         ConfirmationReturned(OpenConfirmation(code, cboEnvName->currentText()));
@@ -867,12 +857,12 @@ void frmEnvProp::cboEnvName_Click()
     // A picked row that cannot be read, whose name does not tell it from another, or that is no
     // longer stored is not shown: the name of the shown row comes back, so its values are never
     // shown under another name.
-    bool readFailed = false;
-    if (FindExactName(name, &readFailed)) {
+    const SeekResult seek = FindExactName(name);
+    if (seek == SeekResult::Found) {
         SetFormValues_EP();
         return;
     }
-    if (readFailed) {
+    if (seek == SeekResult::Failed) {
         cboEnvName->setEditText(loadedName_);
     } else if (MayShowAnotherName(name.toStdString())) {
         ReportNameNotShown("environment", ProgramSetup.EnvDBPath, name.toStdString());
@@ -898,22 +888,19 @@ void frmEnvProp::cboEnvName_LostFocus()
         return;
     }
     HourglassGuard hourglass;
-    if (FindExactName(cboEnvName->currentText()))
+    if (FindExactName(cboEnvName->currentText()) == SeekResult::Found)
         SetFormValues_EP();
 }
 
-bool frmEnvProp::FindExactName(const QString& name, bool* readFailed)
+SeekResult frmEnvProp::FindExactName(const QString& name)
 {
     // A table that cannot be read is reported once while the window is open, not at every pick
     // or every leaving of the name box.
     CompleteNameList();
-    bool failed = false;
-    const bool found = FindEnvName(dBEnvData, name, false, &failed, false);
-    if (failed)
+    const SeekResult seek = FindEnvName(dBEnvData, name, false, false);
+    if (seek == SeekResult::Failed)
         readFailures_.Failed(dBEnvData);
-    if (readFailed)
-        *readFailed = failed;
-    return found;
+    return seek;
 }
 
 bool frmEnvProp::TableReadable()

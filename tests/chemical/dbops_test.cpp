@@ -734,8 +734,7 @@ TEST_F(DBOps, AFileReplacedUnderTheWindowIsReadAnewAndADeletedOneReported)
     Pick("Toluene");
     EXPECT_EQ(S(w->txtMolMass), "1000");
     w->cboChemName->setEditText("Newcomer");
-    w->Search_ChemDB();
-    EXPECT_TRUE(w->ChemNameFound);
+    EXPECT_EQ(w->Search_ChemDB(), SeekResult::Found);
     Pick("Toluene");
     w->txtMolMass->setText("1001");
     MsgBoxLog::Clear();
