@@ -366,8 +366,8 @@ TEST_F(DBOps, ConfirmationShowsLongValuesWhole)
     Open();
     std::vector<std::pair<std::string, bool>> shown; // text, drawn whole in a smaller font
     WhenModalOf<frmConfirmChem>([&shown](frmConfirmChem* c) {
-        for (QLabel* label : {c->LabelOf(ChemColumnNamed("LogKow")),
-                              c->LabelOf(ChemColumnNamed("VP"))}) {
+        for (QLabel* label :
+             {c->LabelOf(ChemColumnNamed("LogKow")), c->LabelOf(ChemColumnNamed("VP"))}) {
             auto* fit = qobject_cast<FitLabel*>(label);
             const QFont f = fit ? fit->ShownFont() : label->font();
             shown.emplace_back(label->text().toStdString(),
