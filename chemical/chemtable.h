@@ -18,8 +18,8 @@ enum class DBAccess;
 enum class SeekResult;
 struct FieldValue;
 
-// A value in its plain text form; nothing for a null, an infinity, a NaN or a blob.
-std::optional<std::string> ValueText(const FieldValue& value);
+// A stored cell's value in its plain text form; nothing for a null, an infinity, a NaN or a blob.
+std::optional<std::string> CellText(const FieldValue& value);
 // A column of the current row in the plain text form of its value; nothing for a null, a
 // missing column or no current row.
 std::optional<std::string> ColumnText(RecordSet& rs, int index);

@@ -75,12 +75,12 @@ public:
     QGroupBox* Frame4 = nullptr;
     // The value labels of the columns of EnvColumns, an array for each group, as long as the
     // group.
-    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::Vol)> lblVol{};
+    std::array<QLabel*, EnvGroupSize(EnvGroup::Vol)> lblVol{};
     QLabel* Label14 = nullptr;
     QLabel* Label15 = nullptr;
-    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::Dens)> lblDens{};
-    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::OC)> lblOC{};
-    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::ResTime)> lblResTime{};
+    std::array<QLabel*, EnvGroupSize(EnvGroup::Dens)> lblDens{};
+    std::array<QLabel*, EnvGroupSize(EnvGroup::OC)> lblOC{};
+    std::array<QLabel*, EnvGroupSize(EnvGroup::ResTime)> lblResTime{};
     QPushButton* cmdDB_OK = nullptr;
     QPushButton* cmdDB_Canc = nullptr;
     QPushButton* cmdDB_Help = nullptr;

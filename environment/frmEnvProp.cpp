@@ -154,9 +154,9 @@ namespace
 {
 // The rows of every frame (twips): 360 apart, from 360 (from 480 in the residence-time frame), the
 // caption at 360 and the box at 2400.
-int RowTop(EnvBoxGroup group, int row)
+int RowTop(EnvGroup group, int row)
 {
-    return (group == EnvBoxGroup::ResTime ? 480 : 360) + 360 * row;
+    return (group == EnvGroup::ResTime ? 480 : 360) + 360 * row;
 }
 void MakeRowCaption(QGroupBox* frame, const QString& caption, int top)
 {
@@ -170,7 +170,7 @@ void frmEnvProp::BuildFixedDensities()
     const std::array<QString, 7>& rows = CompartmentCaptions();
     for (auto [label, compartment] : {std::pair{&Label14, Air}, std::pair{&Label15, Water}}) {
         const int row = RowOfCompartment(compartment);
-        const int top = RowTop(EnvBoxGroup::Dens, row);
+        const int top = RowTop(EnvGroup::Dens, row);
         MakeRowCaption(Frame2, rows[size_t(row)], top);
         *label = controls::MakeLabel(Frame2, QStringLiteral("###"), 2400, top, 975, 255);
     }
@@ -223,15 +223,15 @@ void frmEnvProp::ConnectHandlers()
     for (const EnvColumn& c : EnvColumns) {
         void (frmEnvProp::*change)(int) = &frmEnvProp::txtVol_Change;
         switch (c.group) {
-        case EnvBoxGroup::Vol:
+        case EnvGroup::Vol:
             break;
-        case EnvBoxGroup::Dens:
+        case EnvGroup::Dens:
             change = &frmEnvProp::txtDens_Change;
             break;
-        case EnvBoxGroup::OC:
+        case EnvGroup::OC:
             change = &frmEnvProp::txtOC_Change;
             break;
-        case EnvBoxGroup::ResTime:
+        case EnvGroup::ResTime:
             change = &frmEnvProp::txtResTime_Change;
             break;
         }
@@ -246,8 +246,7 @@ void frmEnvProp::SetTabOrder()
     // Tab goes as the arrow keys do: down the left column of frames (volumes, residence times),
     // then the right one (densities, organic carbon).
     std::vector<QWidget*> tabOrder{cboEnvName, cmdNewEnvP};
-    for (EnvBoxGroup group :
-         {EnvBoxGroup::Vol, EnvBoxGroup::ResTime, EnvBoxGroup::Dens, EnvBoxGroup::OC})
+    for (EnvGroup group : {EnvGroup::Vol, EnvGroup::ResTime, EnvGroup::Dens, EnvGroup::OC})
         for (const EnvColumn& c : EnvColumns)
             if (c.group == group)
                 tabOrder.push_back(BoxOf(c));
@@ -534,7 +533,7 @@ std::optional<float> frmEnvProp::CheckColumn(const EnvColumn& column, float befo
     return before;
 }
 
-CheckVerdict frmEnvProp::CheckGroup(EnvBoxGroup group, float& read)
+CheckVerdict frmEnvProp::CheckGroup(EnvGroup group, float& read)
 {
     for (const EnvColumn& c : EnvColumns) {
         if (c.group != group)
@@ -583,12 +582,12 @@ CheckVerdict frmEnvProp::CheckFields()
     float read = 0;
     CheckVerdict verdict = CheckName();
     if (verdict.Passed())
-        verdict = CheckGroup(EnvBoxGroup::Vol, read);
+        verdict = CheckGroup(EnvGroup::Vol, read);
     if (verdict.Passed())
         verdict = CheckAirVolume();
     if (verdict.Passed())
         verdict = CheckSoilOrWater();
-    for (EnvBoxGroup group : {EnvBoxGroup::ResTime, EnvBoxGroup::Dens, EnvBoxGroup::OC})
+    for (EnvGroup group : {EnvGroup::ResTime, EnvGroup::Dens, EnvGroup::OC})
         if (verdict.Passed())
             verdict = CheckGroup(group, read);
     return verdict;

@@ -105,12 +105,12 @@ public:
     QGroupBox* Frame4 = nullptr;
     QGroupBox* Frame5 = nullptr;
     // The boxes of the columns of EnvColumns, an array for each group, as long as the group.
-    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::Vol)> txtVol{};
+    std::array<QLineEdit*, EnvGroupSize(EnvGroup::Vol)> txtVol{};
     QLabel* Label14 = nullptr;
     QLabel* Label15 = nullptr;
-    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::Dens)> txtDens{};
-    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::OC)> txtOC{};
-    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::ResTime)> txtResTime{};
+    std::array<QLineEdit*, EnvGroupSize(EnvGroup::Dens)> txtDens{};
+    std::array<QLineEdit*, EnvGroupSize(EnvGroup::OC)> txtOC{};
+    std::array<QLineEdit*, EnvGroupSize(EnvGroup::ResTime)> txtResTime{};
     QPushButton* cmdEPSave = nullptr;
     QPushButton* cmdEPDelete = nullptr;
     QPushButton* cmdEPOK = nullptr;
@@ -155,7 +155,7 @@ private:
     std::optional<float> CheckColumn(const EnvColumn& column, float before);
     // The boxes of one group in table order. `read` holds the number the check before the group
     // read, and then the one its last box read.
-    CheckVerdict CheckGroup(EnvBoxGroup group, float& read);
+    CheckVerdict CheckGroup(EnvGroup group, float& read);
     // The rules across the volumes: the air volume is not zero, and soil and water are not both
     // without volume (refused at the water box).
     CheckVerdict CheckAirVolume();
