@@ -488,7 +488,7 @@ SeekResult frmChemProp::Search_ChemDB()
     CompleteNameList();
     // The found row stays current; the read lock is not kept while the user works.
     const SeekResult seek = FindChemName(dBChemData, BoxText(cboChemName), true);
-    comparedRow_ = seek == SeekResult::Found ? std::optional(dBChemData.Shown()) : std::nullopt;
+    comparedRow_ = seek == SeekResult::Found ? dBChemData.Shown() : std::nullopt;
     return seek;
 }
 

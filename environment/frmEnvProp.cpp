@@ -334,7 +334,7 @@ SeekResult frmEnvProp::Search_EnvDB()
     HourglassGuard hourglass;
     CompleteNameList();
     const SeekResult seek = FindEnvName(dBEnvData, cboEnvName->currentText(), true);
-    comparedRow_ = seek == SeekResult::Found ? std::optional(dBEnvData.Shown()) : std::nullopt;
+    comparedRow_ = seek == SeekResult::Found ? dBEnvData.Shown() : std::nullopt;
     return seek;
 }
 
