@@ -488,11 +488,18 @@ SeekResult frmChemProp::Search_ChemDB()
     CompleteNameList();
     // The found row stays current; the read lock is not kept while the user works.
     const SeekResult seek = FindChemName(dBChemData, BoxText(cboChemName), true);
-    comparedRow_ = seek == SeekResult::Found ? dBChemData.Shown() : std::nullopt;
+    ChemNameFound = seek == SeekResult::Found;
+    comparedRow_ = ChemNameFound ? dBChemData.Shown() : std::nullopt;
     return seek;
 }
 
 bool frmChemProp::CompareFields()
+{
+    SameAsDatabase = SameAsShownRow();
+    return SameAsDatabase;
+}
+
+bool frmChemProp::SameAsShownRow()
 {
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);

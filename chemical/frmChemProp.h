@@ -90,7 +90,11 @@ public:
     // snapshot. Every user positions it itself before reading.
     RecordSet dBChemData;
 
-    // Window state (see the routines that set them).
+    // Window state (see the routines that set them). The last search's and the last comparison's
+    // answers are kept until the next (ChemNameFound, SameAsDatabase); the routines that asked
+    // take them from the returns.
+    bool ChemNameFound = false;
+    bool SameAsDatabase = false;
     bool ChemNameEmpty = false;
     bool AnyFieldEmpty = false;
     std::array<std::string, 8> KeptHalfLifeText; // slots 0..6: text brought back by unticking
@@ -105,6 +109,8 @@ public:
     // Whether the type and every box of the current type hold the values of the current row (the
     // one the search found); the name is not compared.
     bool CompareFields();
+    // The comparison itself, for CompareFields.
+    bool SameAsShownRow();
     // Searches the table for the shown name, letter case ignored: Found with that row current,
     // NotFound, or Failed when the table could not be read (reported).
     SeekResult Search_ChemDB();

@@ -334,7 +334,8 @@ SeekResult frmEnvProp::Search_EnvDB()
     HourglassGuard hourglass;
     CompleteNameList();
     const SeekResult seek = FindEnvName(dBEnvData, cboEnvName->currentText(), true);
-    comparedRow_ = seek == SeekResult::Found ? dBEnvData.Shown() : std::nullopt;
+    EnvFound = seek == SeekResult::Found;
+    comparedRow_ = EnvFound ? dBEnvData.Shown() : std::nullopt;
     return seek;
 }
 
@@ -342,12 +343,11 @@ bool frmEnvProp::CompareFields()
 {
     HourglassGuard hourglass;
     ReleaseGuard release(dBEnvData);
-    for (const EnvColumn& c : EnvColumns) {
+    SameAsDB = std::all_of(EnvColumns.begin(), EnvColumns.end(), [this](const EnvColumn& c) {
         const QString text = BoxOf(c)->text();
-        if (!SameAsStored(dBEnvData, c.name, ReadDouble(text), text.isEmpty()))
-            return false;
-    }
-    return true;
+        return SameAsStored(dBEnvData, c.name, ReadDouble(text), text.isEmpty());
+    });
+    return SameAsDB;
 }
 
 // The air and water densities, which belong to the chemical's temperature and to water, not to

@@ -118,6 +118,10 @@ public:
     QPushButton* cmdEP_Help = nullptr;
     RecordSet dBEnvData;
 
+    // The last search's and the last comparison's answers, kept until the next; the routines that
+    // asked take them from the returns.
+    bool EnvFound = false;
+    bool SameAsDB = false;
     float PrevWaterVolume = 0;
     bool AnyFieldEmpty = false;
     bool NameEmpty = false;
