@@ -84,16 +84,16 @@ frmMain::SaveNameSource& saveNameSource()
     return source;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top, int width,
-                        int height, bool bold)
+QPushButton* MakeMainButton(QWidget* parent, const char* caption, int left, int top, int width,
+                            int height, bool bold)
 {
     return controls::MakeWrapButton(parent, QString::fromUtf8(caption), bold, left, top, width,
                                     height);
 }
 
 // The two big frames have a bold 12-point caption.
-QGroupBox* MakeFrame(QWidget* parent, const char* caption, int left, int top, int width, int height,
-                     bool big)
+QGroupBox* MakeMainFrame(QWidget* parent, const char* caption, int left, int top, int width,
+                         int height, bool big)
 {
     return controls::MakeFrame(parent, QString::fromUtf8(caption), big, left, top, width, height,
                                big ? 12 : 8.25);
@@ -150,11 +150,11 @@ void frmMain::SetUpWindow()
 // The four input steps with their markers.
 void frmMain::BuildInputs()
 {
-    fmInputs = MakeFrame(this, "MODEL INPUT", 105, 315, 3015, 5700, true);
-    cmdUseID = MakeButton(fmInputs, "Simulation &ID", 720, 783, 1935, 495, true);
-    cmdChemP = MakeButton(fmInputs, "&Chemical Properties", 720, 2061, 1935, 495, true);
-    cmdEnvP = MakeButton(fmInputs, "En&vironmental Properties", 720, 3339, 1935, 495, true);
-    cmdEmis = MakeButton(fmInputs, "&Emissions and Inflows", 720, 4680, 1935, 495, true);
+    fmInputs = MakeMainFrame(this, "MODEL INPUT", 105, 315, 3015, 5700, true);
+    cmdUseID = MakeMainButton(fmInputs, "Simulation &ID", 720, 783, 1935, 495, true);
+    cmdChemP = MakeMainButton(fmInputs, "&Chemical Properties", 720, 2061, 1935, 495, true);
+    cmdEnvP = MakeMainButton(fmInputs, "En&vironmental Properties", 720, 3339, 1935, 495, true);
+    cmdEmis = MakeMainButton(fmInputs, "&Emissions and Inflows", 720, 4680, 1935, 495, true);
     Image1 = MakeImage(fmInputs, 120, 783);
     Image2 = MakeImage(fmInputs, 120, 2061);
     Image3 = MakeImage(fmInputs, 120, 3339);
@@ -168,31 +168,31 @@ void frmMain::BuildInputs()
 // Compute and the five output views.
 void frmMain::BuildOutputs()
 {
-    cmdRunSm = MakeButton(this, "Comp&ute       -->", 3360, 3045, 975, 615, true);
+    cmdRunSm = MakeMainButton(this, "Comp&ute       -->", 3360, 3045, 975, 615, true);
 
-    fmOutpt = MakeFrame(this, "MODEL OUTPUT", 4680, 315, 2655, 5700, true);
-    cmdChemParam = MakeButton(fmOutpt, "Che&mical Parameters", 360, 600, 1935, 495, true);
-    cmdSimParam = MakeButton(fmOutpt, "E&nvironmental Parameters", 360, 1560, 1935, 495, true);
-    cmdResults = MakeButton(fmOutpt, "&Results", 360, 2640, 1935, 495, true);
-    cmdDiag = MakeButton(fmOutpt, "Dia&gram", 360, 3720, 1935, 495, true);
-    cmdCharts = MakeButton(fmOutpt, "Char&ts", 360, 4800, 1935, 495, true);
+    fmOutpt = MakeMainFrame(this, "MODEL OUTPUT", 4680, 315, 2655, 5700, true);
+    cmdChemParam = MakeMainButton(fmOutpt, "Che&mical Parameters", 360, 600, 1935, 495, true);
+    cmdSimParam = MakeMainButton(fmOutpt, "E&nvironmental Parameters", 360, 1560, 1935, 495, true);
+    cmdResults = MakeMainButton(fmOutpt, "&Results", 360, 2640, 1935, 495, true);
+    cmdDiag = MakeMainButton(fmOutpt, "Dia&gram", 360, 3720, 1935, 495, true);
+    cmdCharts = MakeMainButton(fmOutpt, "Char&ts", 360, 4800, 1935, 495, true);
 }
 
 // The calculation text and the simulation and program tools.
 void frmMain::BuildTools()
 {
-    fmCalc = MakeFrame(this, "Calculations", 7500, 360, 2055, 1005, false);
-    cmdCalcs = MakeButton(fmCalc, "&Display", 360, 360, 1335, 375, false);
+    fmCalc = MakeMainFrame(this, "Calculations", 7500, 360, 2055, 1005, false);
+    cmdCalcs = MakeMainButton(fmCalc, "&Display", 360, 360, 1335, 375, false);
 
-    Frame3 = MakeFrame(this, "Simulation Tools", 7500, 1740, 2055, 1935, false);
-    cmdNewSm = MakeButton(Frame3, "&New Simulation", 360, 360, 1335, 375, false);
-    cmdPrint = MakeButton(Frame3, "&Print Simulation", 360, 840, 1335, 375, false);
-    cmdFile = MakeButton(Frame3, "&Save To File", 360, 1320, 1335, 375, false);
+    Frame3 = MakeMainFrame(this, "Simulation Tools", 7500, 1740, 2055, 1935, false);
+    cmdNewSm = MakeMainButton(Frame3, "&New Simulation", 360, 360, 1335, 375, false);
+    cmdPrint = MakeMainButton(Frame3, "&Print Simulation", 360, 840, 1335, 375, false);
+    cmdFile = MakeMainButton(Frame3, "&Save To File", 360, 1320, 1335, 375, false);
 
-    Frame2 = MakeFrame(this, "Program Tools", 7500, 4080, 2055, 1935, false);
-    cmdAbout = MakeButton(Frame2, "&About ...", 360, 375, 1335, 375, false);
-    cmdHelp = MakeButton(Frame2, "&Help", 360, 855, 1335, 375, false);
-    cmdQuit = MakeButton(Frame2, "&Quit", 360, 1320, 1335, 375, false);
+    Frame2 = MakeMainFrame(this, "Program Tools", 7500, 4080, 2055, 1935, false);
+    cmdAbout = MakeMainButton(Frame2, "&About ...", 360, 375, 1335, 375, false);
+    cmdHelp = MakeMainButton(Frame2, "&Help", 360, 855, 1335, 375, false);
+    cmdQuit = MakeMainButton(Frame2, "&Quit", 360, 1320, 1335, 375, false);
 }
 
 void frmMain::ConnectHandlers()

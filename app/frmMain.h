@@ -104,7 +104,7 @@ protected:
 
 private:
     // The simulation's records, handed to every output the window opens.
-    const ResultRecords records_ = SharedRecords();
+    const SimulationRecords records_ = SharedRecords();
 
     void SetUpWindow();
     void BuildInputs();

@@ -260,11 +260,12 @@ void BM_SearchChemDB(benchmark::State& state)
     const QString name =
         state.range(0) ? QString("generated chemical %1").arg(Rows - 1) : QString("Not Stored");
     w->cboChemName->setEditText(name);
+    SeekResult seek = SeekResult::Failed;
     for (auto _ : state) {
-        w->Search_ChemDB();
-        benchmark::DoNotOptimize(w->ChemNameFound);
+        seek = w->Search_ChemDB();
+        benchmark::DoNotOptimize(seek);
     }
-    if (w->ChemNameFound != (state.range(0) != 0))
+    if ((seek == SeekResult::Found) != (state.range(0) != 0))
         state.SkipWithError("the search gave the wrong answer");
     Form<frmChemProp>::Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-std::optional<std::string> ValueText(const FieldValue& f)
+std::optional<std::string> CellText(const FieldValue& f)
 {
     if (f.IsNull())
         return std::nullopt;
@@ -34,7 +34,7 @@ std::optional<std::string> TextOf(const std::optional<FieldValue>& f)
 {
     if (!f)
         return std::nullopt;
-    return ValueText(*f);
+    return CellText(*f);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ TypeCell ReadTypeCell(RecordSet& rs)
     const std::optional<FieldValue> f = rs.Field(ChemTypeColumn);
     if (!f)
         return {};
-    TypeCell cell{f->Number(), ValueText(*f)};
+    TypeCell cell{f->Number(), CellText(*f)};
     if (cell.Shown() != 0)
         cell.caption = std::to_string(int(cell.Shown()));
     return cell;
@@ -77,18 +77,14 @@ bool OpenChemTable(RecordSet& rs, bool report)
     return false;
 }
 
-bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase, bool* readFailed,
-                  bool report)
+SeekResult FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase, bool report)
 {
     const SeekResult seek = OpenAndSeekName(rs, ProgramSetup.ChemDBPath, ChemTable, name,
                                             ignoreCase ? NameMatch::IgnoreCase : NameMatch::Exact);
     // A table that cannot be read ends the search as a failure, never as "not stored".
-    const bool failed = seek == SeekResult::Failed;
-    if (failed && report)
+    if (seek == SeekResult::Failed && report)
         ReportChemDBFailure(rs, DBAccess::Read);
-    if (readFailed)
-        *readFailed = failed;
-    return seek == SeekResult::Found;
+    return seek;
 }
 
 bool ReadChemNames(RecordSet& rs, QString& texts, std::vector<qsizetype>& ends,

@@ -15,10 +15,11 @@
 
 class RecordSet;
 enum class DBAccess;
+enum class SeekResult;
 struct FieldValue;
 
-// A value in its plain text form; nothing for a null, an infinity, a NaN or a blob.
-std::optional<std::string> ValueText(const FieldValue& value);
+// A stored cell's value in its plain text form; nothing for a null, an infinity, a NaN or a blob.
+std::optional<std::string> CellText(const FieldValue& value);
 // A column of the current row in the plain text form of its value; nothing for a null, a
 // missing column or no current row.
 std::optional<std::string> ColumnText(RecordSet& rs, int index);
@@ -43,11 +44,11 @@ TypeCell ReadTypeCell(RecordSet& rs);
 bool OpenChemTable(RecordSet& rs, bool report = true);
 
 // Opens the table as above and seeks from the first row the first row whose name equals `name`,
-// ignoring letter case or exactly. True with that row current; false with no row current.
-// `readFailed`, when given, tells whether the table could not be read. With `report` false a
-// failure is left to the caller to report.
-bool FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase,
-                  bool* readFailed = nullptr, bool report = true);
+// ignoring letter case or exactly: Found with that row current, NotFound with no row current, or
+// Failed when the table could not be read. With `report` false a failure is left to the caller
+// to report.
+SeekResult FindChemName(RecordSet& rs, const std::string& name, bool ignoreCase,
+                        bool report = true);
 
 // Reads the name of every row from the current one to the end of the table, in table order, one
 // after another into `texts` (where each one ends into `ends`); a name that is no text (a number,

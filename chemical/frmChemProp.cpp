@@ -482,36 +482,37 @@ void frmChemProp::CompleteNameList()
     cboChemName->setEditText(shown);
 }
 
-bool frmChemProp::Search_ChemDB()
+SeekResult frmChemProp::Search_ChemDB()
 {
-    ChemNameFound = false;
     HourglassGuard busy;
     CompleteNameList();
     // The found row stays current; the read lock is not kept while the user works.
-    const bool found = FindChemName(dBChemData, BoxText(cboChemName), true, &SearchFailed);
-    ChemNameFound = found;
-    comparedRow_ = found ? dBChemData.Shown() : std::nullopt;
-    return found;
+    const SeekResult seek = FindChemName(dBChemData, BoxText(cboChemName), true);
+    ChemNameFound = seek == SeekResult::Found;
+    comparedRow_ = ChemNameFound ? dBChemData.Shown() : std::nullopt;
+    return seek;
 }
 
-void frmChemProp::CompareFields()
+bool frmChemProp::CompareFields()
 {
-    SameAsDatabase = true;
+    SameAsDatabase = SameAsShownRow();
+    return SameAsDatabase;
+}
+
+bool frmChemProp::SameAsShownRow()
+{
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
     auto same = [this](const std::string& text, const char* column) {
         return SameAsStored(dBChemData, column, NumericValue(text), text.empty());
     };
-    if (!same(lblChemType->text().toStdString(), ChemTypeColumn)) {
-        SameAsDatabase = false;
-        return;
-    }
+    if (!same(lblChemType->text().toStdString(), ChemTypeColumn))
+        return false;
     const float type = CurrentType();
     for (const ChemColumn& f : ChemColumns)
-        if (FieldOfType(f, type) && !same(BoxText(BoxOf(f)), f.column)) {
-            SameAsDatabase = false;
-            return;
-        }
+        if (FieldOfType(f, type) && !same(BoxText(BoxOf(f)), f.column))
+            return false;
+    return true;
 }
 
 void frmChemProp::SetFormValues(bool writeUnitCaptions)
@@ -603,18 +604,15 @@ void frmChemProp::ReloadFromTable(std::string_view code, const std::string& conf
     NoteLoadedName();
 }
 
-bool frmChemProp::FindExactName(const std::string& name, bool* readFailed)
+SeekResult frmChemProp::FindExactName(const std::string& name)
 {
     // A table that cannot be read is reported once while the window is open, not at every pick
     // or every leaving of the name box.
     CompleteNameList();
-    bool failed = false;
-    const bool found = FindChemName(dBChemData, name, false, &failed, false);
-    if (failed)
+    const SeekResult seek = FindChemName(dBChemData, name, false, false);
+    if (seek == SeekResult::Failed)
         readFailures_.Failed(dBChemData);
-    if (readFailed)
-        *readFailed = failed;
-    return found;
+    return seek;
 }
 
 bool frmChemProp::TableReadable()
@@ -628,17 +626,14 @@ void frmChemProp::hideEvent(QHideEvent* event)
     DialogBase::hideEvent(event);
 }
 
-bool frmChemProp::ShowRowNamed(const std::string& name, bool* found)
+SeekResult frmChemProp::ShowRowNamed(const std::string& name)
 {
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
-    bool readFailed = false;
-    const bool shown = FindExactName(name, &readFailed);
-    if (shown)
+    const SeekResult seek = FindExactName(name);
+    if (seek == SeekResult::Found)
         SetFormValues();
-    if (found)
-        *found = shown;
-    return !readFailed;
+    return seek;
 }
 
 void frmChemProp::cboChemName_Click()
@@ -650,11 +645,10 @@ void frmChemProp::cboChemName_Click()
     // A picked row that cannot be read, whose name does not tell it from another, or that is no
     // longer stored is not shown: the name of the shown row comes back, so its values are never
     // shown under another name.
-    bool found = false;
-    const bool read = ShowRowNamed(name, &found);
-    if (found)
+    const SeekResult seek = ShowRowNamed(name);
+    if (seek == SeekResult::Found)
         return;
-    if (!read) {
+    if (seek == SeekResult::Failed) {
         cboChemName->setEditText(Q(loadedName_));
     } else if (MayShowAnotherName(name)) {
         ReportNameNotShown("chemical", ProgramSetup.ChemDBPath, name);
@@ -798,13 +792,10 @@ void frmChemProp::cmdCPOK_Click()
     HourglassGuard busy;
     WorkflowState.MsgAnswerContinue = "1";
     const bool passed = CheckFields().Passed();
-    bool ask = false;
-    if (Search_ChemDB()) {
-        CompareFields();
-        ask = !SameAsDatabase && passed;
-    } else {
-        ask = passed;
-    }
+    // The search and the comparison run whatever the checks found; a table that cannot be read
+    // (reported) asks as a name not stored does.
+    const bool sameAsDatabase = Search_ChemDB() == SeekResult::Found && CompareFields();
+    const bool ask = passed && !sameAsDatabase;
     std::string answer = "1";
     if (ask) {
         RestorePointer();
@@ -860,10 +851,8 @@ void frmChemProp::cmdNewChem_Click()
         newChemicalMode();
         return;
     }
-    const bool found = Search_ChemDB();
-    if (found)
-        CompareFields();
-    if (!found || !SameAsDatabase) {
+    const bool sameAsDatabase = Search_ChemDB() == SeekResult::Found && CompareFields();
+    if (!sameAsDatabase) {
         RestorePointer();
         const std::string answer =
             AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving,
@@ -899,12 +888,11 @@ void frmChemProp::cmdSave_Click()
     if (!CheckFields().Passed() || !TableReadable())
         return;
     WorkflowState.DBOperation.clear();
-    const bool found = Search_ChemDB();
-    if (SearchFailed)
+    const SeekResult seek = Search_ChemDB();
+    if (seek == SeekResult::Failed)
         return;
-    if (found) {
-        CompareFields();
-        if (SameAsDatabase) {
+    if (seek == SeekResult::Found) {
+        if (CompareFields()) {
             RestorePointer();
             WorkflowState.MsgAnswer =
                 AnswerText(MsgBox(MessageTable.MsgChemExists, MessageTable.StyleExclamation,
@@ -941,12 +929,11 @@ void frmChemProp::cmdDBDel_Click()
         }
     if (!TableReadable())
         return;
-    const bool found = Search_ChemDB();
-    if (SearchFailed)
+    const SeekResult seek = Search_ChemDB();
+    if (seek == SeekResult::Failed)
         return;
-    if (found) {
-        CompareFields();
-        const std::string_view code = SameAsDatabase ? dbop::ChemDELETE_DB : dbop::ChemDELETE;
+    if (seek == SeekResult::Found) {
+        const std::string_view code = CompareFields() ? dbop::ChemDELETE_DB : dbop::ChemDELETE;
         WorkflowState.DBOperation = code;
         Label1->SetGrey();
         ConfirmationReturned(OpenConfirmation(code, cboChemName->currentText()));

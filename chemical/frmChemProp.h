@@ -90,7 +90,9 @@ public:
     // snapshot. Every user positions it itself before reading.
     RecordSet dBChemData;
 
-    // Window state (see the routines that set them).
+    // Window state (see the routines that set them). The last search's and the last comparison's
+    // answers are kept until the next (ChemNameFound, SameAsDatabase); the routines that asked
+    // take them from the returns.
     bool ChemNameFound = false;
     bool SameAsDatabase = false;
     bool ChemNameEmpty = false;
@@ -98,19 +100,20 @@ public:
     std::array<std::string, 8> KeptHalfLifeText; // slots 0..6: text brought back by unticking
     // The type of the shown chemical as last worked out (label, or the chosen option).
     float WorkingType = 0;
-    // True when the last search could not read the table.
-    bool SearchFailed = false;
 
     // Routines.
     void AssignVar();
     // The input checks of O&K and Save, in checking order; they stop at the first refusal and
     // return it (also kept in FieldError).
     CheckVerdict CheckFields();
-    void CompareFields();
-    // Searches the table for the shown name, letter case ignored; true when a row bears it (that
-    // row then current). Also kept in ChemNameFound, and a table that cannot be read in
-    // SearchFailed.
-    bool Search_ChemDB();
+    // Whether the type and every box of the current type hold the values of the current row (the
+    // one the search found); the name is not compared.
+    bool CompareFields();
+    // The comparison itself, for CompareFields.
+    bool SameAsShownRow();
+    // Searches the table for the shown name, letter case ignored: Found with that row current,
+    // NotFound, or Failed when the table could not be read (reported).
+    SeekResult Search_ChemDB();
     // Loads the current row. The unit captions of the data-temperature, solubility and
     // melting-point labels are written only with `writeUnitCaptions`.
     void SetFormValues(bool writeUnitCaptions = true);
@@ -184,13 +187,11 @@ private:
     template <class Self> static auto& BoxIn(Self& self, const ChemColumn& field);
     template <class Self> static auto& CaptionIn(Self& self, const ChemColumn& field);
     void ConnectHandlers();
-    // The exact-name search of a pick and of leaving the name box; true on a matching row.
-    // `readFailed`, when given, tells whether the table could not be read (reported once per
-    // opening).
-    bool FindExactName(const std::string& name, bool* readFailed = nullptr);
-    // Shows the stored row of that exact name, when there is one (`found` tells); false when
-    // the table could not be read.
-    bool ShowRowNamed(const std::string& name, bool* found = nullptr);
+    // The exact-name search of a pick and of leaving the name box: Found with the matching row
+    // current, NotFound, or Failed when the table could not be read (reported once per opening).
+    SeekResult FindExactName(const std::string& name);
+    // Shows the stored row of that exact name, when there is one; returns what the search found.
+    SeekResult ShowRowNamed(const std::string& name);
 
 public:
     // True when the table can be read; a table that failed a read is read through again first,

@@ -119,7 +119,6 @@ void frmConfirmChem::BuildControls()
     BuildGroupFrames();
     for (const ChemColumn& f : ChemColumns)
         BuildColumnRow(f);
-    NameValueLabels();
     fmType2->hide();
     fmType3->hide();
     BuildButtons();
@@ -183,42 +182,6 @@ void frmConfirmChem::BuildColumnRow(const ChemColumn& field)
     CaptionIn(*this, field) =
         Caption(frame, BuiltCaption(field, field.confirmCaption), 120, top, rows.captionWidth);
     LabelIn(*this, field) = Value(frame, 2520, top);
-}
-
-void frmConfirmChem::NameValueLabels()
-{
-    const struct {
-        QLabel* frmConfirmChem::*label;
-        const ChemColumn& column;
-    } named[] = {
-        {&frmConfirmChem::lblHLair, ChemColumnNamed("HLAir_h")},
-        {&frmConfirmChem::lblHLaero, ChemColumnNamed("HLAer_h")},
-        {&frmConfirmChem::lblHLwater, ChemColumnNamed("HLWater_h")},
-        {&frmConfirmChem::lblHLSuspSed, ChemColumnNamed("HLSusSed_h")},
-        {&frmConfirmChem::lblHLfish, ChemColumnNamed("HLFish_h")},
-        {&frmConfirmChem::lblHLsoil, ChemColumnNamed("HLSoil_h")},
-        {&frmConfirmChem::lblHLsed, ChemColumnNamed("HLSed_h")},
-        {&frmConfirmChem::Label16, ChemColumnNamed("LogKow")},
-        {&frmConfirmChem::Label12, ChemColumnNamed("S")},
-        {&frmConfirmChem::Label14, ChemColumnNamed("VP")},
-        {&frmConfirmChem::Label19, ChemColumnNamed("MP")},
-        {&frmConfirmChem::Label25, ChemColumnNamed("Kaw")},
-        {&frmConfirmChem::Label35, ChemColumnNamed("Kaer_wat")},
-        {&frmConfirmChem::Label31, ChemColumnNamed("Kpart_wat")},
-        {&frmConfirmChem::Label33, ChemColumnNamed("BCF_Fish")},
-        {&frmConfirmChem::Label27, ChemColumnNamed("Ksoil_wat")},
-        {&frmConfirmChem::Label29, ChemColumnNamed("Ksed_wat")},
-        {&frmConfirmChem::Label51, ChemColumnNamed("Kaer_air")},
-        {&frmConfirmChem::Label41, ChemColumnNamed("Kwat_air")},
-        {&frmConfirmChem::Label47, ChemColumnNamed("Kpart_air")},
-        {&frmConfirmChem::Label49, ChemColumnNamed("KFish_air")},
-        {&frmConfirmChem::Label43, ChemColumnNamed("Ksoil_air")},
-        {&frmConfirmChem::Label45, ChemColumnNamed("Ksed_air")},
-    };
-    for (const auto& n : named)
-        this->*n.label = LabelOf(n.column);
-    Label11 = CaptionOf(ChemColumnNamed("S"));
-    Label18 = CaptionOf(ChemColumnNamed("MP"));
 }
 
 void frmConfirmChem::BuildButtons()
@@ -311,10 +274,10 @@ void frmConfirmChem::SetFrames_DEL()
 {
     RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
-    if (!Search_ChemDB()) {
+    if (const SeekResult seek = Search_ChemDB(); seek != SeekResult::Found) {
         // Said at opening; the labels keep their design text.
-        ReportSearchFailure(false);
-        missingReported_ = rowMissing_;
+        ReportSearchFailure(seek, false);
+        missingReported_ = seek == SeekResult::NotFound;
         return;
     }
     // A column without a value shows an empty label.
@@ -346,20 +309,17 @@ void frmConfirmChem::ShowSignCaptions(float type)
             CaptionOf(f)->setText(Q(SignCaption(f)));
 }
 
-void frmConfirmChem::ReportSearchFailure(bool writing) const
+void frmConfirmChem::ReportSearchFailure(SeekResult seek, bool writing) const
 {
-    if (!rowMissing_)
+    if (seek == SeekResult::Failed)
         ReportChemDBFailure(*rows_, writing ? DBAccess::Write : DBAccess::Read);
     else if (!missingReported_)
         ReportNoSuchRow("chemical", ProgramSetup.ChemDBPath, LabelText(lblChemName));
 }
 
-bool frmConfirmChem::Search_ChemDB()
+SeekResult frmConfirmChem::Search_ChemDB()
 {
-    bool readFailed = false;
-    const bool found = FindChemName(*rows_, LabelText(lblChemName), true, &readFailed, false);
-    rowMissing_ = !found && !readFailed;
-    return found;
+    return FindChemName(*rows_, LabelText(lblChemName), true, false);
 }
 
 namespace
@@ -399,8 +359,8 @@ bool frmConfirmChem::ChangeRecord()
 {
     RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
-    if (!Search_ChemDB()) {
-        ReportSearchFailure(true);
+    if (const SeekResult seek = Search_ChemDB(); seek != SeekResult::Found) {
+        ReportSearchFailure(seek, true);
         return false;
     }
     if (!(shown_.row ? rs.Edit(*shown_.row) : rs.Edit())) {
@@ -414,12 +374,14 @@ bool frmConfirmChem::DeleteRecord()
 {
     RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
-    bool ok = Search_ChemDB();
-    if (!ok)
-        ReportSearchFailure(true);
-    else if (!(ok = shown_.row ? rs.Delete(*shown_.row) : rs.Delete()))
-        ReportChemDBFailure(rs, DBAccess::Write);
-    return ok;
+    if (const SeekResult seek = Search_ChemDB(); seek != SeekResult::Found) {
+        ReportSearchFailure(seek, true);
+        return false;
+    }
+    if (shown_.row ? rs.Delete(*shown_.row) : rs.Delete())
+        return true;
+    ReportChemDBFailure(rs, DBAccess::Write);
+    return false;
 }
 
 void frmConfirmChem::Close()

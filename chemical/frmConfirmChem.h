@@ -55,8 +55,8 @@ public:
     QLabel* lblChemTypeCaption = nullptr; // "Chemical Type"
     QLabel* Label17 = nullptr;            // type
     // The captions and value labels of the columns of ChemColumns, built from the table: molar
-    // mass and data temperature by name, the other groups in arrays as long as the groups (the
-    // value labels below, by the names they also have).
+    // mass and data temperature by name, the other groups in arrays as long as the groups
+    // (LabelOf and CaptionOf find them by their column).
     QGroupBox* Frame5 = nullptr;
     QLabel* lblMolMassCaption = nullptr;
     QLabel* Label8 = nullptr; // molar mass
@@ -64,36 +64,9 @@ public:
     QLabel* Label10 = nullptr;
     QGroupBox* Frame6 = nullptr;
     std::array<QLabel*, ChemGroupSize(ChemGroup::HalfLife)> lblHLCaption{};
-    // Half-life value labels in display order: lblHLair, lblHLaero, lblHLwater, lblHLSuspSed,
-    // lblHLfish, lblHLsoil, lblHLsed.
-    QLabel* lblHLair = nullptr;
-    QLabel* lblHLaero = nullptr;
-    QLabel* lblHLwater = nullptr;
-    QLabel* lblHLSuspSed = nullptr;
-    QLabel* lblHLfish = nullptr;
-    QLabel* lblHLsoil = nullptr;
-    QLabel* lblHLsed = nullptr;
     QGroupBox* fmType1 = nullptr;
-    QLabel* Label16 = nullptr; // log Kow
-    QLabel* Label11 = nullptr; // solubility caption
-    QLabel* Label12 = nullptr;
-    QLabel* Label14 = nullptr; // vapour pressure
-    QLabel* Label18 = nullptr; // melting point caption
-    QLabel* Label19 = nullptr;
     QGroupBox* fmType2 = nullptr;
-    QLabel* Label25 = nullptr;
-    QLabel* Label35 = nullptr;
-    QLabel* Label31 = nullptr;
-    QLabel* Label33 = nullptr;
-    QLabel* Label27 = nullptr;
-    QLabel* Label29 = nullptr;
     QGroupBox* fmType3 = nullptr;
-    QLabel* Label51 = nullptr;
-    QLabel* Label41 = nullptr;
-    QLabel* Label47 = nullptr;
-    QLabel* Label49 = nullptr;
-    QLabel* Label43 = nullptr;
-    QLabel* Label45 = nullptr;
     QPushButton* cmdDB_OK = nullptr;
     QPushButton* cmdDB_Canc = nullptr;
     QPushButton* cmdDB_Help = nullptr;
@@ -107,9 +80,9 @@ public:
     bool ChangeRecord();
     bool DeleteRecord();
     void FormSettings();
-    // Puts the chemical window's record set on the row named as lblChemName, case ignored;
-    // false when no row matches or the table cannot be read (nothing is reported here).
-    bool Search_ChemDB();
+    // Puts the chemical window's record set on the row named as lblChemName, case ignored: Found,
+    // NotFound, or Failed when the table cannot be read (nothing is reported here).
+    SeekResult Search_ChemDB();
     void SetFrames();
     void SetFrames_DEL();
     // Shows the frame of type 1, 2 or 3 with its captions; any other type changes nothing.
@@ -123,24 +96,22 @@ public:
 
 private:
     // The window is built in steps, from the top: the title and the two text lines, the name and
-    // type frame, the frames of the groups, one row for each column of the table, the named value
-    // labels and the buttons.
+    // type frame, the frames of the groups, one row for each column of the table and the buttons.
     void BuildControls();
     void BuildTexts();
     void BuildNameAndType();
     void BuildGroupFrames();
     void BuildColumnRow(const ChemColumn& field);
-    void NameValueLabels();
     void BuildButtons();
     // The value label and the caption of a field in the window, as places the build fills.
     template <class Self> static auto& LabelIn(Self& self, const ChemColumn& field);
     template <class Self> static auto& CaptionIn(Self& self, const ChemColumn& field);
     // This window unloaded and the pending operation cleared.
     void Close();
-    // A failed search: a table that cannot be read (as a read at opening, as a refused write
-    // when writing), or a row not stored (said once, at opening when the window shows a deletion).
-    void ReportSearchFailure(bool writing) const;
-    bool rowMissing_ = false;
+    // A failed search `seek`: a table that cannot be read (as a read at opening, as a refused
+    // write when writing), or a row not stored (said once, at opening when the window shows a
+    // deletion).
+    void ReportSearchFailure(SeekResult seek, bool writing) const;
     bool missingReported_ = false;
     RecordSet* rows_ = nullptr;
     ChemConfirmation shown_;

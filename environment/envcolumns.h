@@ -31,14 +31,16 @@ struct EnvSnapshotRec {
     FlowSingle SnapInflowConcNg{};
 };
 
-enum class EnvBoxGroup { Vol, Dens, OC, ResTime };
+// The box group of a column: the volumes, the densities, the organic carbon and lipid fractions
+// and the residence times.
+enum class EnvGroup { Vol, Dens, OC, ResTime };
 // The record field of a column: a per-compartment volume, density or organic carbon, the fish
 // lipid, or a residence time (slots 1 air, 2 water, 4 sediment burial).
 enum class EnvField { Volume, Density, OrgCarbon, FishLipid, ResTime };
 
 struct EnvColumn {
     const char* name;
-    EnvBoxGroup group;
+    EnvGroup group;
     int index; // the box's place in its group, counted from 0 in table order
     EnvField field;
     int slot;
@@ -57,32 +59,32 @@ inline constexpr const char* EnvTable = "Env";
 inline constexpr const char* EnvNameColumn = "Name";
 
 inline constexpr std::array<EnvColumn, 19> EnvColumns{{
-    {"AirV", EnvBoxGroup::Vol, 0, EnvField::Volume, Air, Air},
-    {"AerosolV", EnvBoxGroup::Vol, 1, EnvField::Volume, Aerosol, Aerosol},
-    {"WaterV", EnvBoxGroup::Vol, 2, EnvField::Volume, Water, Water},
-    {"SusSedV", EnvBoxGroup::Vol, 3, EnvField::Volume, SuspendedParticles, SuspendedParticles},
-    {"FishV", EnvBoxGroup::Vol, 4, EnvField::Volume, Fish, Fish},
-    {"SoilV", EnvBoxGroup::Vol, 5, EnvField::Volume, Soil, Soil},
-    {"SedimentV", EnvBoxGroup::Vol, 6, EnvField::Volume, Sediment, Sediment},
-    {"AerosolD", EnvBoxGroup::Dens, 0, EnvField::Density, Aerosol, Aerosol},
-    {"SusSedD", EnvBoxGroup::Dens, 1, EnvField::Density, SuspendedParticles, SuspendedParticles},
-    {"FishD", EnvBoxGroup::Dens, 2, EnvField::Density, Fish, Fish},
-    {"SoilD", EnvBoxGroup::Dens, 3, EnvField::Density, Soil, Soil},
-    {"SedimentD", EnvBoxGroup::Dens, 4, EnvField::Density, Sediment, Sediment},
-    {"SusSedOC", EnvBoxGroup::OC, 0, EnvField::OrgCarbon, SuspendedParticles, SuspendedParticles,
+    {"AirV", EnvGroup::Vol, 0, EnvField::Volume, Air, Air},
+    {"AerosolV", EnvGroup::Vol, 1, EnvField::Volume, Aerosol, Aerosol},
+    {"WaterV", EnvGroup::Vol, 2, EnvField::Volume, Water, Water},
+    {"SusSedV", EnvGroup::Vol, 3, EnvField::Volume, SuspendedParticles, SuspendedParticles},
+    {"FishV", EnvGroup::Vol, 4, EnvField::Volume, Fish, Fish},
+    {"SoilV", EnvGroup::Vol, 5, EnvField::Volume, Soil, Soil},
+    {"SedimentV", EnvGroup::Vol, 6, EnvField::Volume, Sediment, Sediment},
+    {"AerosolD", EnvGroup::Dens, 0, EnvField::Density, Aerosol, Aerosol},
+    {"SusSedD", EnvGroup::Dens, 1, EnvField::Density, SuspendedParticles, SuspendedParticles},
+    {"FishD", EnvGroup::Dens, 2, EnvField::Density, Fish, Fish},
+    {"SoilD", EnvGroup::Dens, 3, EnvField::Density, Soil, Soil},
+    {"SedimentD", EnvGroup::Dens, 4, EnvField::Density, Sediment, Sediment},
+    {"SusSedOC", EnvGroup::OC, 0, EnvField::OrgCarbon, SuspendedParticles, SuspendedParticles,
      "Susp. Particles"},
-    {"FishL", EnvBoxGroup::OC, 1, EnvField::FishLipid, 0, Fish, "Fish Lipid"},
-    {"SoilOC", EnvBoxGroup::OC, 2, EnvField::OrgCarbon, Soil, Soil, "Soil"},
-    {"SedimentOC", EnvBoxGroup::OC, 3, EnvField::OrgCarbon, Sediment, Sediment, "Sediment"},
-    {"AirT", EnvBoxGroup::ResTime, 0, EnvField::ResTime, 1, Air, "Air"},
-    {"WaterT", EnvBoxGroup::ResTime, 1, EnvField::ResTime, 2, Water, "Water"},
-    {"SedimentT", EnvBoxGroup::ResTime, 2, EnvField::ResTime, 4, Sediment, "Sediment (burial)"},
+    {"FishL", EnvGroup::OC, 1, EnvField::FishLipid, 0, Fish, "Fish Lipid"},
+    {"SoilOC", EnvGroup::OC, 2, EnvField::OrgCarbon, Soil, Soil, "Soil"},
+    {"SedimentOC", EnvGroup::OC, 3, EnvField::OrgCarbon, Sediment, Sediment, "Sediment"},
+    {"AirT", EnvGroup::ResTime, 0, EnvField::ResTime, 1, Air, "Air"},
+    {"WaterT", EnvGroup::ResTime, 1, EnvField::ResTime, 2, Water, "Water"},
+    {"SedimentT", EnvGroup::ResTime, 2, EnvField::ResTime, 4, Sediment, "Sediment (burial)"},
 }};
 
 // True for the groups whose rows are the compartments, in display order.
-constexpr bool InCompartmentRows(EnvBoxGroup group)
+constexpr bool InCompartmentRows(EnvGroup group)
 {
-    return group == EnvBoxGroup::Vol || group == EnvBoxGroup::Dens;
+    return group == EnvGroup::Vol || group == EnvGroup::Dens;
 }
 
 // The row of a compartment in the volume and density frames: its display position.
@@ -99,7 +101,7 @@ constexpr int RowOf(const EnvColumn& column)
 }
 
 // The number of boxes in a group.
-constexpr size_t EnvGroupSize(EnvBoxGroup group)
+constexpr size_t EnvGroupSize(EnvGroup group)
 {
     return CountInGroup(EnvColumns, group);
 }
@@ -109,14 +111,13 @@ constexpr size_t EnvGroupSize(EnvBoxGroup group)
 constexpr size_t VolumeIndex(int compartment)
 {
     for (const EnvColumn& c : EnvColumns)
-        if (c.group == EnvBoxGroup::Vol && c.slot == compartment)
+        if (c.group == EnvGroup::Vol && c.slot == compartment)
             return size_t(c.index);
-    return EnvGroupSize(EnvBoxGroup::Vol);
+    return EnvGroupSize(EnvGroup::Vol);
 }
 static_assert(std::ranges::all_of(DisplayOrder,
                                   [](int compartment) {
-                                      return VolumeIndex(compartment) <
-                                             EnvGroupSize(EnvBoxGroup::Vol);
+                                      return VolumeIndex(compartment) < EnvGroupSize(EnvGroup::Vol);
                                   }),
               "every compartment has its volume column");
 
@@ -139,16 +140,16 @@ static_assert(EnvEntriesFitTheirGroups(),
               "an environment column's index is its place in its group, and it has its row");
 
 // Of what a window gives each group (its frames), the one of `group`.
-template <class T> constexpr T ForGroup(EnvBoxGroup group, T vol, T dens, T oc, T resTime)
+template <class T> constexpr T ForGroup(EnvGroup group, T vol, T dens, T oc, T resTime)
 {
     switch (group) {
-    case EnvBoxGroup::Vol:
+    case EnvGroup::Vol:
         break;
-    case EnvBoxGroup::Dens:
+    case EnvGroup::Dens:
         return dens;
-    case EnvBoxGroup::OC:
+    case EnvGroup::OC:
         return oc;
-    case EnvBoxGroup::ResTime:
+    case EnvGroup::ResTime:
         return resTime;
     }
     return vol;
@@ -161,13 +162,13 @@ enum class EnvInput { Volume, ResidenceTime, Density, Fraction };
 constexpr EnvInput InputOf(const EnvColumn& column)
 {
     switch (column.group) {
-    case EnvBoxGroup::Vol:
+    case EnvGroup::Vol:
         return EnvInput::Volume;
-    case EnvBoxGroup::Dens:
+    case EnvGroup::Dens:
         return EnvInput::Density;
-    case EnvBoxGroup::OC:
+    case EnvGroup::OC:
         return EnvInput::Fraction;
-    case EnvBoxGroup::ResTime:
+    case EnvGroup::ResTime:
         return EnvInput::ResidenceTime;
     }
     return EnvInput::Volume;
@@ -180,20 +181,19 @@ template <class Vol, class Dens, class OC, class ResTime>
 auto ControlOf(const EnvColumn& column, Vol& vol, Dens& dens, OC& oc, ResTime& resTime)
     -> decltype(vol[0])
 {
-    static_assert(std::tuple_size_v<std::remove_cv_t<Vol>> == EnvGroupSize(EnvBoxGroup::Vol));
-    static_assert(std::tuple_size_v<std::remove_cv_t<Dens>> == EnvGroupSize(EnvBoxGroup::Dens));
-    static_assert(std::tuple_size_v<std::remove_cv_t<OC>> == EnvGroupSize(EnvBoxGroup::OC));
-    static_assert(std::tuple_size_v<std::remove_cv_t<ResTime>> ==
-                  EnvGroupSize(EnvBoxGroup::ResTime));
+    static_assert(std::tuple_size_v<std::remove_cv_t<Vol>> == EnvGroupSize(EnvGroup::Vol));
+    static_assert(std::tuple_size_v<std::remove_cv_t<Dens>> == EnvGroupSize(EnvGroup::Dens));
+    static_assert(std::tuple_size_v<std::remove_cv_t<OC>> == EnvGroupSize(EnvGroup::OC));
+    static_assert(std::tuple_size_v<std::remove_cv_t<ResTime>> == EnvGroupSize(EnvGroup::ResTime));
     const size_t i = size_t(column.index);
     switch (column.group) {
-    case EnvBoxGroup::Vol:
+    case EnvGroup::Vol:
         break;
-    case EnvBoxGroup::Dens:
+    case EnvGroup::Dens:
         return dens[i];
-    case EnvBoxGroup::OC:
+    case EnvGroup::OC:
         return oc[i];
-    case EnvBoxGroup::ResTime:
+    case EnvGroup::ResTime:
         return resTime[i];
     }
     return vol[i];

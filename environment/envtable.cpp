@@ -22,18 +22,15 @@ bool OpenEnvTable(RecordSet& rs, bool report)
     return true;
 }
 
-bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* readFailed, bool report)
+SeekResult FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool report)
 {
     const SeekResult seek =
         OpenAndSeekName(rs, ProgramSetup.EnvDBPath, EnvTable, name.toStdString(),
                         ignoreCase ? NameMatch::IgnoreCase : NameMatch::Exact);
     // A table that cannot be read ends the search as a failure, never as "not stored".
-    const bool failed = seek == SeekResult::Failed;
-    if (failed && report)
+    if (seek == SeekResult::Failed && report)
         ReportEnvDBFailure(rs, DBAccess::Read);
-    if (readFailed)
-        *readFailed = failed;
-    return seek == SeekResult::Found;
+    return seek;
 }
 
 bool ReadEnvNames(RecordSet& rs, QStringList& names, std::optional<DBAccess> report)

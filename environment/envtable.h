@@ -16,11 +16,10 @@ enum class DBAccess;
 bool OpenEnvTable(RecordSet& rs, bool report = true);
 
 // Opens the table as above and scans it from the first row for the first row whose Name equals
-// `name`, ignoring letter case or exactly. True with that row current; false with no row current.
-// `readFailed`, when given, tells whether the table could not be read (already reported).
-// With `report` false a failure is left to the caller to report.
-bool FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool* readFailed = nullptr,
-                 bool report = true);
+// `name`, ignoring letter case or exactly: Found with that row current, NotFound with no row
+// current, or Failed when the table could not be read (already reported). With `report` false a
+// failure is left to the caller to report.
+SeekResult FindEnvName(RecordSet& rs, const QString& name, bool ignoreCase, bool report = true);
 
 // Opens the table and reads every name in table order; a name that is no text (a number, a blob,
 // a null) is left out, as no pick or write could reach its row. False when the table could not

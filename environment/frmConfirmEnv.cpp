@@ -231,12 +231,12 @@ void frmConfirmEnv::SetFrames_DEL()
 {
     RecordSet& rs = *rows_;
     ReleaseGuard release(rs);
-    if (!Search_EnvDB()) {
+    if (const SeekResult seek = Search_EnvDB(); seek != SeekResult::Found) {
         // Said at opening; the labels keep their design text. A read that failed is reported.
-        if (!readFailed_)
+        missingReported_ = seek == SeekResult::NotFound;
+        if (missingReported_)
             ReportNoSuchRow("environment", ProgramSetup.EnvDBPath,
                             lblEnvName->text().toStdString());
-        missingReported_ = !readFailed_;
         return;
     }
     if (const std::optional<QString> name = CurrentEnvName(rs))
@@ -247,18 +247,19 @@ void frmConfirmEnv::SetFrames_DEL()
     }
 }
 
-bool frmConfirmEnv::Search_EnvDB()
+SeekResult frmConfirmEnv::Search_EnvDB()
 {
-    const bool found = FindEnvName(*rows_, lblEnvName->text(), true, &readFailed_);
-    WorkflowState.EnvNameFound = found;
-    return found;
+    const SeekResult seek = FindEnvName(*rows_, lblEnvName->text(), true);
+    WorkflowState.EnvNameFound = seek == SeekResult::Found;
+    return seek;
 }
 
 bool frmConfirmEnv::FindStoredRow()
 {
-    if (Search_EnvDB())
+    const SeekResult seek = Search_EnvDB();
+    if (seek == SeekResult::Found)
         return true;
-    if (!readFailed_ && !missingReported_)
+    if (seek == SeekResult::NotFound && !missingReported_)
         ReportNoSuchRow("environment", ProgramSetup.EnvDBPath, lblEnvName->text().toStdString());
     return false;
 }

@@ -49,9 +49,9 @@ public:
     bool ChangeRecord();
     bool DeleteRecord();
     void FormSettings();
-    // Makes the row named by lblEnvName current, letter case ignored; true when one is found,
-    // also kept in WorkflowState.EnvNameFound.
-    bool Search_EnvDB();
+    // Makes the row named by lblEnvName current, letter case ignored: Found (also kept in
+    // WorkflowState.EnvNameFound), NotFound, or Failed when the table cannot be read (reported).
+    SeekResult Search_EnvDB();
     void SetFrames();
     void SetFrames_DEL();
 
@@ -75,12 +75,12 @@ public:
     QGroupBox* Frame4 = nullptr;
     // The value labels of the columns of EnvColumns, an array for each group, as long as the
     // group.
-    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::Vol)> lblVol{};
+    std::array<QLabel*, EnvGroupSize(EnvGroup::Vol)> lblVol{};
     QLabel* Label14 = nullptr;
     QLabel* Label15 = nullptr;
-    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::Dens)> lblDens{};
-    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::OC)> lblOC{};
-    std::array<QLabel*, EnvGroupSize(EnvBoxGroup::ResTime)> lblResTime{};
+    std::array<QLabel*, EnvGroupSize(EnvGroup::Dens)> lblDens{};
+    std::array<QLabel*, EnvGroupSize(EnvGroup::OC)> lblOC{};
+    std::array<QLabel*, EnvGroupSize(EnvGroup::ResTime)> lblResTime{};
     QPushButton* cmdDB_OK = nullptr;
     QPushButton* cmdDB_Canc = nullptr;
     QPushButton* cmdDB_Help = nullptr;
@@ -103,7 +103,6 @@ private:
     // Makes the row named by lblEnvName current; a name not stored is reported once.
     bool FindStoredRow();
 
-    bool readFailed_ = false;
     // The row to delete was found missing, and said so, when the window opened.
     bool missingReported_ = false;
     RecordSet* rows_ = nullptr;

@@ -154,9 +154,9 @@ namespace
 {
 // The rows of every frame (twips): 360 apart, from 360 (from 480 in the residence-time frame), the
 // caption at 360 and the box at 2400.
-int RowTop(EnvBoxGroup group, int row)
+int RowTop(EnvGroup group, int row)
 {
-    return (group == EnvBoxGroup::ResTime ? 480 : 360) + 360 * row;
+    return (group == EnvGroup::ResTime ? 480 : 360) + 360 * row;
 }
 void MakeRowCaption(QGroupBox* frame, const QString& caption, int top)
 {
@@ -170,7 +170,7 @@ void frmEnvProp::BuildFixedDensities()
     const std::array<QString, 7>& rows = CompartmentCaptions();
     for (auto [label, compartment] : {std::pair{&Label14, Air}, std::pair{&Label15, Water}}) {
         const int row = RowOfCompartment(compartment);
-        const int top = RowTop(EnvBoxGroup::Dens, row);
+        const int top = RowTop(EnvGroup::Dens, row);
         MakeRowCaption(Frame2, rows[size_t(row)], top);
         *label = controls::MakeLabel(Frame2, QStringLiteral("###"), 2400, top, 975, 255);
     }
@@ -223,15 +223,15 @@ void frmEnvProp::ConnectHandlers()
     for (const EnvColumn& c : EnvColumns) {
         void (frmEnvProp::*change)(int) = &frmEnvProp::txtVol_Change;
         switch (c.group) {
-        case EnvBoxGroup::Vol:
+        case EnvGroup::Vol:
             break;
-        case EnvBoxGroup::Dens:
+        case EnvGroup::Dens:
             change = &frmEnvProp::txtDens_Change;
             break;
-        case EnvBoxGroup::OC:
+        case EnvGroup::OC:
             change = &frmEnvProp::txtOC_Change;
             break;
-        case EnvBoxGroup::ResTime:
+        case EnvGroup::ResTime:
             change = &frmEnvProp::txtResTime_Change;
             break;
         }
@@ -246,8 +246,7 @@ void frmEnvProp::SetTabOrder()
     // Tab goes as the arrow keys do: down the left column of frames (volumes, residence times),
     // then the right one (densities, organic carbon).
     std::vector<QWidget*> tabOrder{cboEnvName, cmdNewEnvP};
-    for (EnvBoxGroup group :
-         {EnvBoxGroup::Vol, EnvBoxGroup::ResTime, EnvBoxGroup::Dens, EnvBoxGroup::OC})
+    for (EnvGroup group : {EnvGroup::Vol, EnvGroup::ResTime, EnvGroup::Dens, EnvGroup::OC})
         for (const EnvColumn& c : EnvColumns)
             if (c.group == group)
                 tabOrder.push_back(BoxOf(c));
@@ -330,29 +329,25 @@ void frmEnvProp::CompleteNameList()
     listIncomplete_ = false;
 }
 
-bool frmEnvProp::Search_EnvDB()
+SeekResult frmEnvProp::Search_EnvDB()
 {
-    EnvFound = false;
     HourglassGuard hourglass;
     CompleteNameList();
-    const bool found = FindEnvName(dBEnvData, cboEnvName->currentText(), true, &SearchFailed);
-    EnvFound = found;
-    comparedRow_ = found ? dBEnvData.Shown() : std::nullopt;
-    return found;
+    const SeekResult seek = FindEnvName(dBEnvData, cboEnvName->currentText(), true);
+    EnvFound = seek == SeekResult::Found;
+    comparedRow_ = EnvFound ? dBEnvData.Shown() : std::nullopt;
+    return seek;
 }
 
-void frmEnvProp::CompareFields()
+bool frmEnvProp::CompareFields()
 {
-    SameAsDB = true;
     HourglassGuard hourglass;
     ReleaseGuard release(dBEnvData);
-    for (const EnvColumn& c : EnvColumns) {
+    SameAsDB = std::all_of(EnvColumns.begin(), EnvColumns.end(), [this](const EnvColumn& c) {
         const QString text = BoxOf(c)->text();
-        if (!SameAsStored(dBEnvData, c.name, ReadDouble(text), text.isEmpty())) {
-            SameAsDB = false;
-            return;
-        }
-    }
+        return SameAsStored(dBEnvData, c.name, ReadDouble(text), text.isEmpty());
+    });
+    return SameAsDB;
 }
 
 // The air and water densities, which belong to the chemical's temperature and to water, not to
@@ -538,7 +533,7 @@ std::optional<float> frmEnvProp::CheckColumn(const EnvColumn& column, float befo
     return before;
 }
 
-CheckVerdict frmEnvProp::CheckGroup(EnvBoxGroup group, float& read)
+CheckVerdict frmEnvProp::CheckGroup(EnvGroup group, float& read)
 {
     for (const EnvColumn& c : EnvColumns) {
         if (c.group != group)
@@ -587,12 +582,12 @@ CheckVerdict frmEnvProp::CheckFields()
     float read = 0;
     CheckVerdict verdict = CheckName();
     if (verdict.Passed())
-        verdict = CheckGroup(EnvBoxGroup::Vol, read);
+        verdict = CheckGroup(EnvGroup::Vol, read);
     if (verdict.Passed())
         verdict = CheckAirVolume();
     if (verdict.Passed())
         verdict = CheckSoilOrWater();
-    for (EnvBoxGroup group : {EnvBoxGroup::ResTime, EnvBoxGroup::Dens, EnvBoxGroup::OC})
+    for (EnvGroup group : {EnvGroup::ResTime, EnvGroup::Dens, EnvGroup::OC})
         if (verdict.Passed())
             verdict = CheckGroup(group, read);
     return verdict;
@@ -684,13 +679,10 @@ void frmEnvProp::cmdEPOK_Click()
     if (ReadSingle(VolumeBox(Water)->text()) == 0)
         ApplyNoWater();
     const bool passed = CheckFields().Passed();
-    bool ask = false;
-    if (Search_EnvDB()) {
-        CompareFields();
-        ask = !SameAsDB && passed;
-    } else {
-        ask = passed;
-    }
+    // The search and the comparison run whatever the checks found; a table that cannot be read
+    // (reported) asks as a name not stored does.
+    const bool sameAsDatabase = Search_EnvDB() == SeekResult::Found && CompareFields();
+    const bool ask = passed && !sameAsDatabase;
     std::string answer = "1";
     if (ask) {
         answer =
@@ -737,12 +729,11 @@ void frmEnvProp::cmdNewEnvP_Click()
         return;
     }
     SetHourglass();
-    const bool found = Search_EnvDB();
+    const bool found = Search_EnvDB() == SeekResult::Found;
     RestorePointer();
     std::string answer = "1";
     if (found) {
-        CompareFields();
-        if (!SameAsDB)
+        if (!CompareFields())
             answer = AnswerText(MsgBox(MessageTable.MsgClearWithoutSaving,
                                        MessageTable.StyleQuestionOKCancel,
                                        MessageTable.TtlNotInDatabase));
@@ -781,12 +772,11 @@ void frmEnvProp::cmdEPSave_Click()
     if (!CheckFields().Passed() || !TableReadable())
         return;
     WorkflowState.DBOperation.clear();
-    const bool found = Search_EnvDB();
-    if (SearchFailed)
+    const SeekResult seek = Search_EnvDB();
+    if (seek == SeekResult::Failed)
         return;
-    if (found) {
-        CompareFields();
-        if (SameAsDB) {
+    if (seek == SeekResult::Found) {
+        if (CompareFields()) {
             WorkflowState.MsgAnswer =
                 AnswerText(MsgBox(MessageTable.MsgEnvExists, MessageTable.StyleExclamation,
                                   MessageTable.TtlCannotSaveEnv));
@@ -815,12 +805,11 @@ void frmEnvProp::cmdEPDelete_Click()
     }
     if (!TableReadable())
         return;
-    const bool found = Search_EnvDB();
-    if (SearchFailed)
+    const SeekResult seek = Search_EnvDB();
+    if (seek == SeekResult::Failed)
         return;
-    if (found) {
-        CompareFields();
-        const std::string_view code = SameAsDB ? dbop::EnvDELETE_DB : dbop::EnvDELETE;
+    if (seek == SeekResult::Found) {
+        const std::string_view code = CompareFields() ? dbop::EnvDELETE_DB : dbop::EnvDELETE;
         WorkflowState.DBOperation = code;
         Label1->SetGrey();
         ConfirmationReturned(OpenConfirmation(code, cboEnvName->currentText()));
@@ -867,12 +856,12 @@ void frmEnvProp::cboEnvName_Click()
     // A picked row that cannot be read, whose name does not tell it from another, or that is no
     // longer stored is not shown: the name of the shown row comes back, so its values are never
     // shown under another name.
-    bool readFailed = false;
-    if (FindExactName(name, &readFailed)) {
+    const SeekResult seek = FindExactName(name);
+    if (seek == SeekResult::Found) {
         SetFormValues_EP();
         return;
     }
-    if (readFailed) {
+    if (seek == SeekResult::Failed) {
         cboEnvName->setEditText(loadedName_);
     } else if (MayShowAnotherName(name.toStdString())) {
         ReportNameNotShown("environment", ProgramSetup.EnvDBPath, name.toStdString());
@@ -898,22 +887,19 @@ void frmEnvProp::cboEnvName_LostFocus()
         return;
     }
     HourglassGuard hourglass;
-    if (FindExactName(cboEnvName->currentText()))
+    if (FindExactName(cboEnvName->currentText()) == SeekResult::Found)
         SetFormValues_EP();
 }
 
-bool frmEnvProp::FindExactName(const QString& name, bool* readFailed)
+SeekResult frmEnvProp::FindExactName(const QString& name)
 {
     // A table that cannot be read is reported once while the window is open, not at every pick
     // or every leaving of the name box.
     CompleteNameList();
-    bool failed = false;
-    const bool found = FindEnvName(dBEnvData, name, false, &failed, false);
-    if (failed)
+    const SeekResult seek = FindEnvName(dBEnvData, name, false, false);
+    if (seek == SeekResult::Failed)
         readFailures_.Failed(dBEnvData);
-    if (readFailed)
-        *readFailed = failed;
-    return found;
+    return seek;
 }
 
 bool frmEnvProp::TableReadable()

@@ -40,10 +40,12 @@ public:
     // The input checks of O&K and Save, in checking order; they stop at the first refusal and
     // return it (also kept in FieldError).
     CheckVerdict CheckFields();
-    void CompareFields();
-    // Searches the table for the shown name, letter case ignored; true when a row bears it (that
-    // row then current). Also kept in EnvFound, and a table that cannot be read in SearchFailed.
-    bool Search_EnvDB();
+    // Whether every box holds the value of the current row (the one the search found); a column
+    // without a value counts as equal, and the name is not compared.
+    bool CompareFields();
+    // Searches the table for the shown name, letter case ignored: Found with that row current,
+    // NotFound, or Failed when the table could not be read (reported).
+    SeekResult Search_EnvDB();
     void SetFormValues_EP();
     // Brings the window back in line with table Env after the database operation `code`:
     // rebuilds the name list in table order and loads one row. For "EnvADD", "EnvADD_R" and
@@ -103,12 +105,12 @@ public:
     QGroupBox* Frame4 = nullptr;
     QGroupBox* Frame5 = nullptr;
     // The boxes of the columns of EnvColumns, an array for each group, as long as the group.
-    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::Vol)> txtVol{};
+    std::array<QLineEdit*, EnvGroupSize(EnvGroup::Vol)> txtVol{};
     QLabel* Label14 = nullptr;
     QLabel* Label15 = nullptr;
-    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::Dens)> txtDens{};
-    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::OC)> txtOC{};
-    std::array<QLineEdit*, EnvGroupSize(EnvBoxGroup::ResTime)> txtResTime{};
+    std::array<QLineEdit*, EnvGroupSize(EnvGroup::Dens)> txtDens{};
+    std::array<QLineEdit*, EnvGroupSize(EnvGroup::OC)> txtOC{};
+    std::array<QLineEdit*, EnvGroupSize(EnvGroup::ResTime)> txtResTime{};
     QPushButton* cmdEPSave = nullptr;
     QPushButton* cmdEPDelete = nullptr;
     QPushButton* cmdEPOK = nullptr;
@@ -116,9 +118,9 @@ public:
     QPushButton* cmdEP_Help = nullptr;
     RecordSet dBEnvData;
 
+    // The last search's and the last comparison's answers, kept until the next; the routines that
+    // asked take them from the returns.
     bool EnvFound = false;
-    // True when the last search could not read the table.
-    bool SearchFailed = false;
     bool SameAsDB = false;
     float PrevWaterVolume = 0;
     bool AnyFieldEmpty = false;
@@ -157,7 +159,7 @@ private:
     std::optional<float> CheckColumn(const EnvColumn& column, float before);
     // The boxes of one group in table order. `read` holds the number the check before the group
     // read, and then the one its last box read.
-    CheckVerdict CheckGroup(EnvBoxGroup group, float& read);
+    CheckVerdict CheckGroup(EnvGroup group, float& read);
     // The rules across the volumes: the air volume is not zero, and soil and water are not both
     // without volume (refused at the water box).
     CheckVerdict CheckAirVolume();
@@ -174,9 +176,9 @@ private:
     // True when the table can be read; a table that failed a read is read through again first,
     // and a failure is reported.
     bool TableReadable();
-    // The exact-name search of a pick and of leaving the name box. `readFailed`, when given,
-    // tells whether the table could not be read (reported once per opening).
-    bool FindExactName(const QString& name, bool* readFailed = nullptr);
+    // The exact-name search of a pick and of leaving the name box: Found with the matching row
+    // current, NotFound, or Failed when the table could not be read (reported once per opening).
+    SeekResult FindExactName(const QString& name);
     // A list that a failed read left incomplete is filled again, quietly, before the next
     // search; the name text and the box stay as they are.
     void CompleteNameList();

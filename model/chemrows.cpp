@@ -19,7 +19,7 @@ std::string TwoDecimals(double value)
 }
 } // namespace
 
-std::string UnitText(ChemUnit unit, const ResultRecords& r)
+std::string UnitText(ChemUnit unit, const SimulationRecords& r)
 {
     switch (unit) {
     case ChemUnit::None:
@@ -42,7 +42,7 @@ std::string UnitText(ChemUnit unit, const ResultRecords& r)
     return "";
 }
 
-const std::array<ChemRow, 3> ChemRows{{
+const std::array<ChemRow, 3> CommonChemRows{{
     {ChemRowId::None,
      "Chemical Type ",
      {[](const ChemParamsRec& c) { return c.ChemType; }, ChemUnit::None, Shown::InCaption, true},
@@ -109,8 +109,8 @@ const std::array<ChemRow, 7> Type1Rows{{
 }};
 } // namespace
 
-std::string ValueText(ChemOutput out, const ChemRow& row, const ChemValue& value,
-                      const ChemParamsRec& chem)
+std::string RowValueText(ChemOutput out, const ChemRow& row, const ChemValue& value,
+                         const ChemParamsRec& chem)
 {
     if (const char* liquid = LiquidText(row, chem))
         return liquid;

@@ -22,7 +22,7 @@ enum class ChemUnit {
     MolPerCubicMetre,
     Pascal,
 };
-std::string UnitText(ChemUnit unit, const ResultRecords& r);
+std::string UnitText(ChemUnit unit, const SimulationRecords& r);
 
 // The row that shows a value the user enters in a column of the chemical table: each column's
 // entry (chemical/chemcolumns.h) names its row, and a test of the entries finds each named row
@@ -85,12 +85,12 @@ struct ChemRow {
 };
 
 // The rows of every chemical: its type, molar mass and data temperature.
-extern const std::array<ChemRow, 3> ChemRows;
+extern const std::array<ChemRow, 3> CommonChemRows;
 
 // The text of a row's value in an output's number form; a liquid's own text where the row has
 // one.
-std::string ValueText(ChemOutput out, const ChemRow& row, const ChemValue& value,
-                      const ChemParamsRec& chem);
+std::string RowValueText(ChemOutput out, const ChemRow& row, const ChemValue& value,
+                         const ChemParamsRec& chem);
 
 // A partition coefficient as a single or a double, as the record holds it.
 using ChemNumber = std::variant<float, double>;

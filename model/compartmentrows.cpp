@@ -5,7 +5,7 @@ std::string RowName(const CompartmentRow& row, int indent, int carriedIndent)
     return std::string(size_t(row.carried ? carriedIndent : indent), ' ') + row.name;
 }
 
-std::string TraceUnit(const CompartmentRow& row, const ResultRecords& r)
+std::string TraceUnit(const CompartmentRow& row, const SimulationRecords& r)
 {
     return row.comp == Air ? row.traceUnit + r.setup.CubedSign : std::string(row.traceUnit);
 }

@@ -32,7 +32,7 @@ inline constexpr std::array<CompartmentRow, 7> CompartmentRows{{
 std::string RowName(const CompartmentRow& row, int indent, int carriedIndent);
 
 // "ng/m3" for air, the row's own unit for the others.
-std::string TraceUnit(const CompartmentRow& row, const ResultRecords& r);
+std::string TraceUnit(const CompartmentRow& row, const SimulationRecords& r);
 
 // The organic carbon column of the environment: the fish's lipid, the organic carbon of soil,
 // sediment and suspended particles; none (null) for air, aerosol and water.

@@ -27,7 +27,7 @@ std::string Loss(double kg, double pct)
     return F(kg) + " kg/h\n(" + F(pct) + " %)";
 }
 
-std::string FugacityLine(DiagramSpacing spacing, const ResultRecords& r)
+std::string FugacityLine(DiagramSpacing spacing, const SimulationRecords& r)
 {
     // The printed page indents a fugacity one space further; an aquivalence keeps the screen's.
     const bool further = spacing == DiagramSpacing::Print && !RelativeToWater(r);
@@ -36,7 +36,7 @@ std::string FugacityLine(DiagramSpacing spacing, const ResultRecords& r)
 }
 } // namespace
 
-DiagramTexts MakeDiagramTexts(DiagramSpacing spacing, const ResultRecords& r)
+DiagramTexts MakeDiagramTexts(DiagramSpacing spacing, const SimulationRecords& r)
 {
     const PartitionResultsRec& p = r.part;
     const LossResultsRec& l = r.loss;
@@ -81,7 +81,7 @@ DiagramTexts MakeDiagramTexts(DiagramSpacing spacing, const ResultRecords& r)
     return t;
 }
 
-std::vector<DiagramLabelText> DiagramLabelTexts(DiagramSpacing spacing, const ResultRecords& r)
+std::vector<DiagramLabelText> DiagramLabelTexts(DiagramSpacing spacing, const SimulationRecords& r)
 {
     const DiagramTexts t = MakeDiagramTexts(spacing, r);
     const bool print = spacing == DiagramSpacing::Print;

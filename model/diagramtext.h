@@ -33,7 +33,7 @@ struct DiagramTexts {
 };
 
 // Every value label's text from the records.
-DiagramTexts MakeDiagramTexts(DiagramSpacing spacing, const ResultRecords& r);
+DiagramTexts MakeDiagramTexts(DiagramSpacing spacing, const SimulationRecords& r);
 
 // The labels of both diagrams that show a text of the records, by their names in the diagrams
 // (the version's label is lblVersionNumber in the window and Label6 on the page).
@@ -67,4 +67,4 @@ struct DiagramLabelText {
 
 // Which label shows which text, in the window (Screen) or on the page (Print): the page shows the
 // water's advection in Label13 and its reaction in Label12, the window the other way round.
-std::vector<DiagramLabelText> DiagramLabelTexts(DiagramSpacing spacing, const ResultRecords& r);
+std::vector<DiagramLabelText> DiagramLabelTexts(DiagramSpacing spacing, const SimulationRecords& r);

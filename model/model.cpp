@@ -10,7 +10,7 @@ LossResultsRec LossResults;
 MassBalanceRec MassBalance;
 WorkflowStateRec WorkflowState;
 
-ResultRecords SharedRecords()
+SimulationRecords SharedRecords()
 {
     return {ProgramSetup, SimulationId,     ChemParams,  EnvParams,
             EmisParams,   PartitionResults, LossResults, MassBalance};

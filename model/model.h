@@ -195,12 +195,12 @@ extern LossResultsRec LossResults;
 extern MassBalanceRec MassBalance;
 extern WorkflowStateRec WorkflowState;
 
-// Read-only views of the records, for the outputs: the grids, the diagram, the charts, the
-// parameter windows, the printed pages and the file read through them, so an output cannot write
-// an input by accident. An output is handed them by whoever opens it and binds none itself; what
-// an output may write (the help topic, the print dialog's identification) it writes to the record
-// itself, in plain sight.
-struct ResultRecords {
+// Read-only views of the records of a simulation (its setup and identification, its inputs and
+// its results), for the outputs: the grids, the diagram, the charts, the parameter windows, the
+// printed pages and the file read through them, so an output cannot write an input by accident. An
+// output is handed them by whoever opens it and binds none itself; what an output may write (the
+// help topic, the print dialog's identification) it writes to the record itself, in plain sight.
+struct SimulationRecords {
     const ProgramSetupRec& setup;
     const SimulationIdRec& sim;
     const ChemParamsRec& chem;
@@ -212,7 +212,7 @@ struct ResultRecords {
 };
 
 // The shared records above, as the main window hands them to every output it opens.
-ResultRecords SharedRecords();
+SimulationRecords SharedRecords();
 
 // Puts every record back to its start-up state (all zero, false, empty). Used by tests.
 void ResetModelState();

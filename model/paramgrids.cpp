@@ -27,29 +27,29 @@ void SetLines(GridTexts& t, int firstCol, const std::vector<Line>& lines)
 // follow the chemical's state indented by four blanks), then the value, its unit, the second value
 // and its unit. `celsius` is the layout's text of the degree unit.
 void WriteChemRow(GridTexts& t, int row, int col, const ChemRow& cr, const std::string& celsius,
-                  const ResultRecords& r)
+                  const SimulationRecords& r)
 {
     const auto unit = [&](ChemUnit u) { return u == ChemUnit::Celsius ? celsius : UnitText(u, r); };
     const std::string caption = (cr.phase == Phase::None ? "" : "    ") + std::string(cr.caption);
     if (cr.first.shown == Shown::InCaption) {
-        t.Set(row, col, caption + ValueText(ChemOutput::Grid, cr, cr.first, r.chem));
+        t.Set(row, col, caption + RowValueText(ChemOutput::Grid, cr, cr.first, r.chem));
         return;
     }
     t.Set(row, col, caption);
-    t.Set(row, col + 1, ValueText(ChemOutput::Grid, cr, cr.first, r.chem));
+    t.Set(row, col + 1, RowValueText(ChemOutput::Grid, cr, cr.first, r.chem));
     t.Set(row, col + 2, unit(cr.first.unit));
     if (cr.second.of) {
-        t.Set(row, col + 3, ValueText(ChemOutput::Grid, cr, cr.second, r.chem));
+        t.Set(row, col + 3, RowValueText(ChemOutput::Grid, cr, cr.second, r.chem));
         t.Set(row, col + 4, unit(cr.second.unit));
     }
 }
 
 // The rows of every chemical from row 1, an empty row under each spaced one (the chemical type);
 // returns the row under the last.
-int WriteChemRows(GridTexts& t, int col, const std::string& celsius, const ResultRecords& r)
+int WriteChemRows(GridTexts& t, int col, const std::string& celsius, const SimulationRecords& r)
 {
     int row = 1;
-    for (const ChemRow& cr : ChemRows) {
+    for (const ChemRow& cr : CommonChemRows) {
         WriteChemRow(t, row, col, cr, celsius, r);
         row += cr.spaced ? 2 : 1;
     }
@@ -58,7 +58,7 @@ int WriteChemRows(GridTexts& t, int col, const std::string& celsius, const Resul
 
 // The coefficients of a chemical type from row 2, under the column heads of row 1: name, symbol,
 // the dimensionless value and, where the type has them, the value in L/kg.
-GridTexts PartCoefTexts(float type, int cols, const ResultRecords& r)
+GridTexts PartCoefTexts(float type, int cols, const SimulationRecords& r)
 {
     const CoefTable& table = RowsOfType(type).coefficients;
     GridTexts t(int(table.rows.size()) + 2, cols);
@@ -78,7 +78,7 @@ GridTexts PartCoefTexts(float type, int cols, const ResultRecords& r)
 }
 } // namespace
 
-GridTexts ChemPropTextsT1(const ResultRecords& r)
+GridTexts ChemPropTextsT1(const SimulationRecords& r)
 {
     const ChemParamsRec& c = r.chem;
     GridTexts t(15, 9);
@@ -97,7 +97,7 @@ GridTexts ChemPropTextsT1(const ResultRecords& r)
     return t;
 }
 
-GridTexts ChemPropTextsT23(const ResultRecords& r)
+GridTexts ChemPropTextsT23(const SimulationRecords& r)
 {
     const ChemParamsRec& c = r.chem;
     GridTexts t(14, 7);
@@ -114,22 +114,22 @@ GridTexts ChemPropTextsT23(const ResultRecords& r)
     return t;
 }
 
-GridTexts PartCoefTextsT1(const ResultRecords& r)
+GridTexts PartCoefTextsT1(const SimulationRecords& r)
 {
     return PartCoefTexts(1, 5, r);
 }
 
-GridTexts PartCoefTextsT2(const ResultRecords& r)
+GridTexts PartCoefTextsT2(const SimulationRecords& r)
 {
     return PartCoefTexts(2, 6, r);
 }
 
-GridTexts PartCoefTextsT3(const ResultRecords& r)
+GridTexts PartCoefTextsT3(const SimulationRecords& r)
 {
     return PartCoefTexts(3, 5, r);
 }
 
-GridTexts EnvPropTexts(const ResultRecords& r)
+GridTexts EnvPropTexts(const SimulationRecords& r)
 {
     const EnvParamsRec& e = r.env;
     GridTexts t(10, 6);

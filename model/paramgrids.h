@@ -10,14 +10,14 @@
 
 // The chemical's properties and half-lives: the type 1 layout (names in column 0) and the layout
 // shared by types 2 and 3 (names in column 1).
-GridTexts ChemPropTextsT1(const ResultRecords& r);
-GridTexts ChemPropTextsT23(const ResultRecords& r);
+GridTexts ChemPropTextsT1(const SimulationRecords& r);
+GridTexts ChemPropTextsT23(const SimulationRecords& r);
 
 // The partition coefficients, one layout per chemical type.
-GridTexts PartCoefTextsT1(const ResultRecords& r);
-GridTexts PartCoefTextsT2(const ResultRecords& r);
-GridTexts PartCoefTextsT3(const ResultRecords& r);
+GridTexts PartCoefTextsT1(const SimulationRecords& r);
+GridTexts PartCoefTextsT2(const SimulationRecords& r);
+GridTexts PartCoefTextsT3(const SimulationRecords& r);
 
 // The environment: volume, density, organic carbon (fish lipid) and residence times per
 // compartment.
-GridTexts EnvPropTexts(const ResultRecords& r);
+GridTexts EnvPropTexts(const SimulationRecords& r);

@@ -40,12 +40,13 @@ std::string InDays(const HeldTime& time)
     return std::visit([](auto days) { return FormatValue(days); }, time.days);
 }
 
-std::string FugacityLine(const ResultRecords& r)
+std::string FugacityLine(const SimulationRecords& r)
 {
     return FugacityName(r) + ":  " + FormatValue(r.part.Fugacity) + " " + FugacityUnit(r);
 }
 
-std::array<GridTexts, 3> MassBalanceTexts(const ResultRecords& r, std::optional<AmountUnit> unit)
+std::array<GridTexts, 3> MassBalanceTexts(const SimulationRecords& r,
+                                          std::optional<AmountUnit> unit)
 {
     const EmisParamsRec& e = r.emis;
     const MassBalanceRec& m = r.mass;
@@ -128,7 +129,7 @@ bool MassBalanceUnitCell(int grid, int row, int col)
     }
 }
 
-GridTexts PhasePropertiesTexts(const ResultRecords& r, std::optional<ConcAmtUnit> concAmt)
+GridTexts PhasePropertiesTexts(const SimulationRecords& r, std::optional<ConcAmtUnit> concAmt)
 {
     const PartitionResultsRec& p = r.part;
     GridTexts t(9, 8);
@@ -174,7 +175,7 @@ bool PhasePropertiesUnitCell(int row, int col)
 namespace
 {
 // The frame the advection and reaction grids share: captions, units row, TOTAL row.
-GridTexts LossGrid(const ResultRecords& r, const char* timeHeading, const char* col2Heading,
+GridTexts LossGrid(const SimulationRecords& r, const char* timeHeading, const char* col2Heading,
                    std::string col2Unit, const char* shareHeading)
 {
     GridTexts t(11, 6);
@@ -196,7 +197,7 @@ GridTexts LossGrid(const ResultRecords& r, const char* timeHeading, const char* 
 
 } // namespace
 
-GridTexts AdvectionTexts(const ResultRecords& r, std::optional<TimeUnit> resTime,
+GridTexts AdvectionTexts(const SimulationRecords& r, std::optional<TimeUnit> resTime,
                          std::optional<RateUnit> rate)
 {
     const LossResultsRec& l = r.loss;
@@ -241,7 +242,7 @@ GridTexts AdvectionTexts(const ResultRecords& r, std::optional<TimeUnit> resTime
     return t;
 }
 
-GridTexts ReactionTexts(const ResultRecords& r, std::optional<TimeUnit> halfLife,
+GridTexts ReactionTexts(const SimulationRecords& r, std::optional<TimeUnit> halfLife,
                         std::optional<RateUnit> rate)
 {
     const LossResultsRec& l = r.loss;

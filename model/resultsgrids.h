@@ -167,22 +167,23 @@ inline constexpr std::nullopt_t UnitCellsEmpty = std::nullopt;
 
 // The fugacity line above the tabs and under the phase properties grid: an aquivalence in mol/m3
 // for a type 2 chemical, a fugacity in Pa otherwise.
-std::string FugacityLine(const ResultRecords& r);
+std::string FugacityLine(const SimulationRecords& r);
 
 // Mass balance tab: the inputs grid, the losses grid and the totals grid.
-std::array<GridTexts, 3> MassBalanceTexts(const ResultRecords& r, std::optional<AmountUnit> unit);
+std::array<GridTexts, 3> MassBalanceTexts(const SimulationRecords& r,
+                                          std::optional<AmountUnit> unit);
 // The cells of grid `grid` that the kg/mol switch writes.
 bool MassBalanceUnitCell(int grid, int row, int col);
 
 // Phase properties tab.
-GridTexts PhasePropertiesTexts(const ResultRecords& r, std::optional<ConcAmtUnit> concAmt);
+GridTexts PhasePropertiesTexts(const SimulationRecords& r, std::optional<ConcAmtUnit> concAmt);
 bool PhasePropertiesUnitCell(int row, int col);
 
 // Advection tab: the residence times' switch and the rates' switch.
-GridTexts AdvectionTexts(const ResultRecords& r, std::optional<TimeUnit> resTime,
+GridTexts AdvectionTexts(const SimulationRecords& r, std::optional<TimeUnit> resTime,
                          std::optional<RateUnit> rate);
 // Reaction tab: the half-lives' switch and the rates' switch.
-GridTexts ReactionTexts(const ResultRecords& r, std::optional<TimeUnit> halfLife,
+GridTexts ReactionTexts(const SimulationRecords& r, std::optional<TimeUnit> halfLife,
                         std::optional<RateUnit> rate);
 // For both loss grids: the cells of the time switch (column 1) and of the rate switch (column 4).
 bool LossTimeCell(int row, int col);

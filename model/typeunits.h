@@ -9,19 +9,19 @@
 #include <string>
 
 // True for a type 2 chemical.
-bool RelativeToWater(const ResultRecords& r);
+bool RelativeToWater(const SimulationRecords& r);
 
 // "m" and the cubed sign.
-std::string CubicMetres(const ResultRecords& r);
+std::string CubicMetres(const SimulationRecords& r);
 
 // "Aquivalence" or "Fugacity", and its unit: "mol/m3" or "Pa".
-std::string FugacityName(const ResultRecords& r);
-std::string FugacityUnit(const ResultRecords& r);
+std::string FugacityName(const SimulationRecords& r);
+std::string FugacityUnit(const SimulationRecords& r);
 
 // "Dimensionless" (in a narrow printed column "Dim'less") or "mol/m3.Pa".
 enum class UnitWidth { Full, Short };
-std::string ZValueUnit(const ResultRecords& r, UnitWidth width = UnitWidth::Full);
+std::string ZValueUnit(const SimulationRecords& r, UnitWidth width = UnitWidth::Full);
 // "m3" or "mol/Pa".
-std::string VZUnit(const ResultRecords& r);
+std::string VZUnit(const SimulationRecords& r);
 // "m3/h" or "mol/Pa.h".
-std::string DValueUnit(const ResultRecords& r);
+std::string DValueUnit(const SimulationRecords& r);

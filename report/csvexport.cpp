@@ -94,23 +94,23 @@ std::string Name(const CompartmentRow& r)
 // the chemical's state by three, with a blank before the comma), the value and its unit cell, and
 // the second value with its unit where the row has one; the values that follow the state have an
 // empty unit cell.
-std::string ChemLine(const ChemRow& row, const ResultRecords& records)
+std::string ChemLine(const ChemRow& row, const SimulationRecords& records)
 {
     const ChemParamsRec& c = records.chem;
     std::string line = row.phase == Phase::MeltingPoint   ? "    " + std::string(row.caption)
                        : row.phase == Phase::FollowsState ? "   " + std::string(row.caption) + " "
                                                           : std::string(row.caption);
-    line += "," + ValueText(ChemOutput::File, row, row.first, c) + ",";
+    line += "," + RowValueText(ChemOutput::File, row, row.first, c) + ",";
     if (row.phase != Phase::FollowsState)
         line += UnitText(row.first.unit, records);
     if (row.second.of)
-        line += "," + ValueText(ChemOutput::File, row, row.second, c) + "," +
+        line += "," + RowValueText(ChemOutput::File, row, row.second, c) + "," +
                 UnitText(row.second.unit, records);
     return line;
 }
 
 // The rows in order, an empty line after each spaced one.
-void ChemLines(Lines& out, std::span<const ChemRow> rows, const ResultRecords& records)
+void ChemLines(Lines& out, std::span<const ChemRow> rows, const SimulationRecords& records)
 {
     for (const ChemRow& row : rows) {
         out.Add(ChemLine(row, records));
@@ -135,7 +135,7 @@ void Coefficients(Lines& out, const CoefTable& table, const ChemParamsRec& c)
     }
 }
 
-void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& now)
+void HeadAndChemical(Lines& out, const SimulationRecords& records, const QDateTime& now)
 {
     const ChemParamsRec& c = records.chem;
     const TypeRows& typeRows = RowsOfType(c.ChemType);
@@ -154,7 +154,7 @@ void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& 
     out.Empty(2);
     out.Add("CHEMICAL PARAMETERS ,");
     out.Empty();
-    ChemLines(out, ChemRows, records);
+    ChemLines(out, CommonChemRows, records);
     out.Empty();
     ChemLines(out, typeRows.own, records);
     out.Empty();
@@ -171,7 +171,7 @@ void HeadAndChemical(Lines& out, const ResultRecords& records, const QDateTime& 
     out.Empty(2);
 }
 
-void Environment(Lines& out, const ResultRecords& records)
+void Environment(Lines& out, const SimulationRecords& records)
 {
     const EnvParamsRec& e = records.env;
     const std::string& cub = records.setup.CubedSign;
@@ -194,7 +194,7 @@ void Environment(Lines& out, const ResultRecords& records)
     out.Empty(2);
 }
 
-void Results(Lines& out, const ResultRecords& records)
+void Results(Lines& out, const SimulationRecords& records)
 {
     const std::string& cub = records.setup.CubedSign;
     const EmisParamsRec& em = records.emis;
@@ -255,7 +255,7 @@ void Results(Lines& out, const ResultRecords& records)
     out.Empty(2);
 }
 
-void AdvectionAndReaction(Lines& out, const ResultRecords& records)
+void AdvectionAndReaction(Lines& out, const SimulationRecords& records)
 {
     const std::string& cub = records.setup.CubedSign;
     const LossResultsRec& l = records.loss;
@@ -344,12 +344,12 @@ bool FileToReplace(const QString& fileName, QString* target, QString* why)
 
 } // namespace
 
-QByteArray BuildSimulationCsv(const ResultRecords& records)
+QByteArray BuildSimulationCsv(const SimulationRecords& records)
 {
     return BuildSimulationCsv(records, QDateTime::currentDateTime());
 }
 
-QByteArray BuildSimulationCsv(const ResultRecords& records, const QDateTime& now)
+QByteArray BuildSimulationCsv(const SimulationRecords& records, const QDateTime& now)
 {
     Lines out;
     HeadAndChemical(out, records, now);
@@ -359,7 +359,7 @@ QByteArray BuildSimulationCsv(const ResultRecords& records, const QDateTime& now
     return out.Join();
 }
 
-bool WriteSimulationCsv(const ResultRecords& records, const QString& fileName, QString* error)
+bool WriteSimulationCsv(const SimulationRecords& records, const QString& fileName, QString* error)
 {
     QString target, why;
     if (!FileToReplace(fileName, &target, &why)) {

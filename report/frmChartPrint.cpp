@@ -22,7 +22,7 @@
 namespace
 {
 
-QChartView* MakeChart(QWidget* page, ChartData data, const ResultRecords& r, int left, int top)
+QChartView* MakeChart(QWidget* page, ChartData data, const SimulationRecords& r, int left, int top)
 {
     auto* view = new QChartView(page);
     view->setRenderHint(QPainter::Antialiasing);
@@ -50,7 +50,7 @@ QChartView* MakeChart(QWidget* page, ChartData data, const ResultRecords& r, int
 
 } // namespace
 
-frmChartPrint::frmChartPrint(const ResultRecords& r, bool withDate, const QDateTime& now)
+frmChartPrint::frmChartPrint(const SimulationRecords& r, bool withDate, const QDateTime& now)
     : QWidget(nullptr)
 {
     SetUpPage(this, 9810, 10740);
@@ -89,7 +89,8 @@ frmChartPrint::frmChartPrint(const ResultRecords& r, bool withDate, const QDateT
     ChartTn[2] = MakeChart(this, ChartData::Percent, r, 360, 6480);
 }
 
-bool PrintChartPage(QPrinter& printer, const ResultRecords& records, bool withDate, QString* error)
+bool PrintChartPage(QPrinter& printer, const SimulationRecords& records, bool withDate,
+                    QString* error)
 {
     frmChartPrint page(records, withDate, QDateTime::currentDateTime());
     return PrintWindowPage(page, printer, error);

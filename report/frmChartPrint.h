@@ -16,7 +16,7 @@ class frmChartPrint : public QWidget
 public:
     // Builds the page and fills every label and chart from `records`; the date line, stamped
     // `now`, is shown only `withDate`.
-    frmChartPrint(const ResultRecords& records, bool withDate, const QDateTime& now);
+    frmChartPrint(const SimulationRecords& records, bool withDate, const QDateTime& now);
 
     QLabel* Label19[2];
     QLabel* lblPrint[2];

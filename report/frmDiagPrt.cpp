@@ -39,7 +39,7 @@ QString Identification(const SimulationIdRec& sim)
 
 } // namespace
 
-frmDiagPrt::frmDiagPrt(const ResultRecords& records, bool withDate, const QDateTime& now)
+frmDiagPrt::frmDiagPrt(const SimulationRecords& records, bool withDate, const QDateTime& now)
     : QWidget(nullptr)
 {
     SetUpPage(this, 11475, 7050);
@@ -117,7 +117,7 @@ void frmDiagPrt::paintEvent(QPaintEvent*)
     picture_->render(&painter, QRectF(QPointF(0, 0), picture_->defaultSize()));
 }
 
-bool PrintDiagramPage(QPrinter& printer, const ResultRecords& records, bool withDate,
+bool PrintDiagramPage(QPrinter& printer, const SimulationRecords& records, bool withDate,
                       QString* error)
 {
     frmDiagPrt page(records, withDate, QDateTime::currentDateTime());

@@ -17,7 +17,7 @@ class frmDiagPrt : public QWidget
 public:
     // Builds the page and fills every label from `records`; the date line, stamped `now`, is
     // shown only `withDate`.
-    frmDiagPrt(const ResultRecords& records, bool withDate, const QDateTime& now);
+    frmDiagPrt(const SimulationRecords& records, bool withDate, const QDateTime& now);
 
     // False when the drawing could not be read; the page would then print its labels alone.
     bool PictureLoaded() const;

@@ -58,7 +58,7 @@ QPushButton* Button(QWidget* parent, const QString& caption, int left)
 
 } // namespace
 
-frmPrint::frmPrint(const ResultRecords& records, SimulationIdRec& identification)
+frmPrint::frmPrint(const SimulationRecords& records, SimulationIdRec& identification)
     : records_(records), identification_(identification)
 {
     using controls::MakeLabel;

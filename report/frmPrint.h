@@ -24,7 +24,7 @@ class frmPrint : public DialogBase
     Q_OBJECT
 public:
     // Handed the records it prints and the identification it edits, which those records read.
-    frmPrint(const ResultRecords& records, SimulationIdRec& identification);
+    frmPrint(const SimulationRecords& records, SimulationIdRec& identification);
 
     void cmdPS_Print_Click();
     void cmdPS_Canc_Click();
@@ -55,7 +55,7 @@ public:
     QPushButton* cmdPS_Help = nullptr;
 
 private:
-    const ResultRecords records_;
+    const SimulationRecords records_;
     SimulationIdRec& identification_;
 
     bool DateTicked() const;

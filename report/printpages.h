@@ -8,6 +8,7 @@ class QString;
 
 // Prints the page of `records` as one job on `printer`; `withDate` is the print dialog's date
 // choice. Returns false, with the reason in `error`, when the job could not start or finish.
-bool PrintDiagramPage(QPrinter& printer, const ResultRecords& records, bool withDate,
+bool PrintDiagramPage(QPrinter& printer, const SimulationRecords& records, bool withDate,
                       QString* error);
-bool PrintChartPage(QPrinter& printer, const ResultRecords& records, bool withDate, QString* error);
+bool PrintChartPage(QPrinter& printer, const SimulationRecords& records, bool withDate,
+                    QString* error);

@@ -44,7 +44,7 @@ inline QString F(std::string_view text)
 {
     return Q(FormatValue(text));
 }
-inline QString Cubed(const ResultRecords& records)
+inline QString Cubed(const SimulationRecords& records)
 {
     return Q(records.setup.CubedSign);
 }

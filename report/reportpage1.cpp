@@ -17,12 +17,12 @@ namespace
 // A chemical row: the caption at the left margin (the rows that follow the chemical's state at col
 // 10, and the melting point there too when the chemical is solid), col 39 the value with its unit,
 // in italics when entered, col 61 the second value with its unit.
-void ChemLine(ReportPrinter& p, const ChemRow& row, const ResultRecords& records)
+void ChemLine(ReportPrinter& p, const ChemRow& row, const SimulationRecords& records)
 {
     const ChemParamsRec& c = records.chem;
     const auto value = [&](const ChemValue& v) {
         const std::string unit = UnitText(v.unit, records);
-        return Q(ValueText(ChemOutput::Page, row, v, c) + (unit.empty() ? "" : " " + unit));
+        return Q(RowValueText(ChemOutput::Page, row, v, c) + (unit.empty() ? "" : " " + unit));
     };
     const bool indented =
         row.phase == Phase::FollowsState || (row.phase == Phase::MeltingPoint && IsSolid(c));
@@ -34,7 +34,7 @@ void ChemLine(ReportPrinter& p, const ChemRow& row, const ResultRecords& records
 }
 
 // The rows in order, an empty line after each spaced one.
-void ChemLines(ReportPrinter& p, std::span<const ChemRow> rows, const ResultRecords& records)
+void ChemLines(ReportPrinter& p, std::span<const ChemRow> rows, const SimulationRecords& records)
 {
     for (const ChemRow& row : rows) {
         ChemLine(p, row, records);
@@ -70,7 +70,7 @@ void Coefficients(ReportPrinter& p, const CoefTable& table, const ChemParamsRec&
 
 } // namespace
 
-void PrintReportPage1(ReportPrinter& p, const ResultRecords& records, bool withDate,
+void PrintReportPage1(ReportPrinter& p, const SimulationRecords& records, bool withDate,
                       const QDateTime& now)
 {
     const ChemParamsRec& c = records.chem;
@@ -100,7 +100,7 @@ void PrintReportPage1(ReportPrinter& p, const ResultRecords& records, bool withD
     Line(p, {{Margin, "CHEMICAL PARAMETERS"}});
     Blank(p);
     p.SetSize(10);
-    ChemLines(p, ChemRows, records);
+    ChemLines(p, CommonChemRows, records);
     if (!typeRows.own.empty()) {
         Blank(p);
         ChemLines(p, typeRows.own, records);

@@ -48,7 +48,7 @@ void GridRow(ReportPrinter& p, const GridTexts& t, int row, std::initializer_lis
     p.EndLine();
 }
 
-void MassBalanceTable(ReportPrinter& p, const ResultRecords& records)
+void MassBalanceTable(ReportPrinter& p, const SimulationRecords& records)
 {
     // The grids' tables in kg and in mol: inputs, losses, totals.
     const std::array<GridTexts, 3> kg = MassBalanceTexts(records, AmountUnit::Kg);
@@ -94,7 +94,7 @@ void MassBalanceTable(ReportPrinter& p, const ResultRecords& records)
              {72, Q(mol[2].At(1, 1) + " " + mol[2].At(1, 2))}});
 }
 
-void PhaseProperties(ReportPrinter& p, const ResultRecords& records)
+void PhaseProperties(ReportPrinter& p, const SimulationRecords& records)
 {
     // The grid's table with amounts and concentrations in kg and g/m3, and in mol and mol/m3.
     const GridTexts mass = PhasePropertiesTexts(records, ConcAmtUnit::Mass);
@@ -136,7 +136,7 @@ void PhaseProperties(ReportPrinter& p, const ResultRecords& records)
 
 } // namespace
 
-void PrintReportPage2(ReportPrinter& p, const ResultRecords& records)
+void PrintReportPage2(ReportPrinter& p, const SimulationRecords& records)
 {
     const QString cub = Cubed(records);
     StartPage(p);

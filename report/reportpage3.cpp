@@ -71,7 +71,7 @@ void TotalRow(ReportPrinter& p, double rateKg, double rateMol, double lossKg)
     LossLine(p, " TOTAL", {"-", "-", "-", "-", F(rateKg), F(rateMol), F(share)});
 }
 
-void Advection(ReportPrinter& p, const ResultRecords& records)
+void Advection(ReportPrinter& p, const SimulationRecords& records)
 {
     const GridTexts hours = AdvectionTexts(records, TimeUnit::Hours, RateUnit::KgPerHour);
     const GridTexts days = AdvectionTexts(records, TimeUnit::Days, RateUnit::MolPerHour);
@@ -87,7 +87,7 @@ void Advection(ReportPrinter& p, const ResultRecords& records)
     TotalRow(p, m.TotalAdvRateKg, m.TotalAdvRateMol, m.TotalLossRateKg);
 }
 
-void Reaction(ReportPrinter& p, const ResultRecords& records)
+void Reaction(ReportPrinter& p, const SimulationRecords& records)
 {
     const GridTexts hours = ReactionTexts(records, TimeUnit::Hours, RateUnit::KgPerHour);
     const GridTexts days = ReactionTexts(records, TimeUnit::Days, RateUnit::MolPerHour);
@@ -102,7 +102,7 @@ void Reaction(ReportPrinter& p, const ResultRecords& records)
 
 } // namespace
 
-void PrintReportPage3(ReportPrinter& p, const ResultRecords& records)
+void PrintReportPage3(ReportPrinter& p, const SimulationRecords& records)
 {
     StartPage(p);
     Line(p, {{116, "Page 3 of 3"}});

@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QPagedPaintDevice>
 
-bool PrintReport(QPagedPaintDevice& device, const ResultRecords& records, bool withDate,
+bool PrintReport(QPagedPaintDevice& device, const SimulationRecords& records, bool withDate,
                  const QDateTime& now, QString* error)
 {
     ReportPrinter p(device);

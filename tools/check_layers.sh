@@ -42,9 +42,9 @@ for layer in "${!allowed[@]}"; do
   fi
 done
 # The outputs (the result views, the printed pages, the file and the text builders they share)
-# read only the records they are handed (ResultRecords, and the print dialog the identification
-# it edits): they never name a shared record, nor bind them (SharedRecords), and by name write
-# only WorkflowState.
+# read only the records they are handed (SimulationRecords, and the print dialog the
+# identification it edits): they never name a shared record, nor bind them (SharedRecords), and
+# by name write only WorkflowState.
 outputs="views report widgets/charts.h widgets/charts.cpp"
 for f in diagramtext resultsgrids paramgrids chemrows typeunits compartmentrows; do
   outputs="$outputs model/$f.h model/$f.cpp"

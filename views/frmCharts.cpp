@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-frmCharts::frmCharts(const ResultRecords& records, QWidget* parent)
+frmCharts::frmCharts(const SimulationRecords& records, QWidget* parent)
     : DialogBase(parent), records_(records)
 {
     setFont(SansFont(8.25, false));

@@ -18,7 +18,7 @@ class frmCharts : public DialogBase
 {
     Q_OBJECT
 public:
-    explicit frmCharts(const ResultRecords& records, QWidget* parent = nullptr);
+    explicit frmCharts(const SimulationRecords& records, QWidget* parent = nullptr);
 
     // 0 concentrations and 1 amounts on the bar chart, 2 shares on the pie; any other index
     // draws nothing.
@@ -34,5 +34,5 @@ public:
     QPushButton* cmd_Help = nullptr;
 
 private:
-    const ResultRecords records_;
+    const SimulationRecords records_;
 };

@@ -53,7 +53,7 @@ void SetFixedRows(Grid* g, int width, int height)
 }
 } // namespace
 
-frmChemPara::frmChemPara(const ResultRecords& records, QWidget* parent)
+frmChemPara::frmChemPara(const SimulationRecords& records, QWidget* parent)
     : DialogBase(parent), records_(records)
 {
     HourglassGuard hourglass;

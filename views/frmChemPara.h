@@ -17,7 +17,7 @@ class frmChemPara : public DialogBase
 {
     Q_OBJECT
 public:
-    explicit frmChemPara(const ResultRecords& records, QWidget* parent = nullptr);
+    explicit frmChemPara(const SimulationRecords& records, QWidget* parent = nullptr);
 
     void LoadGrdChemProp_T1();
     void LoadGrdChemProp_T23();
@@ -40,5 +40,5 @@ public:
     QPushButton* cmdCP_Help = nullptr;
 
 private:
-    const ResultRecords records_;
+    const SimulationRecords records_;
 };

@@ -97,7 +97,7 @@ void frmDiagram::BuildLabels()
         controls::MakeWrapLabel(this, 2160, 5040, 2340, 825, SansFont(), Qt::AlignLeft, Clear);
 }
 
-frmDiagram::frmDiagram(const ResultRecords& records, QWidget* parent)
+frmDiagram::frmDiagram(const SimulationRecords& records, QWidget* parent)
     : DialogBase(parent), records_(records)
 {
     BuildLabels();

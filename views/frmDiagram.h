@@ -14,7 +14,7 @@ class frmDiagram : public DialogBase
 {
     Q_OBJECT
 public:
-    explicit frmDiagram(const ResultRecords& records, QWidget* parent = nullptr);
+    explicit frmDiagram(const SimulationRecords& records, QWidget* parent = nullptr);
 
     void cmdDiag_OK_Click();
     void cmdDiag_Help_Click();
@@ -53,7 +53,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const ResultRecords records_;
+    const SimulationRecords records_;
 
     void BuildLabels();
     void Form_Load();

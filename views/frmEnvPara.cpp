@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmEnvPara::frmEnvPara(const ResultRecords& records, QWidget* parent)
+frmEnvPara::frmEnvPara(const SimulationRecords& records, QWidget* parent)
     : DialogBase(parent), records_(records)
 {
     HourglassGuard hourglass;

@@ -16,7 +16,7 @@ class frmEnvPara : public DialogBase
 {
     Q_OBJECT
 public:
-    explicit frmEnvPara(const ResultRecords& records, QWidget* parent = nullptr);
+    explicit frmEnvPara(const SimulationRecords& records, QWidget* parent = nullptr);
 
     void LoadGrdEnvProp();
 
@@ -33,5 +33,5 @@ public:
     QPushButton* cmdSP_Help = nullptr;
 
 private:
-    const ResultRecords records_;
+    const SimulationRecords records_;
 };

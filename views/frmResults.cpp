@@ -25,13 +25,6 @@
 
 namespace
 {
-QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top, int width,
-                     int height)
-{
-    // The caption sits on the top line, clear of the options placed 240 twips down.
-    return controls::MakeFrame(parent, caption, true, left, top, width, height);
-}
-
 // An option's height in twips: at least 255, so the round indicator is not cut off at the bottom.
 int OptionHeight(const OptionPlace& p)
 {
@@ -46,7 +39,8 @@ QGroupBox* MakeUnitFrame(QWidget* parent, const QString& caption, int left, int 
     int bottom = 0;
     for (const UnitChoice<Unit>& c : choices)
         bottom = std::max(bottom, c.place.top + OptionHeight(c.place));
-    return MakeFrame(parent, caption, left, top, width, bottom + 120);
+    // The bold caption sits on the top line, clear of the options placed 240 twips down.
+    return controls::MakeFrame(parent, caption, true, left, top, width, bottom + 120);
 }
 
 // The options of one unit group, one for each choice of its table, at the table's places; each
@@ -102,7 +96,7 @@ void LayOutLossGrid(Grid* g)
 }
 } // namespace
 
-frmResults::frmResults(const ResultRecords& records, QWidget* parent)
+frmResults::frmResults(const SimulationRecords& records, QWidget* parent)
     : DialogBase(parent), records_(records)
 {
     HourglassGuard hourglass;
@@ -124,12 +118,12 @@ void frmResults::BuildHeader()
     PlaceTwips(Label1, 0, 0, 9795, 255);
     RegisterHelpStrip("RESULTS", Label1);
 
-    Frame1 = MakeFrame(this, QString(), 240, 360, 3015, 615);
+    Frame1 = controls::MakeFrame(this, QString(), true, 240, 360, 3015, 615);
     lblChemName = MakeNameLabel(Frame1, 120, 240, 2775, 255, 9.75);
-    Frame7 = MakeFrame(this, QString(), 3480, 360, 2775, 615);
+    Frame7 = controls::MakeFrame(this, QString(), true, 3480, 360, 2775, 615);
     lblFugacity = MakeLineLabel(Frame7, 0, 240, 2760, 255, 8.25);
     lblFugacity->setAutoFillBackground(false);
-    Frame2 = MakeFrame(this, QString(), 6480, 360, 3015, 615);
+    Frame2 = controls::MakeFrame(this, QString(), true, 6480, 360, 3015, 615);
     lblEnvName = MakeNameLabel(Frame2, 120, 240, 2775, 255, 9.75);
 
     cmdRE_OK = new QPushButton(QStringLiteral("O&K"), this);

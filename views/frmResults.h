@@ -23,7 +23,7 @@ class frmResults : public DialogBase
 {
     Q_OBJECT
 public:
-    explicit frmResults(const ResultRecords& records, QWidget* parent = nullptr);
+    explicit frmResults(const SimulationRecords& records, QWidget* parent = nullptr);
 
     void LoadGrdPPC();
     void LoadGrdAdvection();
@@ -77,7 +77,7 @@ public:
     OptionGroup<ReactRateUnits> optUnitReactRate{};
 
 private:
-    const ResultRecords records_;
+    const SimulationRecords records_;
 
     void BuildHeader();
     void BuildTabs();

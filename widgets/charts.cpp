@@ -36,7 +36,7 @@ QStringList Names()
 // colour-blind readers and on a grey print too.
 constexpr std::array<QRgb, 4> SliceColours{0x9ED6F7, 0x0057A8, 0xE69F00, 0x7F4F24};
 
-std::array<double, 4> Values(ChartData data, const ResultRecords& r)
+std::array<double, 4> Values(ChartData data, const SimulationRecords& r)
 {
     const PartitionResultsRec& p = r.part;
     const CompDouble& source = data == ChartData::Concentration ? p.ConcG
@@ -215,7 +215,7 @@ QStringList AxisLabels(const std::vector<double>& ticks, int power)
     return labels;
 }
 
-QString ChartTitle(ChartData data, const ResultRecords& r)
+QString ChartTitle(ChartData data, const SimulationRecords& r)
 {
     switch (data) {
     case ChartData::Concentration:
@@ -247,7 +247,7 @@ void SetLegendFont(QChart* chart, const QFont& font)
     }
 }
 
-void FillChart(QChart* chart, ChartData data, const ResultRecords& r)
+void FillChart(QChart* chart, ChartData data, const SimulationRecords& r)
 {
     Clear(chart);
     chart->setAnimationOptions(QChart::NoAnimation);

@@ -16,7 +16,7 @@ class QFont;
 enum class ChartData { Concentration, Amount, Percent };
 
 // "Concentration (g/m3)" (with the cubed sign), "Amount (kg)" or "Relative Amount (%)".
-QString ChartTitle(ChartData data, const ResultRecords& r);
+QString ChartTitle(ChartData data, const SimulationRecords& r);
 
 // Empties the chart and fills it from the records with the chosen data. Bars: one bar per
 // compartment, no legend, a value axis from 0 whose range and labels follow the values, the
@@ -24,7 +24,7 @@ QString ChartTitle(ChartData data, const ResultRecords& r);
 // own colour, the legend naming them, no slice labels; when every share is 0 the pie has no
 // slices. Title and value-axis title in Liberation Serif 14 pt. A value axis states the true
 // values however small they are.
-void FillChart(QChart* chart, ChartData data, const ResultRecords& r);
+void FillChart(QChart* chart, ChartData data, const SimulationRecords& r);
 
 // The labels of a value axis's ticks, tick i standing for ticks[i] x 10^power, all in one number
 // form: written out in full ("0", "500", "0.25"), or, where any of them needs an exponent (as

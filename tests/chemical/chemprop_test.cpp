@@ -141,8 +141,7 @@ TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
     EXPECT_EQ(BoxText(w->cboChemName), "");
     EXPECT_TRUE(MsgBoxLog::Shown().empty());
     w->cboChemName->setEditText("Anything");
-    w->Search_ChemDB();
-    EXPECT_FALSE(w->ChemNameFound);
+    EXPECT_EQ(w->Search_ChemDB(), SeekResult::NotFound);
     w->cboChemName_LostFocus();
 
     // A row without a name is left out of the list and never matches; a null value empties
@@ -163,8 +162,7 @@ TEST_F(ChemProp, EmptyTablesAndNullsAreWalkedSafely)
     EXPECT_NE(MsgBoxLog::Shown()[0].text.find("\"Bare\""), std::string::npos);
     EXPECT_NE(MsgBoxLog::Shown()[0].text.find("no number in MW, VP, MP."), std::string::npos)
         << MsgBoxLog::Shown()[0].text;
-    w->Search_ChemDB();
-    EXPECT_TRUE(w->ChemNameFound);
+    EXPECT_EQ(w->Search_ChemDB(), SeekResult::Found);
     MsgBoxLog::Clear();
     w->ReloadFromTable(dbop::ChemDELETE_DB, "");
     EXPECT_EQ(w->cboChemName->count(), 1);
@@ -187,8 +185,7 @@ TEST_F(ChemProp, TextInANumberCellOrAMissingColumnEmptiesItsBox)
     ASSERT_EQ(MsgBoxLog::Shown().size(), 1u);
     EXPECT_EQ(MsgBoxLog::Shown()[0].text, where + " holds no number in MW, VP" + after);
     w->txtChemT1Data[2]->setText("12");
-    w->CompareFields();
-    EXPECT_FALSE(w->SameAsDatabase) << "a cell holding text never equals the box";
+    EXPECT_FALSE(w->CompareFields()) << "a cell holding text never equals the box";
 
     Exec("ALTER TABLE Chemicals DROP COLUMN MP;");
     MsgBoxLog::Clear();
@@ -221,6 +218,7 @@ TEST_F(ChemProp, AViewInPlaceOfTheTableIsReportedAsATableThatCannotBeRead)
     EXPECT_EQ(MsgBoxLog::Shown().size(), 1u) << "reported once per opening";
     EXPECT_EQ(Text(w->txtMolMass), "");
     EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(w->Search_ChemDB(), SeekResult::Failed) << "never taken for a name not stored";
 }
 
 TEST_F(ChemProp, SearchIgnoresCasePickAndLeavingAreExact)
@@ -237,8 +235,8 @@ TEST_F(ChemProp, SearchIgnoresCasePickAndLeavingAreExact)
                  {"p,p'-ddt", true}};
     for (const auto& c : cases) {
         w->cboChemName->setEditText(c.typed);
-        w->Search_ChemDB();
-        EXPECT_EQ(w->ChemNameFound, c.found) << c.typed;
+        EXPECT_EQ(w->Search_ChemDB(), c.found ? SeekResult::Found : SeekResult::NotFound)
+            << c.typed;
     }
     // The first row in table order wins the search.
     w->cboChemName->setEditText("benzene");
@@ -398,10 +396,8 @@ TEST_F(ChemProp, ComparisonReadsBoxesAsNumbers)
                  {"78", false},   {"78.11abc", true}, {"", false}};
     for (const auto& c : cases) {
         w->txtMolMass->setText(c.mw);
-        w->Search_ChemDB();
-        ASSERT_TRUE(w->ChemNameFound);
-        w->CompareFields();
-        EXPECT_EQ(w->SameAsDatabase, c.same) << c.mw;
+        ASSERT_EQ(w->Search_ChemDB(), SeekResult::Found);
+        EXPECT_EQ(w->CompareFields(), c.same) << c.mw;
     }
     // A column without a value (null) counts as equal to an empty box only.
     w->txtMolMass->setText("78.11");
@@ -409,8 +405,7 @@ TEST_F(ChemProp, ComparisonReadsBoxesAsNumbers)
     for (const auto& c : {Case{"1", false}, Case{"0", false}, Case{"", true}}) {
         w->txtChemT1Data[2]->setText(c.mw);
         w->Search_ChemDB();
-        w->CompareFields();
-        EXPECT_EQ(w->SameAsDatabase, c.same) << c.mw;
+        EXPECT_EQ(w->CompareFields(), c.same) << c.mw;
     }
 }
 

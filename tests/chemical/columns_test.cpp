@@ -92,7 +92,7 @@ TEST(ColumnRows, EveryColumnHasItsOutputRowOrSaysItHasNone)
                 ++named;
                 showing += Shows(row, chem, marker);
             };
-            std::for_each(ChemRows.begin(), ChemRows.end(), check);
+            std::for_each(CommonChemRows.begin(), CommonChemRows.end(), check);
             std::for_each(typeRows.own.begin(), typeRows.own.end(), check);
             std::for_each(typeRows.coefficients.rows.begin(), typeRows.coefficients.rows.end(),
                           check);

@@ -70,7 +70,7 @@ void AnswerConfirm(Shown& seen, bool ok)
         seen.name = S(c->lblChemName);
         seen.type = S(c->Label17);
         seen.molMass = S(c->Label8);
-        seen.airHL = S(c->lblHLair);
+        seen.airHL = S(c->LabelOf(ChemColumnNamed("HLAir_h")));
         seen.type1 = c->fmType1->isVisibleTo(c);
         seen.type2 = c->fmType2->isVisibleTo(c);
         seen.chemStripGrey = Form<frmChemProp>::Get()->Label1->IsGrey();
@@ -366,7 +366,8 @@ TEST_F(DBOps, ConfirmationShowsLongValuesWhole)
     Open();
     std::vector<std::pair<std::string, bool>> shown; // text, drawn whole in a smaller font
     WhenModalOf<frmConfirmChem>([&shown](frmConfirmChem* c) {
-        for (QLabel* label : {c->Label16, c->Label14}) {
+        for (QLabel* label :
+             {c->LabelOf(ChemColumnNamed("LogKow")), c->LabelOf(ChemColumnNamed("VP"))}) {
             auto* fit = qobject_cast<FitLabel*>(label);
             const QFont f = fit ? fit->ShownFont() : label->font();
             shown.emplace_back(label->text().toStdString(),
@@ -734,8 +735,7 @@ TEST_F(DBOps, AFileReplacedUnderTheWindowIsReadAnewAndADeletedOneReported)
     Pick("Toluene");
     EXPECT_EQ(S(w->txtMolMass), "1000");
     w->cboChemName->setEditText("Newcomer");
-    w->Search_ChemDB();
-    EXPECT_TRUE(w->ChemNameFound);
+    EXPECT_EQ(w->Search_ChemDB(), SeekResult::Found);
     Pick("Toluene");
     w->txtMolMass->setText("1001");
     MsgBoxLog::Clear();

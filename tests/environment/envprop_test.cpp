@@ -42,10 +42,8 @@ TEST_F(EnvTest, LoadShowsTheListAndTheFirstRow)
     EXPECT_EQ(env->focusWidget(), env->cmdEPOK);
 
     // A row shown and not edited is the stored row.
-    env->Search_EnvDB();
-    env->CompareFields();
-    EXPECT_TRUE(env->EnvFound);
-    EXPECT_TRUE(env->SameAsDB);
+    ASSERT_EQ(env->Search_EnvDB(), SeekResult::Found);
+    EXPECT_TRUE(env->CompareFields());
 }
 
 TEST_F(EnvTest, EnvCheckRefusesBadInput)
@@ -657,6 +655,7 @@ TEST_F(EnvTest, AViewInPlaceOfTheTableIsReportedAsATableThatCannotBeRead)
     env->txtVol[0]->setFocus();
     EXPECT_EQ(Shown().size(), 1u) << "reported once per opening";
     EXPECT_EQ(env->txtVol[0]->text(), "");
+    EXPECT_EQ(env->Search_EnvDB(), SeekResult::Failed) << "never taken for a name not stored";
 }
 
 TEST_F(EnvTest, EmptyOrMissingCellsEmptyTheirBoxesAndAreReported)
@@ -680,8 +679,7 @@ TEST_F(EnvTest, EmptyOrMissingCellsEmptyTheirBoxesAndAreReported)
     EXPECT_NE(Shown()[0].text.find("no number in AirV, SedimentT."), std::string::npos)
         << Shown()[0].text;
     env->Search_EnvDB();
-    env->CompareFields();
-    EXPECT_TRUE(env->SameAsDB) << "a stored null counts as equal to its empty box";
+    EXPECT_TRUE(env->CompareFields()) << "a stored null counts as equal to its empty box";
 
     // A table without a column: reported when a row is read, never equal to the boxes.
     Form<frmEnvProp>::Unload();
@@ -695,8 +693,7 @@ TEST_F(EnvTest, EmptyOrMissingCellsEmptyTheirBoxesAndAreReported)
         << Shown()[0].text;
     env->txtOC[1]->setText(QStringLiteral("0.05"));
     env->Search_EnvDB();
-    env->CompareFields();
-    EXPECT_FALSE(env->SameAsDB);
+    EXPECT_FALSE(env->CompareFields());
 }
 
 TEST_F(EnvTest, EnterInTheNameBoxPressesOkWithoutReloadingTheRow)

@@ -70,7 +70,7 @@ protected:
         MassBalance.ResTimeAdvH = 300;
     }
 
-    const ResultRecords records = SharedRecords();
+    const SimulationRecords records = SharedRecords();
 };
 } // namespace
 

@@ -33,7 +33,7 @@ protected:
         }
     }
 
-    const ResultRecords records = SharedRecords();
+    const SimulationRecords records = SharedRecords();
 };
 } // namespace
 

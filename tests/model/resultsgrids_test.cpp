@@ -77,7 +77,7 @@ protected:
         m.TotalAmountMol = 21000;
     }
 
-    const ResultRecords records = SharedRecords();
+    const SimulationRecords records = SharedRecords();
 };
 } // namespace
 
@@ -283,7 +283,7 @@ TEST_F(ResultGridTexts, SwitchesChangeOnlyTheirOwnCells)
     };
     // The loss grids' switches, each with the other switch on its first choice.
     using LossTexts =
-        GridTexts (*)(const ResultRecords&, std::optional<TimeUnit>, std::optional<RateUnit>);
+        GridTexts (*)(const SimulationRecords&, std::optional<TimeUnit>, std::optional<RateUnit>);
     const auto timeSwitch = [this, unit](LossTexts texts, const auto& list) {
         return [this, unit, texts, &list](std::optional<size_t> i) {
             return texts(records, unit(list, i), RateUnit::KgPerHour);

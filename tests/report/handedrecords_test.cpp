@@ -37,13 +37,14 @@ QByteArray Png(QWidget& page)
 // What each output shows of the records it is handed (and the print dialog of the identification).
 struct Output {
     const char* name;
-    std::function<QByteArray(const ResultRecords&, SimulationIdRec&)> shown;
+    std::function<QByteArray(const SimulationRecords&, SimulationIdRec&)> shown;
 };
 
 const Output Outputs[] = {
-    {"file", [](const ResultRecords& r, SimulationIdRec&) { return BuildSimulationCsv(r, When); }},
+    {"file",
+     [](const SimulationRecords& r, SimulationIdRec&) { return BuildSimulationCsv(r, When); }},
     {"report",
-     [](const ResultRecords& r, SimulationIdRec&) {
+     [](const SimulationRecords& r, SimulationIdRec&) {
          RecordingDevice device(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                             QMarginsF(10, 10, 10, 10), QPageLayout::Point));
          EXPECT_TRUE(PrintReport(device, r, true, When, nullptr));
@@ -60,17 +61,17 @@ const Output Outputs[] = {
          return drawn;
      }},
     {"diagram page",
-     [](const ResultRecords& r, SimulationIdRec&) {
+     [](const SimulationRecords& r, SimulationIdRec&) {
          frmDiagPrt page(r, true, When);
          return Png(page);
      }},
     {"chart page",
-     [](const ResultRecords& r, SimulationIdRec&) {
+     [](const SimulationRecords& r, SimulationIdRec&) {
          frmChartPrint page(r, true, When);
          return Png(page);
      }},
     {"print dialog",
-     [](const ResultRecords& r, SimulationIdRec& identification) {
+     [](const SimulationRecords& r, SimulationIdRec& identification) {
          frmPrint* dialog = Form<frmPrint>::Get(r, identification);
          const QString shown = dialog->lblChemName->text() + "|" + dialog->lblEnvName->text() +
                                "|" + dialog->txtSimID->text() + "|" + dialog->txtComments->text();

@@ -35,7 +35,7 @@
 namespace
 {
 
-using PrintPage = std::function<bool(QPrinter&, const ResultRecords&, bool, QString*)>;
+using PrintPage = std::function<bool(QPrinter&, const SimulationRecords&, bool, QString*)>;
 
 QString RunTool(const QString& program, const QStringList& args)
 {

@@ -276,7 +276,7 @@ TEST_F(ReportLayout, EveryChemicalRowOfTheTypeIsPrinted)
             });
         };
         const TypeRows& typeRows = RowsOfType(type);
-        std::vector<ChemRow> rows(ChemRows.begin(), ChemRows.end());
+        std::vector<ChemRow> rows(CommonChemRows.begin(), CommonChemRows.end());
         rows.insert(rows.end(), typeRows.own.begin(), typeRows.own.end());
         for (const ChemRow& row : rows) {
             SCOPED_TRACE(std::string(row.caption) + ", type " + std::to_string(int(type)));

@@ -8,7 +8,7 @@ struct CopiedRecords {
     CopiedRecords() = default;
     CopiedRecords(const CopiedRecords&) = delete; // the bound records refer to this copy
 
-    ResultRecords Bound() const { return {setup, sim, chem, env, emis, part, loss, mass}; }
+    SimulationRecords Bound() const { return {setup, sim, chem, env, emis, part, loss, mass}; }
 
     ProgramSetupRec setup = ProgramSetup;
     SimulationIdRec sim = SimulationId;

@@ -9,9 +9,9 @@
 
 template <class T> T* LoadForm()
 {
-    if constexpr (std::is_constructible_v<T, const ResultRecords&, SimulationIdRec&>)
+    if constexpr (std::is_constructible_v<T, const SimulationRecords&, SimulationIdRec&>)
         return Form<T>::Get(SharedRecords(), SimulationId);
-    else if constexpr (std::is_constructible_v<T, const ResultRecords&>)
+    else if constexpr (std::is_constructible_v<T, const SimulationRecords&>)
         return Form<T>::Get(SharedRecords());
     else
         return Form<T>::Get();

@@ -21,12 +21,13 @@ namespace
 
 struct Window {
     const char* name;
-    std::function<QImage(const ResultRecords&)> shown; // the window handed the records, as drawn
+    std::function<QImage(const SimulationRecords&)>
+        shown; // the window handed the records, as drawn
 };
 
 template <class W> Window Of(const char* name)
 {
-    return {name, [](const ResultRecords& records) {
+    return {name, [](const SimulationRecords& records) {
                 W* w = Form<W>::Get(records);
                 w->show();
                 const QImage image = w->grab().toImage();
