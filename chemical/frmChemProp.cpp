@@ -495,24 +495,22 @@ SeekResult frmChemProp::Search_ChemDB()
 
 bool frmChemProp::CompareFields()
 {
-    SameAsDatabase = SameAsShownRow();
-    return SameAsDatabase;
-}
-
-bool frmChemProp::SameAsShownRow()
-{
     HourglassGuard busy;
     ReleaseGuard release(dBChemData);
     auto same = [this](const std::string& text, const char* column) {
         return SameAsStored(dBChemData, column, NumericValue(text), text.empty());
     };
-    if (!same(lblChemType->text().toStdString(), ChemTypeColumn))
-        return false;
-    const float type = CurrentType();
-    for (const ChemColumn& f : ChemColumns)
-        if (FieldOfType(f, type) && !same(BoxText(BoxOf(f)), f.column))
+    // The type first; the window's type is worked out only when it matches.
+    auto compare = [&] {
+        if (!same(lblChemType->text().toStdString(), ChemTypeColumn))
             return false;
-    return true;
+        const float type = CurrentType();
+        return std::all_of(ChemColumns.begin(), ChemColumns.end(), [&](const ChemColumn& f) {
+            return !FieldOfType(f, type) || same(BoxText(BoxOf(f)), f.column);
+        });
+    };
+    SameAsDatabase = compare();
+    return SameAsDatabase;
 }
 
 void frmChemProp::SetFormValues(bool writeUnitCaptions)

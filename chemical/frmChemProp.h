@@ -109,8 +109,6 @@ public:
     // Whether the type and every box of the current type hold the values of the current row (the
     // one the search found); the name is not compared.
     bool CompareFields();
-    // The comparison itself, for CompareFields.
-    bool SameAsShownRow();
     // Searches the table for the shown name, letter case ignored: Found with that row current,
     // NotFound, or Failed when the table could not be read (reported).
     SeekResult Search_ChemDB();

@@ -827,8 +827,8 @@ void frmEnvProp::cmdEPDelete_Click()
 
 DBOutcome frmEnvProp::OpenConfirmation(std::string_view code, const QString& name)
 {
-    EnvConfirmation shown{std::string(code), name, Label14->text(),
-                          Label15->text(),   {},   comparedRow_};
+    EnvConfirmation shown{std::string(code), name, Label14->text(), Label15->text(), {}, {}};
+    shown.row = comparedRow_;
     for (const EnvColumn& c : EnvColumns)
         shown.values.push_back(BoxOf(c)->text());
     return frmConfirmEnv::Open(dBEnvData, std::move(shown));

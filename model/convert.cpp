@@ -5,7 +5,10 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -249,6 +252,64 @@ std::string General(double value, int precision)
     return text;
 }
 
+// A mark of a scale as decimal digits: digits[0].digits[1..] x 10^exponent, rounded to 12
+// significant digits (which drops the error of adding up the steps) and without trailing zeros; no
+// digits for zero.
+struct MarkDecimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+MarkDecimal ToMarkDecimal(double value, int power)
+{
+    MarkDecimal d;
+    if (value == 0)
+        return d;
+    d.negative = value < 0;
+    std::array<char, 40> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                                   std::chars_format::scientific, 11);
+    const std::string_view s(buf.data(), size_t(res.ptr - buf.data()));
+    const size_t e = s.find('e');
+    d.digits.push_back(s[0]);
+    d.digits.append(s.substr(2, e - 2));
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), d.exponent);
+    d.exponent += power;
+    return d;
+}
+
+// "1500", "0.00015": every digit, no exponent.
+std::string PlainForm(const MarkDecimal& d)
+{
+    if (d.digits.empty())
+        return "0";
+    std::string text;
+    if (d.exponent < 0) {
+        text = "0." + std::string(size_t(-d.exponent - 1), '0') + d.digits;
+    } else {
+        const size_t whole = size_t(d.exponent) + 1;
+        text = d.digits.substr(0, whole);
+        text.append(whole - text.size(), '0');
+        if (d.digits.size() > whole)
+            text += "." + d.digits.substr(whole);
+    }
+    return (d.negative ? "-" : "") + text;
+}
+
+// "1.5e+06" with `decimals` digits after the point, the exponent of at least two digits.
+std::string ExponentForm(const MarkDecimal& d, size_t decimals)
+{
+    std::string mantissa = d.digits.empty() ? std::string("0") : d.digits;
+    mantissa.append(decimals + 1 - mantissa.size(), '0');
+    if (decimals > 0)
+        mantissa.insert(1, 1, '.');
+    const std::string power = std::to_string(std::abs(d.exponent));
+    return (d.negative ? "-" : "") + mantissa + (d.exponent < 0 ? "e-" : "e+") +
+           (power.size() < 2 ? "0" : "") + power;
+}
+
 } // namespace
 
 double NumericValue(std::string_view text)
@@ -395,4 +456,23 @@ std::string ExactText(double value)
             text.assign(buf, end);
     }
     return text;
+}
+
+std::vector<std::string> ScaleTexts(const std::vector<double>& marks, int power)
+{
+    std::vector<MarkDecimal> decimals;
+    bool exponent = false;
+    size_t digits = 1;
+    for (double t : marks) {
+        const MarkDecimal& d = decimals.emplace_back(ToMarkDecimal(t, power));
+        if (!d.digits.empty()) {
+            // Where "%g" would write an exponent.
+            exponent = exponent || d.exponent < -4 || d.exponent >= 6;
+            digits = std::max(digits, d.digits.size());
+        }
+    }
+    std::vector<std::string> texts;
+    for (const MarkDecimal& d : decimals)
+        texts.push_back(exponent ? ExponentForm(d, digits - 1) : PlainForm(d));
+    return texts;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The number spelled by the text's leading characters (after leading blanks); 0 when they spell
 // none. "12abc" gives 12, "" gives 0, "1E" gives 1. A number beyond the double range gives +-inf.
@@ -38,3 +39,9 @@ std::optional<float> ToSingle(double value);
 // out-of-range conversion would be undefined; NaN stays NaN. The one rounding to single precision:
 // the engine's results, the derived values and the numbers read from the boxes (ReadSingle).
 float RoundedToSingle(double value);
+
+// The texts of the marks of one scale (a chart's value axis), mark i standing for
+// marks[i] x 10^power, all in one number form: written out in full ("0", "500", "0.25"), or, where
+// any of them needs an exponent (as "%g" sees it: below 1E-4 or from 1E+6 on), all in exponent
+// form with as many digits as the longest of them needs ("0.0e+00", "5.0e+05", "1.5e+06").
+std::vector<std::string> ScaleTexts(const std::vector<double>& marks, int power = 0);

@@ -327,11 +327,11 @@ bool RecordSet::Connect()
     DbPtr db(raw);
     if (rc != SQLITE_OK) {
         readFailed_ = true;
+        const size_t length = AbsolutePath(path_).size();
         if (const std::optional<size_t> longest = LongestPath();
-            longest && FileIdentity(path_) && AbsolutePath(path_).size() > *longest)
-            return Fail(path_ + ": the path is too long to be opened (" +
-                        std::to_string(AbsolutePath(path_).size()) + " characters, at most " +
-                        std::to_string(*longest) + ")");
+            longest && FileIdentity(path_) && length > *longest)
+            return Fail(path_ + ": the path is too long to be opened (" + std::to_string(length) +
+                        " characters, at most " + std::to_string(*longest) + ")");
         return Fail(path_ + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
     }
     sqlite3_busy_timeout(db.get(), 2000);
@@ -1016,17 +1016,22 @@ bool RecordSet::NameStillFree(std::string_view name, NameMatch rule)
 
 bool RecordSet::Edit()
 {
-    return Edit(ShownRow{});
+    return BeginEdit(nullptr);
 }
 
 bool RecordSet::Edit(const ShownRow& shown)
+{
+    return BeginEdit(&shown);
+}
+
+bool RecordSet::BeginEdit(const ShownRow* shown)
 {
     CancelUpdate();
     if (!Writable())
         return false;
     if (!hasRow_)
         return Fail("no current row to change");
-    if (!TakeWriteTarget(shown.holders > 0 ? &shown : nullptr))
+    if (!TakeWriteTarget(shown))
         return false;
     pending_ = Pending::Edit;
     return true;
@@ -1245,28 +1250,34 @@ bool RecordSet::Update()
 
 bool RecordSet::Delete()
 {
-    return Delete(ShownRow{});
+    return DeleteRow(nullptr);
+}
+
+bool RecordSet::Delete(const ShownRow& shown)
+{
+    return DeleteRow(&shown);
 }
 
 bool RecordSet::DeletedOne(const std::string& name, int64_t before)
 {
-    int64_t first = 0, count = 0;
-    if (!CountHolders(name, first, count))
+    // A trigger may ignore the deletion, or store the row again as another program keeping its
+    // rows may: either way the rows holding the name are not one fewer.
+    int64_t first = 0, count = before;
+    if (sqlite3_changes(db_.get()) == 1 && !CountHolders(name, first, count))
         return false;
-    // A trigger that stores the row again, as another program keeping its rows may.
     if (count != before - 1)
         return Fail("table " + table_ + " kept the row \"" + name + "\"; nothing was deleted");
     return true;
 }
 
-bool RecordSet::Delete(const ShownRow& shown)
+bool RecordSet::DeleteRow(const ShownRow* shown)
 {
     CancelUpdate();
     if (!Writable())
         return false;
     if (!hasRow_)
         return Fail("no current row to delete");
-    if (!TakeWriteTarget(shown.holders > 0 ? &shown : nullptr))
+    if (!TakeWriteTarget(shown))
         return false;
     const std::optional<WriteTarget> target = std::move(target_);
     target_.reset();
@@ -1288,10 +1299,6 @@ bool RecordSet::Delete(const ShownRow& shown)
         return false;
     if (sqlite3_bind_int64(st.get(), 1, row) != SQLITE_OK || sqlite3_step(st.get()) != SQLITE_DONE)
         return FailSql("cannot write table " + table_);
-    // A trigger may ignore the deletion: the row is still there.
-    if (sqlite3_changes(db_.get()) != 1)
-        return Fail("table " + table_ + " kept the row \"" + target->name +
-                    "\"; nothing was deleted");
     if (!DeletedOne(target->name, target->holders))
         return false;
     if (!transaction.Commit())

@@ -259,6 +259,9 @@ private:
     // cannot be read.
     // `shown`, where given, is the row as the window showed it: its name and count are taken.
     bool TakeWriteTarget(const ShownRow* shown = nullptr);
+    // Edit and Delete, of the row `shown` where given, else of the current row as read.
+    bool BeginEdit(const ShownRow* shown);
+    bool DeleteRow(const ShownRow* shown);
     // False, with the reason, when the table's rows cannot be addressed to be written.
     bool Writable();
     // The name the table's own row numbers are read by in SQL.
@@ -267,7 +270,8 @@ private:
     // nothing when the table takes all three for columns of its own.
     static std::optional<std::string> FreeRowIdName(const std::vector<Column>& columns);
     bool PrepareStatements();
-    // The rows that hold `name` in this read: after a deletion, one fewer than before.
+    // After a deletion, in its transaction: false, with the reason, unless it deleted one row and
+    // the rows that hold `name` are one fewer than the `before` that held it.
     bool DeletedOne(const std::string& name, int64_t before);
     // The FROM and WHERE of a query for the rows whose name is exactly the text bound to ?1, in
     // the file's text encoding, character for character.

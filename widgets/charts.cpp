@@ -1,5 +1,6 @@
 #include "widgets/charts.h"
 
+#include "model/convert.h"
 #include "model/model.h"
 #include "platform/fonts.h"
 
@@ -16,11 +17,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -77,69 +76,11 @@ void FillPie(QChart* chart, const std::array<double, 4>& values)
     SetLegendFont(chart, chart->legend()->font());
 }
 
-// A tick value as decimal digits: digits[0].digits[1..] x 10^exponent, rounded to 12 significant
-// digits (which drops the error of adding up the steps) and without trailing zeros; no digits for
-// zero.
-struct TickDecimal {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
-};
-
-TickDecimal ToTickDecimal(double value, int power)
-{
-    TickDecimal d;
-    if (value == 0)
-        return d;
-    d.negative = value < 0;
-    std::array<char, 40> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                   std::chars_format::scientific, 11);
-    const std::string_view s(buf.data(), size_t(res.ptr - buf.data()));
-    const size_t e = s.find('e');
-    d.digits.push_back(s[0]);
-    d.digits.append(s.substr(2, e - 2));
-    d.digits.erase(d.digits.find_last_not_of('0') + 1);
-    std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), d.exponent);
-    d.exponent += power;
-    return d;
-}
-
-// "1500", "0.00015": every digit, no exponent.
-std::string PlainForm(const TickDecimal& d)
-{
-    if (d.digits.empty())
-        return "0";
-    std::string text;
-    if (d.exponent < 0) {
-        text = "0." + std::string(size_t(-d.exponent - 1), '0') + d.digits;
-    } else {
-        const size_t whole = size_t(d.exponent) + 1;
-        text = d.digits.substr(0, whole);
-        text.append(whole - text.size(), '0');
-        if (d.digits.size() > whole)
-            text += "." + d.digits.substr(whole);
-    }
-    return (d.negative ? "-" : "") + text;
-}
-
-// "1.5e+06" with `decimals` digits after the point, the exponent of at least two digits.
-std::string ExponentForm(const TickDecimal& d, size_t decimals)
-{
-    std::string mantissa = d.digits.empty() ? std::string("0") : d.digits;
-    mantissa.append(decimals + 1 - mantissa.size(), '0');
-    if (decimals > 0)
-        mantissa.insert(1, 1, '.');
-    const std::string power = std::to_string(std::abs(d.exponent));
-    return (d.negative ? "-" : "") + mantissa + (d.exponent < 0 ? "e-" : "e+") +
-           (power.size() < 2 ? "0" : "") + power;
-}
-
 // Qt takes a value axis whose span is 1E-12 or less as empty and draws neither ticks, labels nor
 // grid lines: such values are drawn multiplied by a power of ten that brings the largest to
 // between 1 and 10, on an axis whose ticks are labelled with the true values they stand for.
 // Long double holds the factor even for values below the smallest normal double. Every axis has
-// its labels written here, so that all of them are in one number form (AxisLabels).
+// its labels written here, so that all of them are in one number form (ScaleTexts).
 QCategoryAxis* BarValueAxis(std::array<double, 4>& values, double largest)
 {
     auto* axis = new QCategoryAxis;
@@ -160,10 +101,10 @@ QCategoryAxis* BarValueAxis(std::array<double, 4>& values, double largest)
     std::vector<double> at;
     for (int i = 0; i < ticks; ++i)
         at.push_back(low + i * step);
-    const QStringList labels = AxisLabels(at, power);
+    const std::vector<std::string> labels = ScaleTexts(at, power);
     axis->setStartValue(low);
     for (int i = 0; i < ticks; ++i)
-        axis->append(labels[i], at[size_t(i)]);
+        axis->append(QString::fromStdString(labels[size_t(i)]), at[size_t(i)]);
     return axis;
 }
 
@@ -194,26 +135,6 @@ void FillBars(QChart* chart, std::array<double, 4> values)
     chart->legend()->setVisible(false);
 }
 } // namespace
-
-QStringList AxisLabels(const std::vector<double>& ticks, int power)
-{
-    std::vector<TickDecimal> decimals;
-    bool exponent = false;
-    size_t digits = 1;
-    for (double t : ticks) {
-        const TickDecimal& d = decimals.emplace_back(ToTickDecimal(t, power));
-        if (!d.digits.empty()) {
-            // Where "%g" would write an exponent.
-            exponent = exponent || d.exponent < -4 || d.exponent >= 6;
-            digits = std::max(digits, d.digits.size());
-        }
-    }
-    QStringList labels;
-    for (const TickDecimal& d : decimals)
-        labels.append(
-            QString::fromStdString(exponent ? ExponentForm(d, digits - 1) : PlainForm(d)));
-    return labels;
-}
 
 QString ChartTitle(ChartData data, const SimulationRecords& r)
 {

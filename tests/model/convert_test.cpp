@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -31,6 +32,35 @@ INSTANTIATE_TEST_SUITE_P(Locales, Convert, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& locale) {
                              return locale.param ? "DecimalComma" : "C";
                          });
+// The marks of one scale are all written out, or all in exponent form with the same number
+// of digits where any of them needs an exponent.
+TEST(ScaleTexts, OneScaleHasOneNumberForm)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> ticks;
+        int power;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {"millions",
+         {0, 5e5, 1e6, 1.5e6, 2e6},
+         0,
+         {"0.0e+00", "5.0e+05", "1.0e+06", "1.5e+06", "2.0e+06"}},
+        {"below 1E-4", {0, 5e-5, 1e-4, 1.5e-4}, 0, {"0.0e+00", "5.0e-05", "1.0e-04", "1.5e-04"}},
+        {"one digit each", {0, 2e6, 4e6}, 0, {"0e+00", "2e+06", "4e+06"}},
+        {"halves", {0, 0.5, 1, 1.5, 2}, 0, {"0", "0.5", "1", "1.5", "2"}},
+        {"up to 800000", {0, 4e5, 8e5}, 0, {"0", "400000", "800000"}},
+        {"down to 1E-4", {0, 1e-4, 2e-4, 3e-4}, 0, {"0", "0.0001", "0.0002", "0.0003"}},
+        {"steps added up", {0, 0.1, 0.1 + 0.1, 0.1 + 0.1 + 0.1}, 0, {"0", "0.1", "0.2", "0.3"}},
+        {"negative", {-2.5, 0, 2.5}, 0, {"-2.5", "0", "2.5"}},
+        {"scaled", {0, 2.5, 5, 7.5}, -12, {"0.0e+00", "2.5e-12", "5.0e-12", "7.5e-12"}},
+        {"scaled below the doubles", {0, 1, 2}, -310, {"0e+00", "1e-310", "2e-310"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScaleTexts(c.ticks, c.power), c.labels) << c.what;
+}
+
 } // namespace
 
 TEST_P(Convert, NumericValueReadsTheLeadingNumber)
